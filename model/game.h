@@ -1,0 +1,40 @@
+// The game's rules over GameState: set-up, stakes and chips, the spin and the
+// settlement. Everything the rules need of the window goes through GamePorts.
+#pragma once
+
+#include <cstdint>
+
+#include "model/game_state.h"
+#include "model/ports.h"
+
+namespace tandora {
+
+class Game {
+public:
+    explicit Game(GamePorts ports);
+
+    GameState& State() { return state_; }
+    const GameState& State() const { return state_; }
+
+    // Start state, ExeFolder, then BuildScene (which may throw; what was set
+    // before stays).
+    void SetupTable();
+
+    // Stakes and chips; called with the scene's update bracket open.
+    void PlaceChip(int player, int spot);
+    void RemoveChip(int player, int spot);
+    void SelectChip(int chip);
+
+    // The spin cycle.
+    void StartSpin();
+    void SpinTick();
+
+    // Pays one player for the current result; called by the stop tick.
+    void SettlePlayer(int player);
+
+private:
+    GameState state_;
+    GamePorts ports_;
+};
+
+}  // namespace tandora

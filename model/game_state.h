@@ -1,0 +1,36 @@
+// The one record of the running game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/ports.h"
+
+namespace tandora {
+
+// Stakes are indexed by layer index: player 1's spot k is entry k (1..151),
+// player 2's spot k is entry k + 161 (162..312). Entry 0 and 152..161 stay 0.
+inline constexpr int kStakeEntries = 313;
+
+struct GameState {
+    std::string ExeFolder;
+    double BallPosition = 0;
+    std::int32_t ResultNumber = 0;
+    Rgb ResultColor = kBlack;
+    std::string HighLowText;
+    std::string OddEvenText;
+    std::string DozenText;
+    std::string ColumnText;
+    std::int32_t SelectedChip = 1;
+    std::array<std::int32_t, kStakeEntries> Stakes{};
+    std::int32_t TotalStake1 = 0;
+    std::int32_t Win1 = 0;
+    std::int32_t Balance1 = 1000;
+    std::int32_t TotalStake2 = 0;
+    std::int32_t Win2 = 0;
+    std::int32_t Balance2 = 1000;
+    bool Spinning = false;
+};
+
+}  // namespace tandora
