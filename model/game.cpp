@@ -1,0 +1,217 @@
+#include "model/game.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/bet_layout.h"
+#include "model/wheel.h"
+
+namespace tandora {
+
+namespace {
+
+constexpr std::int32_t kStartBalance = 1000;
+constexpr int kLastPocket = kPocketCount - 1;
+
+bool IsPlayer(int player) { return player == 1 || player == 2; }
+bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
+bool IsChip(int chip) { return chip >= 1 && chip < static_cast<int>(ChipValues.size()); }
+
+// A balance that has grown past the 32-bit range stays at its end instead of
+// wrapping round to a negative value.
+std::int32_t AddSaturated(std::int32_t balance, std::int64_t change) {
+    const std::int64_t sum = static_cast<std::int64_t>(balance) + change;
+    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace
+
+Game::Game(GamePorts ports) : ports_(ports) {}
+
+std::int32_t& Game::TotalStakeOf(int player) { return player == 1 ? state_.TotalStake1 : state_.TotalStake2; }
+std::int32_t& Game::WinOf(int player) { return player == 1 ? state_.Win1 : state_.Win2; }
+std::int32_t& Game::BalanceOf(int player) { return player == 1 ? state_.Balance1 : state_.Balance2; }
+
+void Game::SetupTable() {
+    state_.ResultNumber = 0;
+    state_.ResultColor = kBlack;
+    state_.SelectedChip = 1;
+    state_.Spinning = false;
+
+    state_.TotalStake1 = 0;
+    state_.Win1 = 0;
+    state_.Balance1 = kStartBalance;
+    state_.TotalStake2 = 0;
+    state_.Win2 = 0;
+    state_.Balance2 = kStartBalance;
+
+    state_.Stakes.fill(0);
+    state_.BallPosition = 0;
+
+    state_.ExeFolder = ports_.platform.ExecutableFolder();
+
+    ports_.scene.BuildScene(state_.ExeFolder);
+}
+
+void Game::PlaceChip(int player, int spot) {
+    // The pointer input never bets during a spin; refusing here as well keeps
+    // the money still whatever the caller does.
+    if (!IsPlayer(player) || !IsSpot(spot) || state_.Spinning) return;
+    const int layer = LayerOfSpot(player, spot);
+    const std::int32_t value = ChipValues[state_.SelectedChip];
+    std::int32_t& total = TotalStakeOf(player);
+    std::int32_t& balance = BalanceOf(player);
+
+    if (value > balance) return;
+
+    ports_.scene.SetLayerSprite(layer, state_.SelectedChip);
+
+    std::int32_t& stake = state_.Stakes[layer];
+    total -= stake;
+    balance += stake;
+
+    stake = value;
+    total += value;
+    balance -= value;
+
+    ports_.display.ShowTotalStake(player, total);
+    ports_.display.ShowBalance(player, balance);
+}
+
+void Game::RemoveChip(int player, int spot) {
+    if (!IsPlayer(player) || !IsSpot(spot) || state_.Spinning) return;
+    const int layer = LayerOfSpot(player, spot);
+    std::int32_t& total = TotalStakeOf(player);
+    std::int32_t& balance = BalanceOf(player);
+
+    ports_.scene.SetLayerVisible(layer, false);
+
+    std::int32_t& stake = state_.Stakes[layer];
+    total -= stake;
+    balance += stake;
+    stake = 0;
+
+    ports_.display.ShowTotalStake(player, total);
+    ports_.display.ShowBalance(player, balance);
+}
+
+void Game::SelectChip(int chip) {
+    if (!IsChip(chip) || state_.Spinning) return;
+    state_.SelectedChip = chip;
+    ports_.scene.SetLayerSprite(CursorLayer, chip);
+}
+
+void Game::StartSpin() {
+    if (state_.Spinning) return;
+    for (int player : {1, 2}) {
+        if (BalanceOf(player) < 0) {
+            ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds");
+            return;
+        }
+    }
+
+    state_.Win1 = 0;
+    ports_.display.ShowWin(1, 0);
+    state_.Win2 = 0;
+    ports_.display.ShowWin(2, 0);
+
+    ports_.display.ShowBalance(1, state_.Balance1);
+    ports_.display.ShowBalance(2, state_.Balance2);
+
+    ports_.random.Seed(ports_.platform.MillisecondsSinceMidnightUtc());
+    const std::int32_t startInterval = 10 + ports_.random.Draw(20);
+    ports_.timer.SetInterval(static_cast<std::uint32_t>(startInterval));
+    const std::int32_t decayDivisor = 25 + ports_.random.Draw(55);
+    ports_.timer.SetTag(decayDivisor);
+
+    ports_.timer.SetEnabled(true);
+    state_.Spinning = true;
+}
+
+void Game::SpinTick() {
+    // A tick that arrives after the stop tick has nothing to move.
+    if (!state_.Spinning) return;
+
+    state_.BallPosition += 1;
+    long pocket = std::lround(state_.BallPosition);
+    if (pocket > kLastPocket || pocket < 0) {
+        state_.BallPosition = 0;
+        pocket = 0;
+    }
+    const int p = static_cast<int>(pocket);
+
+    const std::uint32_t interval = ports_.timer.Interval();
+    const std::uint32_t step = SpinStep(interval, ports_.timer.Tag());
+
+    if (interval <= kStopThreshold) {
+        ports_.timer.SetInterval(interval + step);
+        state_.ResultNumber = WheelOrder[p];
+        state_.ResultColor = PocketColour(p);
+        ports_.display.ShowResult(state_.ResultNumber, state_.ResultColor);
+        ports_.click.PlayClick();
+        return;
+    }
+
+    ports_.timer.SetEnabled(false);
+    state_.ResultNumber = WheelOrder[p];
+    state_.ResultColor = PocketColour(p);
+    ports_.display.ShowResult(state_.ResultNumber, state_.ResultColor);
+    ResultTexts texts = ResultTextsOf(state_.ResultNumber);
+    state_.HighLowText = std::move(texts.HighLow);
+    state_.OddEvenText = std::move(texts.OddEven);
+    state_.DozenText = std::move(texts.Dozen);
+    state_.ColumnText = std::move(texts.Column);
+    ports_.click.PlayClick();
+    SettlePlayer(1);
+    SettlePlayer(2);
+    state_.Spinning = false;
+}
+
+void Game::SettlePlayer(int player) {
+    if (!IsPlayer(player)) return;
+    const int offset = player == 2 ? Player2LayerOffset : 0;
+    const std::int32_t n = state_.ResultNumber;
+    const auto& stakes = state_.Stakes;
+    auto stakeOn = [&](int spot) -> std::int64_t { return stakes[spot + offset]; };
+
+    std::int64_t win = 0;
+    if (n >= 0 && n < kPocketCount) {
+        if (n > 0) win += 2 * stakeOn(state_.ResultColor == kRed ? RedSpot : BlackSpot);
+        if (n > 0) win += 2 * stakeOn(state_.HighLowText == "LOW" ? LowSpot : HighSpot);
+        if (n > 0) win += 2 * stakeOn(state_.OddEvenText == "EVEN" ? EvenSpot : OddSpot);
+
+        if (state_.DozenText == "1st dozen") win += 3 * stakeOn(DozenSpots[0]);
+        if (state_.DozenText == "2nd dozen") win += 3 * stakeOn(DozenSpots[1]);
+        if (state_.DozenText == "3rd dozen") win += 3 * stakeOn(DozenSpots[2]);
+
+        if (state_.ColumnText == "1st column") win += 3 * stakeOn(ColumnSpots[0]);
+        if (state_.ColumnText == "2nd column") win += 3 * stakeOn(ColumnSpots[1]);
+        if (state_.ColumnText == "3rd column") win += 3 * stakeOn(ColumnSpots[2]);
+
+        const int numberRow = (n - 1) / 3;
+        if (n > 0) win += 12 * stakeOn(StreetSpot[numberRow]);
+        if (n > 0 && n < 34) win += 6 * stakeOn(SixLineSpot[numberRow]);
+        if (n > 3) win += 6 * stakeOn(SixLineSpot[numberRow - 1]);
+
+        win += 36 * stakeOn(StraightSpot[n]);
+
+        if (n > 0) {
+            for (const auto* table : {&SplitBelow, &SplitAbove, &SplitLeft, &SplitRight})
+                if ((*table)[n] > 0) win += 18 * stakeOn((*table)[n]);
+            for (const auto* table : {&CornerUpLeft, &CornerUpRight, &CornerDownLeft, &CornerDownRight})
+                if ((*table)[n] > 0) win += 9 * stakeOn((*table)[n]);
+        }
+    }
+
+    std::int32_t& winField = WinOf(player);
+    winField = AddSaturated(0, win);
+    ports_.display.ShowWin(player, winField);
+
+    std::int32_t& balance = BalanceOf(player);
+    balance = AddSaturated(balance, static_cast<std::int64_t>(winField) - TotalStakeOf(player));
+    ports_.display.ShowBalance(player, balance);
+}
+
+}  // namespace tandora
