@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +20,10 @@ namespace tandora {
 class TableView : public QWidget, public Scene {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 600;
+    static constexpr int kSpriteCount = 10;
+
     explicit TableView(QWidget* parent = nullptr);
 
     // Scene. Layer operations before a successful build do nothing.
@@ -33,12 +39,78 @@ public:
 
     bool SceneBuilt() const;
 
+    // The layer a mouse event at the point reports when no press is recorded:
+    // LayerAt without the spare and cursor layers, which are never targets
+    // (so all of chip 2's selector answers for chip 2).
+    std::optional<int> PointerLayerAt(int x, int y) const;
+
+    // A layer as it stands; none for an index out of range or before the build.
+    struct LayerState {
+        int sprite = 0;
+        RectF rect;
+        bool shown = false;
+        QRect pixels;  // the rectangle rounded to whole pixels, unclipped
+    };
+    std::optional<LayerState> Layer(int index) const;
+    int LayerCount() const { return static_cast<int>(layers_.size()); }
+
+    // A sprite as prepared by the build (ARGB32 premultiplied); null before.
+    QImage Sprite(int sprite) const;
+
+    // The picture the view shows, kept up to date batch by batch.
+    const QImage& Frame() const { return frame_; }
+    // The same picture composed afresh from the background and every shown layer.
+    QImage ComposeFull() const;
+    // Repaints asked for: one per closed outermost batch.
+    int RepaintRequests() const { return repaintRequests_; }
+    // The region the last repaint request covered.
+    const QRegion& LastRepaintRegion() const { return lastRepaint_; }
+
+    // Full paths of the pictures the build opened (or tried to), in order.
+    const std::vector<std::string>& OpenedFiles() const { return openedFiles_; }
+
 signals:
     // Every pointer move over the view, and outside it while the left button
     // is held after a press inside.
     void MouseMoved(int x, int y);
-    // Every release; layer is the one the press-capture rule reports.
+    // Every release over the view, and a left release outside it after a
+    // press inside; layer is the one the press-capture rule reports.
     void MouseReleased(Qt::MouseButton button, int x, int y, std::optional<int> layer);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct LayerData {
+        QImage picture;  // shares the sprite's pixels
+        int sprite = 0;
+        RectF rect;
+        QRect pixels;
+        bool shown = false;
+    };
+
+    bool ValidLayer(int layer) const;
+    void Touch(const LayerData& layer);  // its pixels need recomposing
+    void Flush();
+    void Compose(QImage& target, const QRect& area) const;
+
+    std::array<QImage, kSpriteCount> sprites_;
+    QImage background_;
+    std::vector<LayerData> layers_;
+    QImage frame_;
+    QRegion dirty_;
+    QRegion lastRepaint_;
+    int openBatches_ = 0;
+    int repaintRequests_ = 0;
+    std::vector<std::string> openedFiles_;
+
+    // The press-capture rule: the layer a left press recorded, and the
+    // buttons pressed since then.
+    std::optional<int> recorded_;
+    Qt::MouseButtons pressedSinceRecord_;
 };
 
 }  // namespace tandora

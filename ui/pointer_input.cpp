@@ -1,0 +1,50 @@
+#include "ui/pointer_input.h"
+
+#include "model/bet_layout.h"
+
+namespace tandora {
+
+int ReleaseSpot(int player, int x, int y) {
+    const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
+    if (!zone.Holds(x, y)) return 0;
+    // The cell under (x - 6, y - 12), a point inside the cursor chip.
+    const int column = (x - zone.left) / kCellSize;
+    const int row = (y - zone.top) / kCellSize;
+    return SpotAt(row, column);
+}
+
+void Image321MouseMove(Game& /*game*/, Scene& scene, int x, int y) {
+    scene.BeginSceneUpdate();
+    if (kPlayer1CursorZone.Holds(x, y) || kPlayer2CursorZone.Holds(x, y)) {
+        scene.SetLayerRect(CursorLayer, CursorChipRect(x, y));
+        scene.SetLayerVisible(CursorLayer, true);
+    } else {
+        scene.SetLayerVisible(CursorLayer, false);
+    }
+    scene.EndSceneUpdate();
+}
+
+void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+    if (game.State().Spinning) return;
+
+    for (int player : {1, 2}) {
+        const int spot = ReleaseSpot(player, x, y);
+        if (spot <= 0) continue;
+        scene.BeginSceneUpdate();
+        if (button == Qt::LeftButton) {
+            game.PlaceChip(player, spot);
+        } else if (button == Qt::RightButton) {
+            game.RemoveChip(player, spot);
+        }
+        scene.EndSceneUpdate();
+    }
+
+    if (kTrayStripLeft < x && x < kTrayStripRight && layer && *layer >= FirstSelectorLayer &&
+        *layer <= LastSelectorLayer) {
+        scene.BeginSceneUpdate();
+        game.SelectChip(*layer - (FirstSelectorLayer - 1));
+        scene.EndSceneUpdate();
+    }
+}
+
+}  // namespace tandora

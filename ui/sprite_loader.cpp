@@ -1,0 +1,178 @@
+#include "ui/sprite_loader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tandora {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw std::runtime_error(path + ": " + what);
+}
+
+std::uint32_t U16(const QByteArray& b, qsizetype at) {
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8;
+}
+std::uint32_t U32(const QByteArray& b, qsizetype at) { return U16(b, at) | U16(b, at + 2) << 16; }
+std::int32_t I32(const QByteArray& b, qsizetype at) { return std::int32_t(U32(b, at)); }
+std::int16_t I16(const QByteArray& b, qsizetype at) { return std::int16_t(U16(b, at)); }
+
+std::string Bytes(qint64 n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+constexpr qsizetype kFileHeaderSize = 14;
+// The largest info header plus colour masks and a 256-entry palette.
+constexpr qsizetype kHeadReadSize = kFileHeaderSize + 124 + 16 + 256 * 4;
+
+// What the header says the file must hold.
+struct Layout {
+    qint64 pixelStart = 0;  // where the pixel data begins
+    qint64 pixelBytes = 0;  // how many bytes of it are needed; -1 unknown
+};
+
+// Checks the headers; `head` holds the first bytes of a file of `fileSize`.
+Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileSize) {
+    const QByteArray magic("BM");
+    const qsizetype known = std::min<qsizetype>(head.size(), 2);
+    if (head.left(known) != magic.left(known)) Fail(path, "not a Windows bitmap");
+
+    auto needHeader = [&](qint64 need) {
+        if (fileSize < need)
+            Fail(path, "cut off inside the header (" + Bytes(fileSize) + ", the header needs " + Bytes(need) + ")");
+    };
+    needHeader(kFileHeaderSize + 4);
+
+    const std::uint32_t infoSize = U32(head, kFileHeaderSize);
+    if (infoSize != 12 && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 64 &&
+        infoSize != 108 && infoSize != 124)
+        Fail(path, "not a Windows bitmap (unknown header size " + std::to_string(infoSize) + ")");
+    needHeader(kFileHeaderSize + qint64(infoSize));
+
+    qint64 width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0, imageSize = 0, coloursUsed = 0;
+    if (infoSize == 12) {
+        width = I16(head, 18);
+        height = I16(head, 20);
+        bits = U16(head, 24);
+    } else {
+        width = I32(head, 18);
+        height = I32(head, 22);
+        bits = U16(head, 28);
+        compression = U32(head, 30);
+        imageSize = U32(head, 34);
+        coloursUsed = U32(head, 46);
+    }
+    if (width <= 0 || height == 0)
+        Fail(path, "not a valid bitmap (size " + std::to_string(width) + " x " + std::to_string(height) + ")");
+    const qint64 rows = std::llabs(height);
+    if (width > kMaxPictureSide || rows > kMaxPictureSide)
+        Fail(path, "picture too large (" + std::to_string(width) + " x " + std::to_string(rows) +
+                       " pixels, at most " + std::to_string(kMaxPictureSide) + " x " +
+                       std::to_string(kMaxPictureSide) + ")");
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        Fail(path, "not a valid bitmap (" + std::to_string(bits) + " bits per pixel)");
+
+    enum : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+    const bool rle = compression == kRle8 || compression == kRle4;
+    if (compression > kBitFields || (compression == kRle8 && bits != 8) || (compression == kRle4 && bits != 4) ||
+        (compression == kBitFields && bits != 16 && bits != 32))
+        Fail(path, "not a supported bitmap (compression " + std::to_string(compression) + ")");
+
+    qint64 headerEnd = kFileHeaderSize + infoSize;
+    if (compression == kBitFields && infoSize == 40) headerEnd += 12;  // the three colour masks
+    if (bits <= 8) {
+        const qint64 colours = coloursUsed ? coloursUsed : (1 << bits);
+        if (colours > (1 << bits))
+            Fail(path, "not a valid bitmap (" + std::to_string(colours) + " palette colours)");
+        headerEnd += colours * (infoSize == 12 ? 3 : 4);
+    }
+    needHeader(headerEnd);
+
+    const std::uint32_t offset = U32(head, 10);
+    Layout layout;
+    layout.pixelStart = offset ? qint64(offset) : headerEnd;
+    if (layout.pixelStart < kFileHeaderSize + qint64(infoSize))
+        Fail(path, "not a valid bitmap (pixel data at byte " + std::to_string(offset) + ")");
+    needHeader(layout.pixelStart);
+
+    if (rle) {
+        layout.pixelBytes = imageSize ? qint64(imageSize) : -1;
+    } else {
+        const qint64 rowBytes = (qint64(bits) * width + 31) / 32 * 4;
+        layout.pixelBytes = rowBytes * rows;
+    }
+    if (layout.pixelBytes >= 0 && fileSize < layout.pixelStart + layout.pixelBytes)
+        Fail(path, "cut off inside the pixel data (" + Bytes(fileSize) + ", " + std::to_string(width) + " x " +
+                       std::to_string(rows) + " pixels at " + std::to_string(bits) + " bits need " +
+                       Bytes(layout.pixelStart + layout.pixelBytes) + ")");
+    return layout;
+}
+
+}  // namespace
+
+QImage LoadBitmap(const std::string& path) {
+    const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
+    if (!info.exists()) Fail(path, "not found");
+    if (info.isDir()) Fail(path, "cannot be read (it is a folder)");
+
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
+    const qint64 size = file.size();
+    if (size == 0) Fail(path, "empty file");
+
+    const QByteArray head = file.read(std::min<qint64>(size, kHeadReadSize));
+    if (head.size() != std::min<qint64>(size, kHeadReadSize))
+        Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
+    const Layout layout = CheckHeader(path, head, size);
+
+    // Decode from exactly the bytes checked above, so a file that changes
+    // meanwhile cannot feed the decoder short data.
+    const qint64 wanted = layout.pixelBytes >= 0 ? layout.pixelStart + layout.pixelBytes : size;
+    if (!file.seek(0)) Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
+    QByteArray data = file.read(wanted);
+    if (data.size() != wanted) Fail(path, "cannot be read (the file changed while it was read)");
+
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    const QSize claimed = reader.size();
+    if (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide)
+        Fail(path, "picture too large (" + std::to_string(claimed.width()) + " x " +
+                       std::to_string(claimed.height()) + " pixels)");
+    QImage image = reader.read();
+    if (image.isNull()) Fail(path, "cannot be decoded (" + reader.errorString().toStdString() + ")");
+
+    // Colours only: the picture's own alpha, if any, plays no part.
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] |= 0xFF000000u;
+    }
+    return image;
+}
+
+QImage MaskedSprite(const QImage& picture, const QImage& mask) {
+    Q_ASSERT(picture.size() == mask.size());
+    const QImage colours = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage intensity = mask.convertToFormat(QImage::Format_ARGB32);
+    QImage sprite(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < sprite.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(intensity.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        for (int x = 0; x < sprite.width(); ++x) {
+            const int alpha = MaskIntensity(qRed(m[x]), qGreen(m[x]), qBlue(m[x]));
+            to[x] = qPremultiply(qRgba(qRed(from[x]), qGreen(from[x]), qBlue(from[x]), alpha));
+        }
+    }
+    return sprite;
+}
+
+}  // namespace tandora
