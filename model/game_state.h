@@ -31,6 +31,8 @@ struct GameState {
     std::int32_t Win2 = 0;
     std::int32_t Balance2 = 1000;
     bool Spinning = false;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace tandora

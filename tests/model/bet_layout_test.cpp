@@ -1,0 +1,226 @@
+#include "model/bet_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "model/game.h"
+#include "tests/model/fake_ports.h"
+#include "tests/model/rules.h"
+
+namespace tandora {
+namespace {
+
+using testing::EuropeanColour;
+using testing::NumberAtCell;
+using testing::NumberCell;
+using Numbers = std::set<int>;
+
+// The numbers a spot covers, read off the grid: an inside spot covers the
+// numbers in its own or a touching cell; a spot left of the block (column 4)
+// covers the whole number rows it touches; the outside spots cover what their
+// printed names say.
+Numbers CoverageFromGeometry(int spot) {
+    const GridCell cell = CellOfSpot(spot);
+    Numbers covered;
+    auto addWhere = [&](auto&& predicate) {
+        for (int n = 0; n <= 36; ++n)
+            if (predicate(n)) covered.insert(n);
+    };
+    if (cell.column >= 5 && cell.column <= 9 && cell.row <= 25) {
+        addWhere([&](int n) {
+            return std::abs(NumberCell(n).row - cell.row) <= 1 && std::abs(NumberCell(n).column - cell.column) <= 1;
+        });
+    } else if (cell.column == 4) {
+        addWhere([&](int n) { return n > 0 && std::abs(NumberCell(n).row - cell.row) <= 1; });
+    } else if (cell.row == 27) {  // the column bets, under their number columns
+        addWhere([&](int n) { return n > 0 && NumberCell(n).column == cell.column; });
+    } else if (cell.column == 3) {  // the dozens, beside the four number rows they span
+        addWhere([&](int n) { return n > 0 && std::abs(NumberCell(n).row - cell.row) <= 3; });
+    } else if (cell.column == 1) {
+        switch (cell.row) {
+            case 4: addWhere([](int n) { return n >= 1 && n <= 18; }); break;
+            case 8: addWhere([](int n) { return n > 0 && n % 2 == 0; }); break;
+            case 12: addWhere([](int n) { return EuropeanColour(n) == kRed; }); break;
+            case 16: addWhere([](int n) { return EuropeanColour(n) == kBlack; }); break;
+            case 20: addWhere([](int n) { return n % 2 == 1; }); break;
+            case 24: addWhere([](int n) { return n >= 19 && n <= 36; }); break;
+        }
+    }
+    return covered;
+}
+
+// What the settlement pays on each spot for each number, per unit staked.
+// Every spot in turn holds a chip of 1 for player 1 and of 2 for player 2.
+using Payouts = std::array<std::array<std::int32_t, kSpotCount + 1>, 37>;
+const Payouts& PayoutsFromSettlement() {
+    static const Payouts payouts = [] {
+        Payouts table{};
+        testing::FakePorts ports;
+        ports.recording = false;
+        Game game(ports.Ports());
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            game.SelectChip(1);
+            game.PlaceChip(1, spot);
+            game.SelectChip(2);
+            game.PlaceChip(2, spot);
+            for (int n = 0; n <= 36; ++n) {
+                testing::StopOn(game, ports, n);
+                EXPECT_EQ(game.State().Win2, 2 * game.State().Win1) << "spot " << spot << " number " << n;
+                table[n][spot] = game.State().Win1;
+            }
+            game.RemoveChip(1, spot);
+            game.RemoveChip(2, spot);
+        }
+        return table;
+    }();
+    return payouts;
+}
+
+Numbers PaidSpots(int n) {
+    Numbers spots;
+    for (int spot = 1; spot <= kSpotCount; ++spot)
+        if (PayoutsFromSettlement()[n][spot] > 0) spots.insert(spot);
+    return spots;
+}
+
+TEST(BetGrid, SpotsAreNumberedInRowMajorOrder) {
+    int rank = 0;
+    for (int row = 0; row < kGridRows; ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            if (const int spot = SpotAt(row, column); spot != 0) {
+                ++rank;
+                EXPECT_EQ(spot, rank) << "row " << row << " column " << column;
+                EXPECT_EQ(CellOfSpot(spot).row, row);
+                EXPECT_EQ(CellOfSpot(spot).column, column);
+            }
+    EXPECT_EQ(rank, kSpotCount);
+    for (int column = 0; column < kGridColumns; ++column)
+        for (int row : {0, 2, 26, 28}) EXPECT_EQ(SpotAt(row, column), 0) << row << "," << column;
+    for (int row = 0; row < kGridRows; ++row)
+        for (int column : {0, 2, 10}) EXPECT_EQ(SpotAt(row, column), 0) << row << "," << column;
+}
+
+TEST(BetGrid, StraightSplitAndCornerTablesMatchTheGrid) {
+    for (int n = 0; n <= 36; ++n) EXPECT_EQ(StraightSpot[n], SpotAt(NumberCell(n).row, NumberCell(n).column)) << n;
+    EXPECT_EQ(StraightSpot[0], ZeroSpot);
+
+    // The spot between a number's cell and a neighbour's, or 0 without that neighbour.
+    auto between = [](int n, int dRow, int dColumn, std::vector<std::pair<int, int>> neighbours) {
+        const auto [row, column] = NumberCell(n);
+        for (auto [r, c] : neighbours)
+            if (!NumberAtCell(row + r, column + c) || *NumberAtCell(row + r, column + c) == 0) return 0;
+        return SpotAt(row + dRow, column + dColumn);
+    };
+    for (int n = 1; n <= 36; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(SplitAbove[n], between(n, -1, 0, {{-2, 0}}));
+        EXPECT_EQ(SplitBelow[n], between(n, 1, 0, {{2, 0}}));
+        EXPECT_EQ(SplitLeft[n], between(n, 0, -1, {{0, -2}}));
+        EXPECT_EQ(SplitRight[n], between(n, 0, 1, {{0, 2}}));
+        EXPECT_EQ(CornerUpLeft[n], between(n, -1, -1, {{-2, 0}, {0, -2}, {-2, -2}}));
+        EXPECT_EQ(CornerUpRight[n], between(n, -1, 1, {{-2, 0}, {0, 2}, {-2, 2}}));
+        EXPECT_EQ(CornerDownLeft[n], between(n, 1, -1, {{2, 0}, {0, -2}, {2, -2}}));
+        EXPECT_EQ(CornerDownRight[n], between(n, 1, 1, {{2, 0}, {0, 2}, {2, 2}}));
+    }
+    // Entry 0 (the zero) has no neighbours in any of them.
+    for (const auto* table : {&SplitAbove, &SplitBelow, &SplitLeft, &SplitRight, &CornerUpLeft, &CornerUpRight,
+                              &CornerDownLeft, &CornerDownRight})
+        EXPECT_EQ((*table)[0], 0);
+}
+
+TEST(BetGrid, StreetsAndSixLinesStartTheirRows) {
+    for (int j = 0; j < 12; ++j) {
+        const int row = NumberCell(3 * j + 1).row;
+        EXPECT_EQ(StreetSpot[j], SpotAt(row, 4)) << j;
+        for (int column = 4; column <= 9; ++column) EXPECT_EQ(SpotAt(row, column), StreetSpot[j] + column - 4);
+    }
+    for (int j = 0; j < 11; ++j) {
+        const int row = NumberCell(3 * j + 1).row + 1;
+        EXPECT_EQ(SixLineSpot[j], SpotAt(row, 4)) << j;
+        for (int column = 4; column <= 9; ++column) EXPECT_EQ(SpotAt(row, column), SixLineSpot[j] + column - 4);
+    }
+}
+
+TEST(BetGrid, OutsideSpotsLieWhereTheTableShowsThem) {
+    EXPECT_EQ(LowSpot, SpotAt(4, 1));
+    EXPECT_EQ(EvenSpot, SpotAt(8, 1));
+    EXPECT_EQ(RedSpot, SpotAt(12, 1));
+    EXPECT_EQ(BlackSpot, SpotAt(16, 1));
+    EXPECT_EQ(OddSpot, SpotAt(20, 1));
+    EXPECT_EQ(HighSpot, SpotAt(24, 1));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(DozenSpots[k], SpotAt(6 + 8 * k, 3));
+        EXPECT_EQ(ColumnSpots[k], SpotAt(27, 5 + 2 * k));
+    }
+}
+
+TEST(Coverage, SettlementPaysEverySpotForExactlyTheNumbersItCovers) {
+    for (int spot = 1; spot <= kSpotCount; ++spot) {
+        const Numbers covered = CoverageFromGeometry(spot);
+        ASSERT_FALSE(covered.empty()) << "spot " << spot << " covers nothing";
+        // Fair odds on 36 numbers, stake included: what covers k numbers pays 36 / k.
+        ASSERT_EQ(36 % covered.size(), 0u) << "spot " << spot;
+        const auto multiplier = static_cast<std::int32_t>(36 / covered.size());
+        for (int n = 0; n <= 36; ++n)
+            EXPECT_EQ(PayoutsFromSettlement()[n][spot], covered.count(n) ? multiplier : 0)
+                << "spot " << spot << " number " << n;
+    }
+}
+
+TEST(Coverage, SpotsPerNumber) {
+    std::map<int, Numbers> spotsOf;
+    for (int spot = 1; spot <= kSpotCount; ++spot)
+        for (int n : CoverageFromGeometry(spot)) spotsOf[n].insert(spot);
+
+    EXPECT_EQ(spotsOf[0], Numbers{ZeroSpot});
+    for (int n = 1; n <= 36; ++n) {
+        const bool corner = n == 1 || n == 3 || n == 34 || n == 36;
+        const bool middleColumn = n % 3 == 2;
+        const bool endRow = n <= 3 || n >= 34;
+        const std::size_t expected = corner ? 11 : endRow ? 13 : middleColumn ? 17 : 14;
+        EXPECT_EQ(spotsOf[n].size(), expected) << n;
+        EXPECT_EQ(PaidSpots(n), spotsOf[n]) << n;
+    }
+    EXPECT_EQ(PaidSpots(0), Numbers{ZeroSpot});
+}
+
+TEST(Coverage, WorkedNumbers) {
+    EXPECT_EQ(PaidSpots(1), (Numbers{3, 4, 10, 11, 2, 9, 21, 149, 8, 110, 59}));
+    EXPECT_EQ(PaidSpots(5), (Numbers{18, 12, 25, 17, 19, 11, 13, 24, 26, 15, 9, 22, 21, 150, 8, 110, 59}));
+    EXPECT_EQ(PaidSpots(36), (Numbers{148, 142, 147, 141, 143, 137, 123, 151, 136, 34, 59}));
+    std::int32_t onFive = 0;
+    for (int spot = 1; spot <= kSpotCount; ++spot) onFive += PayoutsFromSettlement()[5][spot];
+    EXPECT_EQ(onFive, 180);
+}
+
+TEST(SpotRect, EachSpotSitsOnItsCellInBothLayouts) {
+    EXPECT_EQ(SpotRect(2, 1), (RectF{560, 20, 580, 40}));
+    EXPECT_EQ(SpotRect(1, 151), (RectF{180, 540, 200, 560}));
+    for (int spot = 1; spot <= kSpotCount; ++spot) {
+        const RectF a = SpotRect(1, spot), b = SpotRect(2, spot);
+        EXPECT_EQ(a.right - a.left, 20);
+        EXPECT_EQ(a.bottom - a.top, 20);
+        EXPECT_EQ(b, (RectF{a.left + 420, a.top, a.right + 420, a.bottom}));
+        EXPECT_GE(a.left, 20);
+        EXPECT_LE(a.right, 200);
+        EXPECT_GE(a.top, 20);
+        EXPECT_LE(a.bottom, 560);
+        EXPECT_EQ(SpotAt(static_cast<int>(a.top) / 20, static_cast<int>(a.left) / 20), spot);
+    }
+}
+
+TEST(SpotRect, SpotsOutsideTheLayoutHaveNoCell) {
+    for (int spot : {0, -1, 152, 1000}) {
+        EXPECT_EQ(CellOfSpot(spot).row, 0);
+        EXPECT_EQ(CellOfSpot(spot).column, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tandora
