@@ -1,0 +1,62 @@
+// Paints every picture of pix/ and writes the click sound.
+// Usage: tandora_paint <output folder>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+
+#include "tools/click_sound.h"
+#include "tools/sprite_art.h"
+#include "tools/table_art.h"
+#include "tools/wheel_art.h"
+
+namespace {
+
+bool Save(const QImage& image, const QDir& dir, const QString& name, const char* format) {
+    QImageWriter writer(dir.filePath(name), format);
+    if (writer.write(image)) return true;
+    std::fprintf(stderr, "tandora_paint: cannot write %s: %s\n", qPrintable(dir.filePath(name)),
+                 qPrintable(writer.errorString()));
+    return false;
+}
+
+bool SaveBytes(const QByteArray& bytes, const QDir& dir, const QString& name) {
+    QFile file(dir.filePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()) return true;
+    std::fprintf(stderr, "tandora_paint: cannot write %s: %s\n", qPrintable(dir.filePath(name)),
+                 qPrintable(file.errorString()));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Painting needs fonts but no screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tandora_paint <output folder>\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "tandora_paint: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    using namespace tandora::art;
+    bool ok = Save(PaintTable(), dir, "back2.bmp", "bmp");
+    const Sprite ball = PaintBall();
+    ok = Save(ball.picture, dir, "bal1.bmp", "bmp") && ok;
+    ok = Save(ball.mask, dir, "bal1m.bmp", "bmp") && ok;
+    for (int k = 1; k <= 9; ++k) {
+        const Sprite chip = PaintChip(k);
+        ok = Save(chip.picture, dir, QStringLiteral("chip%1.bmp").arg(k), "bmp") && ok;
+        if (k == 1) ok = Save(chip.mask, dir, "chipm.bmp", "bmp") && ok;
+    }
+    ok = SaveBytes(ClickWave(), dir, "sound7.wav") && ok;
+    for (int size : {32, 48, 64, 128, 256})
+        ok = Save(PaintIcon(size), dir, QStringLiteral("tandora%1.png").arg(size), "png") && ok;
+    return ok ? 0 : 1;
+}
