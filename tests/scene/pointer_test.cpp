@@ -1,0 +1,223 @@
+// Pointer rules through the real view: mouse events sent to the view, its
+// signals driving the handlers, the handlers driving a real Game.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "model/bet_layout.h"
+#include "pix_fixture.h"
+#include "table_fixture.h"
+
+namespace tandora::testing {
+namespace {
+
+struct Action {
+    enum Kind { Press, Release, Move } kind;
+    Qt::MouseButton button;
+    int x, y;
+};
+Action Press(Qt::MouseButton b, int x, int y) { return {Action::Press, b, x, y}; }
+Action Release(Qt::MouseButton b, int x, int y) { return {Action::Release, b, x, y}; }
+std::vector<Action> Click(Qt::MouseButton b, int x, int y) { return {Press(b, x, y), Release(b, x, y)}; }
+
+constexpr auto L = Qt::LeftButton;
+constexpr auto R = Qt::RightButton;
+constexpr auto M = Qt::MiddleButton;
+
+struct ReleaseCase {
+    const char* name;
+    std::vector<Action> actions;
+    std::map<int, int> stakes;  // stake index -> value; every other stake 0
+    int selectedChip;
+    int repaints;  // repaint requests the actions cause
+};
+
+class Releases : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(Releases, ActAsThePointerRulesSay) {
+    const ReleaseCase& c = GetParam();
+    PixFolder pix;
+    WiredTable table(pix.ExeFolder());
+    table.game.SetupTable();
+    Mouse mouse(table.view);
+    const int before = table.view.RepaintRequests();
+    for (const Action& a : c.actions) {
+        if (a.kind == Action::Press) mouse.Press(a.button, a.x, a.y);
+        if (a.kind == Action::Release) mouse.Release(a.button, a.x, a.y);
+    }
+    const GameState& state = table.game.State();
+    for (int i = 0; i < kStakeEntries; ++i) {
+        const auto expected = c.stakes.count(i) ? c.stakes.at(i) : 0;
+        EXPECT_EQ(state.Stakes[i], expected) << "stake " << i;
+        // A chip layer is shown exactly while its spot holds a chip.
+        const bool spotLayer = (i >= 1 && i <= kSpotCount) || i > SpareLayer;
+        if (spotLayer) {
+            EXPECT_EQ(table.view.Layer(i)->shown, expected != 0) << i;
+        }
+    }
+    EXPECT_EQ(state.SelectedChip, c.selectedChip);
+    EXPECT_EQ(table.view.RepaintRequests() - before, c.repaints);
+}
+
+std::vector<Action> Then(std::vector<Action> a, const std::vector<Action>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const ReleaseCase kReleaseCases[] = {
+    // Cell (x - 6) div 20, (y - 12) div 20: (100, 100) is column 4, row 4, spot 9.
+    {"LeftOnPlayer1Spot9", Click(L, 100, 100), {{9, 1}}, 1, 1},
+    {"LeftOnPlayer2Spot9", Click(L, 520, 100), {{9 + Player2LayerOffset, 1}}, 1, 1},
+    {"LeftOnAnEmptyCell", Click(L, 50, 100), {}, 1, 0},
+    {"LeftOnTheRightBound", Click(L, 206, 100), {}, 1, 0},
+    {"LeftOnTheBottomBound", Click(L, 110, 570), {}, 1, 0},
+    {"LeftOnTheLastRowOfColumn5", Click(L, 110, 569), {{149, 1}}, 1, 1},
+    {"LeftOnTheFirstPixelOfSpot1", Click(L, 146, 32), {{1, 1}}, 1, 1},
+    {"LeftOnPlayer2sLastColumnBet", Click(L, 606, 560), {{151 + Player2LayerOffset, 1}}, 1, 1},
+    {"MiddleOnASpot", Click(M, 100, 100), {}, 1, 1},
+    {"RightTakesTheChipOff", Then(Click(L, 100, 100), Click(R, 100, 100)), {}, 1, 2},
+    {"RightOnAnEmptySpot", Click(R, 100, 100), {}, 1, 1},
+    {"RightOnChip5sSelector", Click(R, 315, 345), {}, 5, 1},
+    {"MiddleOnChip7sSelector", Click(M, 285, 399), {}, 7, 1},
+    {"LeftOnChip9sSelector", Click(L, 350, 380), {}, 9, 1},
+    {"NextToTheTray", Click(L, 295, 310), {}, 1, 0},
+    {"PressOnChip4ReleaseBelowTheTray", {Press(L, 275, 345), Release(L, 300, 500)}, {}, 4, 1},
+    {"PressOnChip4ReleaseOnPlayer1", {Press(L, 275, 345), Release(L, 100, 100)}, {{9, 1}}, 1, 1},
+    {"PressOnASpotReleaseOnATraySelector", {Press(L, 110, 70), Release(L, 355, 345)}, {}, 1, 0},
+    {"PressOnNothingReleaseOnChip6", {Press(L, 240, 590), Release(L, 355, 345)}, {}, 6, 1},
+    {"ChipValueFollowsTheSelection", Then(Click(L, 355, 345), Click(L, 520, 100)), {{9 + Player2LayerOffset, 50}}, 6, 2},
+    {"Chip2sLeftHalfByLeftClick", Click(L, 312, 305), {}, 2, 1},
+    {"Chip2sLeftHalfByRightClick", Click(R, 310, 319), {}, 2, 1},
+    // A right press records nothing: the release reports what is under it.
+    {"RightPressOnChip4ReleaseOnChip6", {Press(R, 275, 345), Release(R, 355, 345)}, {}, 6, 1},
+    // While the left button pressed on chip 4 is held, every release reports chip 4.
+    {"RightReleaseWhileLeftHeld",
+     {Press(L, 275, 345), Press(R, 355, 345), Release(R, 355, 345), Release(L, 355, 345)}, {}, 4, 2},
+    // The record outlives the left button while a button pressed since is held.
+    {"RecordLastsWhileALaterButtonIsHeld",
+     {Press(L, 275, 345), Press(M, 355, 345), Release(L, 355, 345), Release(M, 355, 345), Press(R, 355, 345),
+      Release(R, 355, 345)},
+     {}, 6, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Releases, ::testing::ValuesIn(kReleaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Pointer : public ::testing::Test {
+protected:
+    PixFolder pix;
+    WiredTable table{pix.ExeFolder()};
+    Mouse mouse{table.view};
+    void SetUp() override { table.game.SetupTable(); }
+    TableView::LayerState Cursor() const { return *table.view.Layer(CursorLayer); }
+};
+
+TEST_F(Pointer, TheCursorChipFollowsThePointerOverTheLayouts) {
+    struct Case {
+        int x, y;
+        bool shown;
+    };
+    const Case cases[] = {
+        {100, 100, true}, {240, 100, false},  // beside a layout
+        {12, 100, false}, {13, 100, true},    {234, 100, true}, {235, 100, false},  // player 1's x bounds
+        {100, 22, false}, {100, 23, true},    {100, 571, true}, {100, 572, false},  // y bounds
+        {432, 300, false}, {433, 300, true},  {629, 300, true}, {630, 300, false},  // player 2's x bounds
+        {320, 320, false}, {-5, 100, false},
+    };
+    RectF last = Cursor().rect;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const int before = table.view.RepaintRequests();
+        mouse.Move(c.x, c.y);
+        EXPECT_EQ(table.view.RepaintRequests(), before + (c.x >= 0 ? 1 : 0));  // outside the view: no event
+        if (c.x < 0) continue;
+        EXPECT_EQ(Cursor().shown, c.shown);
+        if (c.shown) last = RectF{float(c.x - 12), float(c.y - 22), float(c.x + 8), float(c.y - 2)};
+        EXPECT_EQ(Cursor().rect, last);  // a hidden chip keeps its place
+    }
+    mouse.Move(100, 100);
+    EXPECT_EQ(Cursor().rect, (RectF{88, 78, 108, 98}));
+    EXPECT_EQ(Cursor().sprite, 1);
+}
+
+TEST_F(Pointer, MovesOutsideTheViewArriveOnlyWhileTheLeftButtonIsHeld) {
+    mouse.Move(100, 100);
+    mouse.Press(L, 100, 100);
+    const int before = table.view.RepaintRequests();
+    mouse.Move(700, 100);
+    EXPECT_EQ(table.view.RepaintRequests(), before + 1);
+    EXPECT_FALSE(Cursor().shown);
+    mouse.Release(L, 700, 100);  // off the layout: nothing placed
+    EXPECT_EQ(table.game.State().Stakes[9], 0);
+
+    mouse.Press(R, 100, 100);
+    mouse.Move(100, 650);
+    mouse.Release(R, 100, 650);
+    EXPECT_EQ(table.view.RepaintRequests(), before + 1);
+}
+
+TEST_F(Pointer, SelectingShowsTheChipUnderThePointerOnTheNextMove) {
+    mouse.Click(L, 355, 385);  // chip 9
+    EXPECT_EQ(table.game.State().SelectedChip, 9);
+    EXPECT_TRUE(Cursor().shown);  // at its last place, over the tray
+    EXPECT_EQ(Cursor().sprite, 9);
+    // Over chip 2's left half now lie the shown cursor chip and the spare layer;
+    // a release there still picks chip 2.
+    mouse.Click(L, 315, 310);
+    EXPECT_EQ(table.game.State().SelectedChip, 2);
+    EXPECT_EQ(table.view.LayerAt(315, 310), CursorLayer);
+    mouse.Move(300, 450);
+    EXPECT_FALSE(Cursor().shown);
+    mouse.Move(500, 300);
+    EXPECT_TRUE(Cursor().shown);
+    EXPECT_EQ(Cursor().sprite, 2);
+}
+
+TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
+    mouse.Click(L, 100, 100);
+    ASSERT_EQ(table.game.State().Stakes[9], 1);
+    table.game.State().Spinning = true;
+    const int before = table.view.RepaintRequests();
+    for (const auto& [button, x, y] : std::vector<std::tuple<Qt::MouseButton, int, int>>{
+             {L, 100, 100}, {R, 100, 100}, {L, 520, 100}, {L, 355, 345}, {R, 275, 345}, {M, 315, 305}}) {
+        mouse.Click(button, x, y);
+    }
+    {
+        mouse.Press(L, 275, 345);
+        mouse.Release(L, 300, 500);
+    }
+    EXPECT_EQ(table.game.State().Stakes[9], 1);
+    EXPECT_EQ(table.game.State().Stakes[9 + Player2LayerOffset], 0);
+    EXPECT_EQ(table.game.State().SelectedChip, 1);
+    EXPECT_EQ(table.view.RepaintRequests(), before);
+
+    mouse.Move(200, 300);
+    EXPECT_EQ(table.view.RepaintRequests(), before + 1);
+    EXPECT_TRUE(Cursor().shown);
+    EXPECT_EQ(Cursor().rect, (RectF{188, 278, 208, 298}));
+}
+
+// The cell a release takes, point by point, against the spots' rectangles:
+// a release at (x, y) acts on the spot whose rectangle holds (x - 6, y - 12),
+// and only inside the player's release zone.
+TEST(ReleaseCells, EveryPointOfBothLayouts) {
+    for (int player : {1, 2}) {
+        std::vector<int> spotAt(640 * 600, 0);
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            const RectF r = SpotRect(player, spot);
+            for (int y = int(r.top); y < int(r.bottom); ++y)
+                for (int x = int(r.left); x < int(r.right); ++x) spotAt[y * 640 + x] = spot;
+        }
+        const int left = player == 1 ? 6 : 426;
+        for (int y = -5; y < 605; ++y)
+            for (int x = -5; x < 645; ++x) {
+                const bool inZone = left < x && x < left + 200 && 12 < y && y < 570;
+                const int expected = inZone ? spotAt[(y - 12) * 640 + (x - 6)] : 0;
+                ASSERT_EQ(ReleaseSpot(player, x, y), expected) << player << ": " << x << "," << y;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace tandora::testing
