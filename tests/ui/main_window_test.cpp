@@ -1,0 +1,595 @@
+#include "ui/main_window.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "model/bet_layout.h"
+#include "model/wheel.h"
+#include "segment_reader.h"
+#include "ui/play_button.h"
+#include "ui/seven_segment.h"
+#include "ui/table_view.h"
+
+namespace tandora {
+namespace {
+
+using test::ExpectedText;
+using test::ReadSegments;
+
+// Draws follow a script, round and round.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::int32_t> script) : script_(std::move(script)) {}
+    void Seed(std::uint32_t) override { ++seeds; }
+    std::int32_t Draw(std::int32_t) override { return script_[std::size_t(draws++) % script_.size()]; }
+    int seeds = 0;
+    int draws = 0;
+
+private:
+    std::vector<std::int32_t> script_;
+};
+
+class CountingClick : public Click {
+public:
+    void PlayClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+// The executable's folder moved elsewhere, for pictures the test controls.
+class FolderPlatform : public Platform {
+public:
+    explicit FolderPlatform(std::string folder) : folder_(std::move(folder)) {}
+    std::string ExecutableFolder() const override { return folder_; }
+    std::uint32_t MillisecondsSinceMidnightUtc() const override { return 12345; }
+
+private:
+    std::string folder_;
+};
+
+struct Message {
+    MessageKind kind;
+    QString caption;
+    QString text;
+};
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(10);
+    return done();
+}
+
+void Activate(QWidget& window) {
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+}
+
+// Start interval 10 + 19 = 29 ms and divisor 25 + 0 = 25: the shortest spin.
+const std::vector<std::int32_t> kShortestSpin = {19, 0};
+
+// A window with a scripted random source and a counting click, whose message
+// boxes are recorded instead of shown.
+struct Rig {
+    explicit Rig(std::vector<std::int32_t> script = kShortestSpin, Platform* platform = nullptr)
+        : random(std::move(script)), window(MainWindow::Parts{&random, platform, &click}) {
+        window.SetMessageHook(
+            [this](MessageKind kind, const QString& caption, const QString& text) { messages.push_back({kind, caption, text}); });
+    }
+    template <typename T = QWidget>
+    T* Find(const char* name) {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    SevenSegment& ReadOut(const char* name) { return *Find<SevenSegment>(name); }
+    GameState& State() { return window.game().State(); }
+
+    ScriptedRandom random;
+    CountingClick click;
+    MainWindow window;
+    std::vector<Message> messages;
+};
+
+// --- layout -----------------------------------------------------------------
+
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+TEST(MainWindowLayout, ClientAreaIsFixedAndTheThreePanelsFillIt) {
+    Rig rig;
+    EXPECT_EQ(rig.window.size(), QSize(802, 602));
+    EXPECT_EQ(rig.window.minimumSize(), rig.window.maximumSize());
+    EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
+    EXPECT_EQ(rig.window.objectName(), QStringLiteral("Form1"));
+
+    // Left, centre and right panel side by side, full height, no gap.
+    int x = 0;
+    for (const char* name : {"Panel3", "Panel1", "Panel2"}) {
+        auto* panel = rig.Find<QFrame>(name);
+        EXPECT_EQ(panel->parentWidget(), &rig.window) << name;
+        EXPECT_EQ(panel->x(), x) << name;
+        EXPECT_EQ(panel->y(), 0) << name;
+        EXPECT_EQ(panel->height(), 602) << name;
+        EXPECT_EQ(panel->frameShape(), QFrame::Panel) << name;
+        EXPECT_EQ(panel->frameShadow(), QFrame::Raised) << name;
+        EXPECT_EQ(panel->lineWidth(), 1) << name;
+        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0x1C, 0x29, 0x3E)) << name;
+        x += panel->width();
+    }
+    EXPECT_EQ(rig.Find<QFrame>("Panel3")->width(), 80);
+    EXPECT_EQ(rig.Find<QFrame>("Panel2")->width(), 80);
+    EXPECT_EQ(x, 802);
+
+    // The table view fills the centre panel inside its bevel, at picture scale.
+    auto* view = rig.Find<TableView>("Image321");
+    EXPECT_EQ(view->parentWidget(), rig.Find<QWidget>("Panel1"));
+    EXPECT_EQ(view->geometry(), rig.Find<QFrame>("Panel1")->contentsRect());
+    EXPECT_EQ(view->size(), QSize(TableView::kWidth, TableView::kHeight));
+}
+
+TEST(MainWindowLayout, EveryControlAtItsPlace) {
+    Rig rig;
+    const Placement left[] = {
+        {"VrNum1", "Panel3", {20, 8, 41, 26}},      {"pColor", "Panel3", {20, 40, 41, 26}},
+        {"B_Play", "Panel3", {5, 76, 70, 33}},      {"Label7", "Panel3", {8, 160, 61, 19}},
+        {"Edit1", "Panel3", {4, 180, 72, 24}},      {"Label1", "Panel3", {23, 232, 31, 18}},
+        {"VrBET", "Panel3", {7, 252, 65, 26}},      {"Label5", "Panel3", {25, 292, 28, 18}},
+        {"VrWIN", "Panel3", {7, 312, 65, 26}},      {"Label6", "Panel3", {4, 364, 70, 18}},
+        {"VrBALANCE", "Panel3", {4, 384, 69, 26}},  {"Label9", "Panel2", {1, 573, 78, 28}},
+    };
+    for (const Placement& p : left) {
+        QWidget* w = rig.Find(p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(p.parent)) << p.name;
+    }
+
+    // Player 2's controls repeat player 1's on the right panel.
+    const std::pair<const char*, const char*> mirrored[] = {
+        {"Label7", "Label8"}, {"Edit1", "Edit2"}, {"Label1", "Label2"}, {"VrBET", "VrBET2"},
+        {"Label5", "Label3"}, {"VrWIN", "VrWIN2"}, {"Label6", "Label4"}, {"VrBALANCE", "VrBALANCE2"},
+    };
+    for (const auto& [one, two] : mirrored) {
+        QWidget* a = rig.Find(one);
+        QWidget* b = rig.Find(two);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(b->parentWidget()->objectName(), QStringLiteral("Panel2")) << two;
+        EXPECT_EQ(b->geometry(), a->geometry()) << two;
+        EXPECT_EQ(b->font(), a->font()) << two;
+        EXPECT_EQ(b->palette().color(QPalette::WindowText), a->palette().color(QPalette::WindowText)) << two;
+        EXPECT_EQ(b->palette().color(QPalette::Base), a->palette().color(QPalette::Base)) << two;
+        if (auto* label = qobject_cast<QLabel*>(a)) {
+            EXPECT_EQ(qobject_cast<QLabel*>(b)->text(), QString(label->text()).replace(u'1', u'2')) << two;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(a)) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(b)->text(), QString(edit->text()).replace(u'1', u'2')) << two;
+        }
+    }
+    // No result read-out, colour panel or button on the right.
+    for (const char* name : {"VrNum1", "pColor", "B_Play"})
+        EXPECT_EQ(rig.Find("Panel2")->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST(MainWindowLayout, TextsFontsAndColours) {
+    Rig rig;
+    struct Look {
+        const char* name;
+        const char* text;
+        int pixels;
+        bool bold;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    const QColor caption(0x48, 0x69, 0x9F);
+    const Look looks[] = {
+        {"Label7", "Player 1", 16, true, QPalette::WindowText, QColor(0x40, 0x5C, 0x8C)},
+        {"Edit1", "Player 1", 13, true, QPalette::Base, QColor(0xCE, 0xD9, 0xEA)},
+        {"Label1", "BET", 15, true, QPalette::WindowText, caption},
+        {"Label5", "WIN", 15, true, QPalette::WindowText, caption},
+        {"Label6", "BALANCE", 15, true, QPalette::WindowText, caption},
+        {"Label9", nullptr, 11, false, QPalette::WindowText, QColor(0x3C, 0x57, 0x86)},
+        {"B_Play", "PLAY", 16, true, QPalette::NoRole, {}},
+        {"Form1", nullptr, 16, true, QPalette::Window, QColor(0x6A, 0x0F, 0x0D)},
+    };
+    for (const Look& look : looks) {
+        QWidget* w = look.name == QLatin1String("Form1") ? &rig.window : rig.Find(look.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << look.name;
+        EXPECT_EQ(w->font().pixelSize(), look.pixels) << look.name;
+        EXPECT_EQ(w->font().bold(), look.bold) << look.name;
+        if (look.role != QPalette::NoRole) {
+            EXPECT_EQ(w->palette().color(look.role), look.colour) << look.name;
+        }
+        if (look.text) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+            EXPECT_EQ(text, QLatin1String(look.text)) << look.name;
+        }
+    }
+    auto* credit = rig.Find<QLabel>("Label9");
+    EXPECT_FALSE(credit->text().isEmpty());
+    EXPECT_TRUE(credit->wordWrap());
+    EXPECT_TRUE(credit->alignment() & Qt::AlignHCenter);
+
+    auto* play = rig.Find<PlayButton>("B_Play");
+    EXPECT_EQ(play->faceColour(), QColor(0x27, 0x39, 0x58));
+    EXPECT_EQ(play->captionColour(), QColor(0xFB, 0xDE, 0xDD));
+
+    auto* colourPanel = rig.Find<QFrame>("pColor");
+    EXPECT_EQ(colourPanel->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(colourPanel->palette().color(QPalette::Window), QColor(0x1C, 0x29, 0x3E));
+}
+
+TEST(MainWindowLayout, ReadOutSettings) {
+    Rig rig;
+    struct Settings {
+        const char* name;
+        int digits;
+        QSize cell;
+        QColor low, high;
+        std::int32_t min, max, start;
+    };
+    const QColor grey(0x3B, 0x3B, 0x3B);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const Settings table[] = {
+        {"VrNum1", 2, {13, 24}, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0, 9999, 0},
+        {"VrBET", 5, {7, 13}, grey, white, 0, 99999, 0},
+        {"VrBET2", 5, {7, 13}, grey, white, 0, 99999, 0},
+        {"VrWIN", 5, {7, 13}, grey, white, 0, 99999, 0},
+        {"VrWIN2", 5, {7, 13}, grey, white, 0, 99999, 0},
+        {"VrBALANCE", 6, {7, 13}, grey, white, -999999, 999999, 1000},
+        {"VrBALANCE2", 6, {7, 13}, grey, white, -999999, 999999, 1000},
+    };
+    for (const Settings& s : table) {
+        SevenSegment& r = rig.ReadOut(s.name);
+        EXPECT_EQ(r.digits(), s.digits) << s.name;
+        EXPECT_EQ(r.cellSize(), s.cell) << s.name;
+        EXPECT_EQ(r.lowColour(), s.low) << s.name;
+        EXPECT_EQ(r.highColour(), s.high) << s.name;
+        EXPECT_EQ(r.minimum(), s.min) << s.name;
+        EXPECT_EQ(r.maximum(), s.max) << s.name;
+        EXPECT_EQ(r.value(), s.start) << s.name;
+    }
+}
+
+TEST(MainWindowLayout, PlayIsTheOnlyTabStop) {
+    Rig rig;
+    QStringList tabStops;
+    for (QWidget* w : rig.window.findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) tabStops << w->objectName();
+    EXPECT_EQ(tabStops, QStringList{QStringLiteral("B_Play")});
+    EXPECT_EQ(rig.Find("Edit1")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(rig.Find("Edit2")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(rig.Find("Image321")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(MainWindowLayout, CentredOnTheScreenWhenFirstShown) {
+    Rig rig;
+    rig.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
+    const QPoint centre = rig.window.screen()->availableGeometry().center();
+    EXPECT_LE((rig.window.frameGeometry().center() - centre).manhattanLength(), 2);
+}
+
+TEST(MainWindowLayout, IconFromThePixFolderWhenPresent) {
+    QTemporaryDir withIcons;
+    QTemporaryDir without;
+    ASSERT_TRUE(QDir(withIcons.path()).mkpath(QStringLiteral("pix")));
+    for (int size : {32, 64}) {
+        QImage icon(size, size, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        ASSERT_TRUE(icon.save(withIcons.filePath(QStringLiteral("pix/tandora%1.png").arg(size))));
+    }
+    FolderPlatform iconFolder(withIcons.path().toStdString() + "/");
+    FolderPlatform emptyFolder(without.path().toStdString() + "/");
+    {
+        Rig rig(kShortestSpin, &iconFolder);
+        const QList<QSize> sizes = rig.window.windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+        EXPECT_TRUE(sizes.contains(QSize(64, 64)));
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+    }
+    QApplication::setWindowIcon(QIcon());
+    Rig rig(kShortestSpin, &emptyFolder);
+    EXPECT_TRUE(rig.window.windowIcon().availableSizes().isEmpty());
+}
+
+// --- read-outs on the pixels ---------------------------------------------------
+
+TEST(MainWindowReadOuts, StartValues) {
+    Rig rig;
+    struct Start {
+        const char* name;
+        const char* text;
+        QColor lit;
+    };
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const Start starts[] = {
+        {"VrNum1", " 0", QColor(0xFF, 0xFF, 0x00)},
+        {"VrBET", "    0", white},
+        {"VrBET2", "    0", white},
+        {"VrWIN", "    0", white},
+        {"VrWIN2", "    0", white},
+        {"VrBALANCE", "   1000", white},  // sign cell first, unlit
+        {"VrBALANCE2", "   1000", white},
+    };
+    for (const Start& s : starts) {
+        const test::Reading r = ReadSegments(rig.ReadOut(s.name));
+        EXPECT_EQ(r.text, QLatin1String(s.text)) << s.name;
+        EXPECT_EQ(r.lit, s.lit) << s.name;
+        EXPECT_TRUE(r.clean) << s.name;
+    }
+    const QImage colourPanel = rig.Find("pColor")->grab().toImage();
+    EXPECT_EQ(colourPanel.pixelColor(colourPanel.rect().center()), QColor(0x1C, 0x29, 0x3E));
+}
+
+TEST(MainWindowReadOuts, DisplayOperationsShowClampedValuesInTheirColours) {
+    Rig rig;
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor red(0xFF, 0x00, 0x00);
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    struct Case {
+        const char* what;
+        std::function<void(Display&)> show;
+        const char* readOut;
+        std::int64_t value;
+        QColor lit;  // invalid: nothing lit
+    };
+    const Case cases[] = {
+        {"balance -250", [](Display& d) { d.ShowBalance(1, -250); }, "VrBALANCE", -250, red},
+        {"balance -1234567", [](Display& d) { d.ShowBalance(2, -1234567); }, "VrBALANCE2", -1234567, red},
+        {"balance 0", [](Display& d) { d.ShowBalance(2, 0); }, "VrBALANCE2", 0, white},
+        {"balance 1234567", [](Display& d) { d.ShowBalance(1, 1234567); }, "VrBALANCE", 1234567, white},
+        {"stake 123456", [](Display& d) { d.ShowTotalStake(1, 123456); }, "VrBET", 123456, white},
+        {"stake -5", [](Display& d) { d.ShowTotalStake(2, -5); }, "VrBET2", -5, white},
+        {"win 36", [](Display& d) { d.ShowWin(1, 36); }, "VrWIN", 36, white},
+        {"win -1", [](Display& d) { d.ShowWin(2, -1); }, "VrWIN2", -1, white},
+        {"result 0", [](Display& d) { d.ShowResult(0, kGreen); }, "VrNum1", 0, yellow},
+        {"result 32", [](Display& d) { d.ShowResult(32, kRed); }, "VrNum1", 32, yellow},
+    };
+    for (const Case& c : cases) {
+        c.show(rig.window);
+        SevenSegment& readOut = rig.ReadOut(c.readOut);
+        const test::Reading r = ReadSegments(readOut);
+        EXPECT_EQ(r.text, ExpectedText(c.value, readOut.digits(), readOut.minimum(), readOut.maximum())) << c.what;
+        EXPECT_EQ(r.lit, c.lit) << c.what;
+        EXPECT_TRUE(r.clean) << c.what;
+    }
+}
+
+TEST(MainWindowReadOuts, ResultColourGoesToTheColourPanel) {
+    Rig rig;
+    for (Rgb colour : {kGreen, kRed, kBlack}) {
+        rig.window.ShowResult(7, colour);
+        const QImage panel = rig.Find("pColor")->grab().toImage();
+        EXPECT_EQ(panel.pixel(panel.rect().center()) & 0xFFFFFFu, colour);
+    }
+}
+
+TEST(MainWindowReadOuts, ShowingWhatIsShownRedrawsNothing) {
+    Rig rig;
+    SevenSegment& balance = rig.ReadOut("VrBALANCE");
+    SevenSegment& result = rig.ReadOut("VrNum1");
+    const int balanceBefore = balance.redrawRequests();
+    const int resultBefore = result.redrawRequests();
+    rig.window.ShowBalance(1, 1000);  // start value, white already
+    rig.window.ShowResult(0, kBlack);
+    EXPECT_EQ(balance.redrawRequests(), balanceBefore);
+    EXPECT_EQ(result.redrawRequests(), resultBefore);
+
+    rig.window.ShowBalance(1, -1);  // value and colour change: two requests
+    EXPECT_EQ(balance.redrawRequests(), balanceBefore + 2);
+    rig.window.ShowBalance(1, -1);
+    EXPECT_EQ(balance.redrawRequests(), balanceBefore + 2);
+}
+
+TEST(MainWindowReadOuts, PlayerNamesAreTheEditTexts) {
+    Rig rig;
+    EXPECT_EQ(rig.window.PlayerName(1), "Player 1");
+    EXPECT_EQ(rig.window.PlayerName(2), "Player 2");
+    rig.Find<QLineEdit>("Edit1")->setText(QStringLiteral("Zoë"));
+    rig.Find<QLineEdit>("Edit2")->setText(QString());
+    EXPECT_EQ(rig.window.PlayerName(1), "Zo\xC3\xAB");
+    EXPECT_EQ(rig.window.PlayerName(2), "");
+}
+
+// --- handlers -------------------------------------------------------------------
+
+TEST(MainWindowHandlers, SpinTimerStartsAsStoredWithTheWindow) {
+    Rig rig;
+    EXPECT_EQ(rig.window.spinTimer().Tag(), 30);
+    EXPECT_EQ(rig.window.spinTimer().Interval(), 100u);
+    EXPECT_FALSE(rig.window.spinTimer().Enabled());
+}
+
+TEST(MainWindowHandlers, NegativeBalanceRefusesTheSpinWithOneNotice) {
+    struct Case {
+        std::int32_t balance1, balance2;
+        const char* name1;
+        const char* name2;
+        const char* notice;  // null: the spin starts
+    };
+    const Case cases[] = {
+        {-5, -3, "Player 1", "Player 2", "Player 1: Insufficient funds"},
+        {0, -3, "Player 1", "Player 2", "Player 2: Insufficient funds"},
+        {-1, 0, "", "Player 2", ": Insufficient funds"},
+        {-1, 0, "<b>x</b>", "Player 2", "<b>x</b>: Insufficient funds"},
+        {0, 0, "Player 1", "Player 2", nullptr},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.State().Balance1 = c.balance1;
+        rig.State().Balance2 = c.balance2;
+        rig.State().Win1 = 7;
+        rig.Find<QLineEdit>("Edit1")->setText(QString::fromUtf8(c.name1));
+        rig.Find<QLineEdit>("Edit2")->setText(QString::fromUtf8(c.name2));
+
+        QTest::mouseClick(rig.Find("B_Play"), Qt::LeftButton);
+
+        if (c.notice) {
+            ASSERT_EQ(rig.messages.size(), 1u) << c.notice;
+            EXPECT_EQ(rig.messages[0].kind, MessageKind::Notice);
+            EXPECT_EQ(rig.messages[0].text, QString::fromUtf8(c.notice));
+            EXPECT_EQ(rig.messages[0].caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+            EXPECT_FALSE(rig.State().Spinning) << c.notice;
+            EXPECT_FALSE(rig.window.spinTimer().Enabled()) << c.notice;
+            EXPECT_EQ(rig.State().Win1, 7) << c.notice;
+            EXPECT_EQ(rig.random.draws, 0) << c.notice;
+        } else {
+            EXPECT_TRUE(rig.messages.empty());
+            EXPECT_TRUE(rig.State().Spinning);
+            EXPECT_TRUE(rig.window.spinTimer().Enabled());
+            EXPECT_EQ(rig.State().Win1, 0);
+        }
+    }
+}
+
+TEST(MainWindowHandlers, OnlyTheFirstActivationSetsUpTheTable) {
+    Rig rig;
+    rig.State().Balance1 = 3;
+    rig.State().SelectedChip = 4;
+    Activate(rig.window);
+    EXPECT_EQ(rig.State().Balance1, 1000);
+    EXPECT_EQ(rig.State().SelectedChip, 1);
+    EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
+    const std::size_t messagesAfterSetup = rig.messages.size();
+
+    rig.State().Balance1 = 640;
+    rig.State().Balance2 = -20;
+    rig.State().Stakes[5] = 10;
+    rig.State().SelectedChip = 9;
+    Activate(rig.window);
+    Activate(rig.window);
+    EXPECT_EQ(rig.State().Balance1, 640);
+    EXPECT_EQ(rig.State().Balance2, -20);
+    EXPECT_EQ(rig.State().Stakes[5], 10);
+    EXPECT_EQ(rig.State().SelectedChip, 9);
+    EXPECT_EQ(rig.messages.size(), messagesAfterSetup);
+}
+
+TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndPlayGoesOn) {
+    QTemporaryDir empty;
+    FolderPlatform nowhere(empty.path().toStdString() + "/");
+    Rig rig(kShortestSpin, &nowhere);
+    rig.State().Balance1 = 3;
+    Activate(rig.window);
+
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(rig.messages[0].caption, rig.window.Title());
+    EXPECT_TRUE(rig.messages[0].text.contains(QStringLiteral("bal1.bmp"))) << rig.messages[0].text.toStdString();
+    EXPECT_FALSE(rig.window.tableView().SceneBuilt());
+    // What the set-up did before the failure stays done.
+    EXPECT_EQ(rig.State().Balance1, 1000);
+
+    // The build is not tried again, and the game still answers PLAY.
+    Activate(rig.window);
+    EXPECT_EQ(rig.messages.size(), 1u);
+    QTest::mouseClick(rig.Find("B_Play"), Qt::LeftButton);
+    EXPECT_TRUE(rig.State().Spinning);
+}
+
+// --- a whole game through the real window and timer ------------------------------
+
+// Ticks of a spin by the growth rule: each tick adds interval / divisor,
+// an exact half to the even neighbour, at least 1; the first tick that finds
+// more than 220 stops.
+int TicksOfSpin(double start, double divisor) {
+    int ticks = 1;
+    for (double interval = start; interval <= 220; ++ticks)
+        interval += std::max(1.0, std::nearbyint(interval / divisor));
+    return ticks;
+}
+
+std::string PixFolder() { return QCoreApplication::applicationDirPath().toStdString() + "/pix/"; }
+
+TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
+    const int ticks = TicksOfSpin(29, 25);
+    ASSERT_EQ(ticks, 55);
+    const bool pictures = QFile::exists(QString::fromStdString(PixFolder() + "back2.bmp"));
+
+    Rig rig;
+    rig.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
+    // Shown and activated: the set-up ran once.
+    EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
+    EXPECT_EQ(rig.window.tableView().SceneBuilt(), pictures);
+    EXPECT_EQ(rig.messages.size(), pictures ? 0u : 1u);
+    rig.messages.clear();
+
+    // Player 1 puts a 1 on the straight of 5 through the view's release handler.
+    const int spot = StraightSpot[5];
+    const GridCell cell = CellOfSpot(spot);
+    rig.window.Image321MouseUp(Qt::LeftButton, 20 * cell.column + 16, 20 * cell.row + 22, std::nullopt);
+    ASSERT_EQ(rig.State().Stakes[spot], 1);
+    EXPECT_EQ(ReadSegments(rig.ReadOut("VrBET")).text, QStringLiteral("    1"));
+    EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, QStringLiteral("    999"));
+
+    int pocket = 0;
+    std::int32_t balance = 999;
+    for (int spin = 0; spin < 2; ++spin) {
+        auto* play = rig.Find<PlayButton>("B_Play");
+        QTest::mouseClick(play, Qt::LeftButton);
+        ASSERT_TRUE(rig.State().Spinning);
+        EXPECT_EQ(rig.window.spinTimer().Interval(), 29u);
+        EXPECT_EQ(rig.window.spinTimer().Tag(), 25);
+        // A press during the spin changes nothing.
+        QTest::mouseClick(play, Qt::LeftButton);
+        EXPECT_EQ(rig.random.draws, 2 * (spin + 1));
+        EXPECT_EQ(rig.random.seeds, spin + 1);
+
+        ASSERT_TRUE(WaitFor([&] { return !rig.State().Spinning; }, 30000)) << "spin " << spin;
+        pocket = (pocket + ticks) % kPocketCount;
+        const std::int32_t number = WheelOrder[std::size_t(pocket)];
+
+        EXPECT_FALSE(rig.window.spinTimer().Enabled());
+        EXPECT_EQ(rig.click.clicks, ticks * (spin + 1));
+        EXPECT_EQ(std::lround(rig.State().BallPosition), pocket);
+        EXPECT_EQ(rig.State().ResultNumber, number);
+
+        const test::Reading result = ReadSegments(rig.ReadOut("VrNum1"));
+        EXPECT_EQ(result.text, ExpectedText(number, 2, 0, 9999));
+        const QImage panel = rig.Find("pColor")->grab().toImage();
+        EXPECT_EQ(panel.pixel(panel.rect().center()) & 0xFFFFFFu, PocketColour(pocket));
+
+        // The chip stays on 5 and is charged again; it pays 36 when 5 comes.
+        const std::int32_t win = number == 5 ? 36 : 0;
+        balance += win - 1;
+        EXPECT_EQ(rig.State().Win1, win);
+        EXPECT_EQ(rig.State().Balance1, balance);
+        EXPECT_EQ(ReadSegments(rig.ReadOut("VrWIN")).text, ExpectedText(win, 5, 0, 99999));
+        EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, ExpectedText(balance, 6, -999999, 999999));
+
+        if (pictures) {
+            const auto ball = rig.window.tableView().Layer(BallLayer);
+            ASSERT_TRUE(ball.has_value());
+            EXPECT_EQ(ball->rect, BallRect(pocket));
+        }
+    }
+    // The first spin stops on 5 (red); the second starts there and ends on 32.
+    EXPECT_EQ(pocket, (2 * ticks) % kPocketCount);
+    EXPECT_TRUE(rig.messages.empty());
+}
+
+}  // namespace
+}  // namespace tandora

@@ -1,0 +1,91 @@
+// Reads a seven-segment read-out back from its pixels. It knows only where
+// cells lie (a centred row, 2 pixels apart) and where the middle of each
+// segment is, and decodes the lit segments with the usual digit shapes.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/seven_segment.h"
+
+namespace tandora::test {
+
+struct Reading {
+    QString text;     // one character per cell: a digit, ' ' blank, '-' sign bar; '?' unreadable
+    QColor lit;       // colour of the lit segments (invalid if none is lit)
+    bool clean = true;  // segments in two colours only, background black
+};
+
+inline Reading ReadSegments(SevenSegment& readOut) {
+    const QImage image = readOut.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize cell = readOut.cellSize();
+    const int w = cell.width();
+    const int h = cell.height();
+    const bool sign = readOut.minimum() < 0;
+    const int cells = readOut.digits() + (sign ? 1 : 0);
+    const int rowWidth = cells * w + (cells - 1) * 2;
+    const int left = (image.width() - rowWidth) / 2;
+    const int top = (image.height() - h) / 2;
+
+    // Segment middles in the order top, upper right, lower right, bottom,
+    // lower left, upper left, middle.
+    const QPoint middles[7] = {{w / 2, 0},         {w - 1, h / 4}, {w - 1, 3 * h / 4}, {w / 2, h - 1},
+                               {0, 3 * h / 4},     {0, h / 4},     {w / 2, h / 2}};
+    // Lit segments of the digits 0 to 9, bit i for segment i above.
+    const int digitBits[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+    Reading reading;
+    const QColor low = readOut.lowColour();
+    for (int i = 0; i < cells; ++i) {
+        const QPoint origin(left + i * (w + 2), top);
+        int bits = 0;
+        bool blankOnly = true;
+        for (int s = 0; s < 7; ++s) {
+            const QColor c = image.pixelColor(origin + middles[s]);
+            const bool signCell = sign && i == 0;
+            if (signCell && s != 6) {
+                // The sign cell has only its middle bar.
+                if (c != QColor(Qt::black)) reading.clean = false;
+                continue;
+            }
+            if (c == low) {
+                continue;
+            } else if (c == QColor(Qt::black)) {
+                reading.clean = false;  // no segment drawn where one belongs
+                blankOnly = false;
+            } else {
+                bits |= 1 << s;
+                if (!reading.lit.isValid()) reading.lit = c;
+                if (c != reading.lit) reading.clean = false;
+            }
+        }
+        QChar ch = u'?';
+        if (bits == 0 && blankOnly) ch = u' ';
+        else if (bits == 0x40) ch = u'-';
+        else
+            for (int d = 0; d < 10; ++d)
+                if (digitBits[d] == bits) ch = QChar(u'0' + d);
+        reading.text += ch;
+    }
+    if (image.pixelColor(0, 0) != QColor(Qt::black)) reading.clean = false;
+    return reading;
+}
+
+// What a read-out shows for a value by the display rules: clamp, magnitude
+// without leading zeros padded with blank cells, and a sign cell when the
+// range reaches below zero. A magnitude wider than the cells shows its last
+// digits.
+inline QString ExpectedText(std::int64_t value, int digits, std::int64_t min, std::int64_t max) {
+    const std::int64_t v = std::clamp(value, min, max);
+    QString magnitude = QString::number(v < 0 ? -v : v).right(digits);
+    QString text = QString(digits - magnitude.size(), u' ') + magnitude;
+    if (min < 0) text.prepend(v < 0 ? u'-' : u' ');
+    return text;
+}
+
+}  // namespace tandora::test

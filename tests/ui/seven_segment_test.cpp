@@ -1,0 +1,114 @@
+#include "ui/seven_segment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "segment_reader.h"
+
+namespace tandora {
+namespace {
+
+using test::ExpectedText;
+using test::ReadSegments;
+
+SevenSegment::Config Config(int digits, QSize cell, std::int32_t min, std::int32_t max, std::int32_t value = 0) {
+    return {digits, cell, min, max, QColor(0x3B, 0x3B, 0x3B), QColor(0xFF, 0xFF, 0xFF), value};
+}
+
+struct Shape {
+    const char* name;
+    int digits;
+    QSize cell;
+    QSize widget;
+    std::int32_t min, max;
+};
+
+// The three kinds of read-out of the window.
+const Shape kShapes[] = {
+    {"result", 2, SevenSegment::Cell13x24, {41, 26}, 0, 9999},
+    {"stake", 5, SevenSegment::Cell7x13, {65, 26}, 0, 99999},
+    {"balance", 6, SevenSegment::Cell7x13, {69, 26}, -999999, 999999},
+};
+
+TEST(SevenSegment, EveryDigitReadsBackInEveryShape) {
+    for (const Shape& shape : kShapes) {
+        SevenSegment readOut(Config(shape.digits, shape.cell, shape.min, shape.max));
+        readOut.resize(shape.widget);
+        for (int d = 0; d <= 9; ++d) {
+            // d repeated over every digit cell (clamped where the range is smaller).
+            std::int64_t value = 0;
+            for (int i = 0; i < shape.digits; ++i) value = value * 10 + d;
+            readOut.setValue(std::int32_t(value));
+            const test::Reading r = ReadSegments(readOut);
+            EXPECT_EQ(r.text, ExpectedText(value, shape.digits, shape.min, shape.max))
+                << shape.name << " digit " << d;
+            EXPECT_TRUE(r.clean) << shape.name << " digit " << d;
+        }
+    }
+}
+
+TEST(SevenSegment, ClampsAndPadsWithBlankCells) {
+    const std::int64_t values[] = {0,      7,       -1,      -250,     42,      99999,    100000,
+                                   123456, 999999,  1000000, -999999,  -1000000, INT32_MIN, INT32_MAX};
+    for (const Shape& shape : kShapes) {
+        SevenSegment readOut(Config(shape.digits, shape.cell, shape.min, shape.max));
+        readOut.resize(shape.widget);
+        for (std::int64_t v : values) {
+            readOut.setValue(std::int32_t(v));
+            EXPECT_EQ(readOut.value(), std::clamp<std::int64_t>(v, shape.min, shape.max)) << shape.name << " " << v;
+            EXPECT_EQ(ReadSegments(readOut).text, ExpectedText(v, shape.digits, shape.min, shape.max))
+                << shape.name << " " << v;
+        }
+    }
+}
+
+TEST(SevenSegment, SignCellOnlyWhenTheRangeGoesBelowZero) {
+    SevenSegment withSign(Config(6, SevenSegment::Cell7x13, -999999, 999999, -5));
+    SevenSegment without(Config(5, SevenSegment::Cell7x13, 0, 99999, 5));
+    withSign.resize(69, 26);
+    without.resize(65, 26);
+    EXPECT_EQ(ReadSegments(withSign).text, QStringLiteral("-     5"));
+    EXPECT_EQ(ReadSegments(without).text, QStringLiteral("    5"));
+    withSign.setValue(5);
+    EXPECT_EQ(ReadSegments(withSign).text, QStringLiteral("      5"));
+}
+
+TEST(SevenSegment, LitSegmentsTakeTheHighColour) {
+    SevenSegment readOut(Config(6, SevenSegment::Cell7x13, -999999, 999999, 88));
+    readOut.resize(69, 26);
+    EXPECT_EQ(ReadSegments(readOut).lit, QColor(Qt::white));
+    readOut.setHighColour(QColor(0xFF, 0, 0));
+    const test::Reading r = ReadSegments(readOut);
+    EXPECT_EQ(r.lit, QColor(0xFF, 0, 0));
+    EXPECT_EQ(r.text, QStringLiteral("     88"));
+    EXPECT_TRUE(r.clean);
+}
+
+TEST(SevenSegment, NothingChangedAsksForNoRedraw) {
+    SevenSegment readOut(Config(5, SevenSegment::Cell7x13, 0, 99999, 0));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool redraws;
+    };
+    const Step steps[] = {
+        {"same value", [&] { readOut.setValue(0); }, false},
+        {"negative clamps to the 0 shown", [&] { readOut.setValue(-3); }, false},
+        {"new value", [&] { readOut.setValue(12); }, true},
+        {"same again", [&] { readOut.setValue(12); }, false},
+        {"above the range", [&] { readOut.setValue(123456); }, true},
+        {"clamps to the 99999 shown", [&] { readOut.setValue(100000); }, false},
+        {"same colour", [&] { readOut.setHighColour(Qt::white); }, false},
+        {"new colour", [&] { readOut.setHighColour(QColor(0xFF, 0, 0)); }, true},
+        {"that colour again", [&] { readOut.setHighColour(QColor(0xFF, 0, 0)); }, false},
+    };
+    for (const Step& step : steps) {
+        const int before = readOut.redrawRequests();
+        step.act();
+        EXPECT_EQ(readOut.redrawRequests() - before, step.redraws ? 1 : 0) << step.what;
+    }
+}
+
+}  // namespace
+}  // namespace tandora

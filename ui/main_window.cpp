@@ -1,0 +1,326 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <cmath>
+#include <exception>
+
+#include "model/bet_layout.h"
+#include "model/random.h"
+#include "model/wheel.h"
+#include "ui/click.h"
+#include "ui/play_button.h"
+#include "ui/pointer_input.h"
+#include "ui/seven_segment.h"
+#include "ui/table_view.h"
+
+#ifndef TANDORA_VERSION
+#define TANDORA_VERSION ""
+#endif
+
+namespace tandora {
+
+namespace {
+
+const QColor kWindowColour(0x6A, 0x0F, 0x0D);
+const QColor kPanelColour(0x1C, 0x29, 0x3E);
+const QColor kPlayerLabelColour(0x40, 0x5C, 0x8C);
+const QColor kCaptionColour(0x48, 0x69, 0x9F);
+const QColor kCreditColour(0x3C, 0x57, 0x86);
+const QColor kEditColour(0xCE, 0xD9, 0xEA);
+// The bevels of the panels are drawn in the usual 3-D highlight and shadow.
+const QColor kBevelLight(0xFF, 0xFF, 0xFF);
+const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
+const QColor kBalanceNegative(0xFF, 0x00, 0x00);
+const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
+
+constexpr std::int32_t kStartBalance = 1000;
+
+QFont ArialPixels(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
+
+// A panel with a one-pixel bevel, raised or lowered, filled with its colour.
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(1);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, kPanelColour);
+    pal.setColor(QPalette::Light, kBevelLight);
+    pal.setColor(QPalette::Dark, kBevelShadow);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                  const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+SevenSegment* MakeReadOut(QWidget* parent, const char* name, QRect geometry, const SevenSegment::Config& config) {
+    auto* readOut = new SevenSegment(config, parent);
+    readOut->setObjectName(QLatin1String(name));
+    readOut->setGeometry(geometry);
+    return readOut;
+}
+
+SevenSegment::Config BetConfig() {
+    return {5, SevenSegment::Cell7x13, 0, 99999, QColor(0x3B, 0x3B, 0x3B), QColor(0xFF, 0xFF, 0xFF), 0};
+}
+
+SevenSegment::Config BalanceConfig() {
+    return {6, SevenSegment::Cell7x13, -999999, 999999, QColor(0x3B, 0x3B, 0x3B), QColor(0xFF, 0xFF, 0xFF),
+            kStartBalance};
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : MainWindow(Parts{}, parent) {}
+
+MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tandora"));
+    title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
+
+    // The table view needs its 640 x 600 pixels and the side panels their
+    // width, so the client area does not change size.
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(ArialPixels(16, true));
+
+    Panel3 = MakePanel(this, "Panel3", {0, 0, 80, kClientHeight}, QFrame::Raised);
+    Panel1 = MakePanel(this, "Panel1", {80, 0, 642, kClientHeight}, QFrame::Raised);
+    Panel2 = MakePanel(this, "Panel2", {722, 0, 80, kClientHeight}, QFrame::Raised);
+
+    Image321 = new TableView(Panel1);
+    Image321->setObjectName(QStringLiteral("Image321"));
+    Image321->setGeometry(1, 1, 640, 600);
+    Image321->setFocusPolicy(Qt::NoFocus);
+
+    BuildLeftPanel();
+    BuildRightPanel();
+
+    if (parts.platform) platform_ = parts.platform;
+    Platform& platform = *platform_;
+    if (!parts.random) ownRandom_ = std::make_unique<MtRandom>();
+    // The click sits beside the executable, wherever the program was started from.
+    if (!parts.click) ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/sound7.wav");
+    game_ = std::make_unique<Game>(GamePorts{*this, *Image321, Timer1,
+                                             parts.click ? *parts.click : *ownClick_,
+                                             parts.random ? *parts.random : *ownRandom_, platform});
+
+    connect(B_Play, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
+    connect(&Timer1, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(Image321, &TableView::MouseMoved, this, &MainWindow::Image321MouseMove);
+    connect(Image321, &TableView::MouseReleased, this, &MainWindow::Image321MouseUp);
+
+    LoadIcon();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildLeftPanel() {
+    VrNum1 = MakeReadOut(Panel3, "VrNum1", {20, 8, 41, 26},
+                         {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
+    pColor = MakePanel(Panel3, "pColor", {20, 40, 41, 26}, QFrame::Sunken);
+
+    B_Play = new PlayButton(QStringLiteral("PLAY"), Panel3);
+    B_Play->setObjectName(QStringLiteral("B_Play"));
+    B_Play->setGeometry(5, 76, 70, 33);
+
+    BuildPlayerControls(Panel3, 1);
+}
+
+void MainWindow::BuildRightPanel() {
+    BuildPlayerControls(Panel2, 2);
+    Label9 = MakeLabel(Panel2, "Label9", QStringLiteral("Tandora " TANDORA_VERSION), {1, 573, 78, 28},
+                       ArialPixels(11, false), kCreditColour);
+    Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label9->setWordWrap(true);
+}
+
+void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
+    const bool first = player == 1;
+    const QFont captionFont = ArialPixels(15, true);
+
+    MakeLabel(panel, first ? "Label7" : "Label8", first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"),
+              {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
+
+    auto* edit = new QLineEdit(first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"), panel);
+    edit->setObjectName(first ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
+    edit->setGeometry(4, 180, 72, 24);
+    edit->setFont(ArialPixels(13, true));
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, kEditColour);
+    pal.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(pal);
+    // PLAY is the only control the Tab key reaches.
+    edit->setFocusPolicy(Qt::ClickFocus);
+    (first ? Edit1 : Edit2) = edit;
+
+    MakeLabel(panel, first ? "Label1" : "Label2", QStringLiteral("BET"), {23, 232, 31, 18}, captionFont,
+              kCaptionColour);
+    (first ? VrBET : VrBET2) = MakeReadOut(panel, first ? "VrBET" : "VrBET2", {7, 252, 65, 26}, BetConfig());
+    MakeLabel(panel, first ? "Label5" : "Label3", QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont,
+              kCaptionColour);
+    (first ? VrWIN : VrWIN2) = MakeReadOut(panel, first ? "VrWIN" : "VrWIN2", {7, 312, 65, 26}, BetConfig());
+    MakeLabel(panel, first ? "Label6" : "Label4", QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
+              kCaptionColour);
+    (first ? VrBALANCE : VrBALANCE2) =
+        MakeReadOut(panel, first ? "VrBALANCE" : "VrBALANCE2", {4, 384, 69, 26}, BalanceConfig());
+}
+
+void MainWindow::LoadIcon() {
+    const QString pix = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256}) {
+        const QString file = pix + QStringLiteral("tandora%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    if (icon.isNull()) return;
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // Centred on the screen the first time it is shown; where the user puts
+    // it later, it stays.
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        // move() places the frame, which is as big as the client area until the
+        // window system has reported its border.
+        const QSize frame = frameGeometry().size();
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}
+
+template <typename Handler>
+void MainWindow::Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowMessage(MessageKind::Error, QString::fromStdString(error.what()));
+    } catch (...) {
+        ShowMessage(MessageKind::Error, QStringLiteral("Unknown error"));
+    }
+}
+
+void MainWindow::FormActivate() {
+    // Later activations, such as the return from a message box, do nothing.
+    if (activated_) return;
+    activated_ = true;
+    Guarded([this] { game_->SetupTable(); });
+}
+
+void MainWindow::B_PlayClick() {
+    Guarded([this] { game_->StartSpin(); });
+}
+
+void MainWindow::Timer1Timer() {
+    Guarded([this] {
+        Scene& scene = *Image321;
+        scene.BeginSceneUpdate();
+        // The batch is closed even when the tick fails, so later batches still repaint.
+        struct CloseBatch {
+            Scene& scene;
+            ~CloseBatch() { scene.EndSceneUpdate(); }
+        } closeBatch{scene};
+        game_->SpinTick();
+        scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
+    });
+}
+
+void MainWindow::Image321MouseMove(int x, int y) {
+    Guarded([&] { tandora::Image321MouseMove(*game_, *Image321, x, y); });
+}
+
+void MainWindow::Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+    Guarded([&] { tandora::Image321MouseUp(*game_, *Image321, button, x, y, layer); });
+}
+
+void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
+    VrNum1->setValue(number);
+    const QColor face = ToQColor(colour);
+    if (pColor->palette().color(QPalette::Window) == face) return;
+    QPalette pal = pColor->palette();
+    pal.setColor(QPalette::Window, face);
+    pColor->setPalette(pal);
+}
+
+void MainWindow::ShowTotalStake(int player, std::int32_t value) {
+    (player == 2 ? VrBET2 : VrBET)->setValue(value);
+}
+
+void MainWindow::ShowWin(int player, std::int32_t value) {
+    (player == 2 ? VrWIN2 : VrWIN)->setValue(value);
+}
+
+void MainWindow::ShowBalance(int player, std::int32_t value) {
+    SevenSegment* readOut = player == 2 ? VrBALANCE2 : VrBALANCE;
+    readOut->setValue(value);
+    readOut->setHighColour(value < 0 ? kBalanceNegative : kBalanceColour);
+}
+
+void MainWindow::ShowNotice(const std::string& text) {
+    ShowMessage(MessageKind::Notice, QString::fromStdString(text));
+}
+
+std::string MainWindow::PlayerName(int player) const {
+    return (player == 2 ? Edit2 : Edit1)->text().toStdString();
+}
+
+void MainWindow::ShowMessage(MessageKind kind, const QString& text) {
+    if (messageHook_) {
+        messageHook_(kind, title_, text);
+        return;
+    }
+    MakeMessageBox(kind, title_, text, this)->exec();
+}
+
+std::string MainWindow::ExecutableFolder() const {
+    return (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+}
+
+std::uint32_t MainWindow::MillisecondsSinceMidnightUtc() const {
+    constexpr qint64 kDay = 24 * 60 * 60 * 1000;
+    return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() % kDay);
+}
+
+}  // namespace tandora

@@ -1,0 +1,120 @@
+// The game's one window, Form1: two side panels with the players' read-outs
+// and the PLAY button around the table view. It shows what the game model
+// tells it, owns the game, the spin timer, the click and the random source,
+// and turns the window's events into the game's handlers.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/game.h"
+#include "model/ports.h"
+#include "ui/notice.h"
+#include "ui/spin_timer.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+namespace tandora {
+
+class PlayButton;
+class SevenSegment;
+class TableView;
+
+class MainWindow : public QWidget, public Display, public Platform {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 802;
+    static constexpr int kClientHeight = 602;
+
+    // Parts a test may put in place of the real ones; null means the window's own.
+    struct Parts {
+        RandomSource* random = nullptr;
+        Platform* platform = nullptr;
+        Click* click = nullptr;
+    };
+
+    // Where notices and error boxes go; by default the real modal boxes.
+    using MessageHook = std::function<void(MessageKind kind, const QString& caption, const QString& text)>;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(Parts parts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Display
+    void ShowResult(std::int32_t number, Rgb colour) override;
+    void ShowTotalStake(int player, std::int32_t value) override;
+    void ShowWin(int player, std::int32_t value) override;
+    void ShowBalance(int player, std::int32_t value) override;
+    void ShowNotice(const std::string& text) override;
+    std::string PlayerName(int player) const override;
+
+    // Platform
+    std::string ExecutableFolder() const override;
+    std::uint32_t MillisecondsSinceMidnightUtc() const override;
+
+    Game& game() { return *game_; }
+    TableView& tableView() { return *Image321; }
+    QtSpinTimer& spinTimer() { return Timer1; }
+
+    // An empty hook brings the real boxes back.
+    void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    // Caption of the message boxes.
+    QString Title() const { return title_; }
+
+public slots:
+    void FormActivate();
+    void B_PlayClick();
+    void Timer1Timer();
+    void Image321MouseMove(int x, int y);
+    void Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildLeftPanel();
+    void BuildRightPanel();
+    void BuildPlayerControls(QFrame* panel, int player);
+    void LoadIcon();
+    void ShowMessage(MessageKind kind, const QString& text);
+    // Runs a handler; an error escaping it goes to the error box.
+    template <typename Handler>
+    void Guarded(Handler&& handler);
+
+    QString title_;
+    MessageHook messageHook_;
+    Platform* platform_ = this;
+    bool activated_ = false;
+    bool shownOnce_ = false;
+
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    TableView* Image321 = nullptr;
+    SevenSegment* VrNum1 = nullptr;
+    QFrame* pColor = nullptr;
+    PlayButton* B_Play = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    SevenSegment* VrBET = nullptr;
+    SevenSegment* VrBET2 = nullptr;
+    SevenSegment* VrWIN = nullptr;
+    SevenSegment* VrWIN2 = nullptr;
+    SevenSegment* VrBALANCE = nullptr;
+    SevenSegment* VrBALANCE2 = nullptr;
+    QLabel* Label9 = nullptr;
+
+    QtSpinTimer Timer1;
+    std::unique_ptr<Click> ownClick_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace tandora

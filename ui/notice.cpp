@@ -1,0 +1,62 @@
+#include "ui/notice.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace tandora {
+
+QString ApplicationTitle(const QString& executablePath) {
+    // Both separators count as folder ends, whatever the host system.
+    QString name = executablePath;
+    const qsizetype slash = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    if (slash >= 0) name = name.mid(slash + 1);
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+namespace {
+
+// QMessageBox settles its size only while it is being shown, so the box is
+// placed on the screen's centre from its show event, before it is mapped.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        // move() places the frame, which is as big as the client area until the
+        // window system has reported its border.
+        const QSize frame = frameGeometry().size();
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(MessageKind kind, const QString& caption, const QString& text,
+                                            QWidget* parent) {
+    auto box = std::make_unique<ScreenCentredBox>(parent);
+    box->setWindowTitle(caption);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setIcon(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QPushButton* ok = box->addButton(QMessageBox::Ok);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(static_cast<QAbstractButton*>(ok));
+    // The whole program waits on the box; its window takes no input meanwhile.
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+}  // namespace tandora

@@ -1,0 +1,32 @@
+// The PLAY button: a flat coloured face with a bevel that looks raised at rest
+// and sunk while held, a centred caption and a focus rectangle. Space, Enter,
+// Return and a mouse release over it click it.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace tandora {
+
+class PlayButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int kBevel = 4;
+
+    explicit PlayButton(const QString& caption, QWidget* parent = nullptr);
+
+    QColor faceColour() const { return face_; }
+    QColor captionColour() const { return caption_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QColor face_{0x27, 0x39, 0x58};
+    QColor caption_{0xFB, 0xDE, 0xDD};
+};
+
+}  // namespace tandora

@@ -1,0 +1,88 @@
+// A row of seven-segment cells showing one whole number: lit segments in the
+// high colour, unlit ones faintly in the low colour, on black. Values outside
+// Min..Max are clamped; a sign cell with a single middle bar precedes the
+// digits when Min is negative.
+#pragma once
+
+#include <QColor>
+#include <QPolygonF>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
+#include <cstdint>
+
+namespace tandora {
+
+class SevenSegment : public QWidget {
+    Q_OBJECT
+public:
+    // Segments in the usual order: top, upper right, lower right, bottom,
+    // lower left, upper left, middle.
+    enum Segment { A, B, C, D, E, F, G, SegmentCount };
+
+    static inline const QSize Cell7x13{7, 13};
+    static inline const QSize Cell13x24{13, 24};
+    static constexpr int kSpacing = 2;
+
+    struct Config {
+        int digits = 1;
+        QSize cell = Cell7x13;
+        std::int32_t min = 0;
+        std::int32_t max = 9;
+        QColor low{0x3B, 0x3B, 0x3B};
+        QColor high{0xFF, 0xFF, 0xFF};
+        std::int32_t value = 0;
+    };
+
+    explicit SevenSegment(const Config& config, QWidget* parent = nullptr);
+
+    // Clamps to Min..Max; showing the value already shown repaints nothing.
+    void setValue(std::int32_t value);
+    std::int32_t value() const { return value_; }
+
+    // Setting the colour already in use repaints nothing.
+    void setHighColour(const QColor& colour);
+    QColor highColour() const { return high_; }
+    QColor lowColour() const { return low_; }
+
+    int digits() const { return digits_; }
+    QSize cellSize() const { return cell_; }
+    std::int32_t minimum() const { return min_; }
+    std::int32_t maximum() const { return max_; }
+    bool hasSignCell() const { return min_ < 0; }
+    int cellCount() const { return digits_ + (hasSignCell() ? 1 : 0); }
+
+    // How many repaints this read-out has asked for since it was made.
+    int redrawRequests() const { return redrawRequests_; }
+
+    // Lit segments of each cell, left to right, as bit masks (bit i = Segment i).
+    std::vector<std::uint8_t> litMasks() const;
+    // Where cell i (0 = leftmost) lies in the widget.
+    QRect cellRect(int i) const;
+
+    // Outline of a segment inside a cell whose top-left corner is 0, 0.
+    static QPolygonF segmentShape(QSize cell, Segment segment);
+    // Segment bit mask of a decimal digit.
+    static std::uint8_t digitMask(int digit);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void requestRedraw();
+
+    int digits_;
+    QSize cell_;
+    std::int32_t min_;
+    std::int32_t max_;
+    QColor low_;
+    QColor high_;
+    std::int32_t value_;
+    int redrawRequests_ = 0;
+};
+
+}  // namespace tandora
