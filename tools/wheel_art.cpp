@@ -31,14 +31,17 @@ QColor RingShade(Rgb colour) {
     }
 }
 
+// A short shadow below the wheel; it stays on the felt between the layouts.
 void PaintShadow(QPainter& p, QPointF c, double s) {
-    QRadialGradient g(c + QPointF(2.5 * s, 4.5 * s), (kRimOuter + 12) * s);
+    const QPointF at = c + QPointF(0, 3.5 * s);
+    const double r = (kRimOuter + 2.5) * s;
+    QRadialGradient g(at, r);
     g.setColorAt(0.0, QColor(0, 0, 0, 150));
-    g.setColorAt(kRimOuter / (kRimOuter + 12), QColor(0, 0, 0, 120));
+    g.setColorAt(0.95, QColor(0, 0, 0, 120));
     g.setColorAt(1.0, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawEllipse(c + QPointF(2.5 * s, 4.5 * s), (kRimOuter + 12) * s, (kRimOuter + 12) * s);
+    p.drawEllipse(at, r, r);
 }
 
 // Mahogany rim with turned grain and a gloss from the top left.

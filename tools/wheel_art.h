@@ -15,7 +15,7 @@ inline constexpr double kBallPathRadius = 70.0;
 inline constexpr double kPocketInner = 58.0;
 inline constexpr double kPocketOuter = 82.0;
 inline constexpr double kNumberOuter = 94.0;
-inline constexpr double kRimOuter = 106.0;
+inline constexpr double kRimOuter = 104.0;  // keeps clear of both layouts (x 210 and 430)
 
 struct WheelStyle {
     double scale = 1.0;    // 1 paints the table's wheel

@@ -1,0 +1,123 @@
+// The ball and the chips with their masks.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "pix_probe.h"
+
+namespace tandora::pixtest {
+namespace {
+
+int Grey(QRgb c) { return qGreen(c); }
+
+struct MaskCase {
+    const char* picture;
+    const char* mask;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.picture << " with " << c.mask; }
+
+class Mask : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(Mask, IsGreyOpaqueInTheMiddleAndClearInTheCorners) {
+    const QImage picture = LoadBmp(PixPath(GetParam().picture));
+    const QImage mask = LoadBmp(PixPath(GetParam().mask));
+    ASSERT_FALSE(mask.isNull());
+    EXPECT_EQ(mask.size(), picture.size()) << "a mask has its sprite's size";
+    const int w = mask.width(), h = mask.height();
+    EXPECT_GE(Grey(mask.pixel(w / 2, h / 2)), 250);
+    EXPECT_GE(Grey(mask.pixel(w / 2 - 1, h / 2 - 1)), 250);
+    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        EXPECT_EQ(Grey(mask.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
+    int soft = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = mask.pixel(x, y);
+            ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << "grey at " << x << "," << y;
+            soft += Grey(c) > 0 && Grey(c) < 255;
+        }
+    EXPECT_GE(soft, w) << "soft edges";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pix, Mask,
+                         ::testing::Values(MaskCase{"bal1.bmp", "bal1m.bmp"}, MaskCase{"chip1.bmp", "chipm.bmp"},
+                                           MaskCase{"chip9.bmp", "chipm.bmp"}),
+                         [](const ::testing::TestParamInfo<MaskCase>& info) {
+                             std::string name = info.param.picture;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// A chip's body colour: the median, channel by channel, over its rim (where
+// the mask is opaque and outside the inlay); the edge marks cover the lesser part.
+std::array<double, 3> RimColour(const QImage& chip, const QImage& mask) {
+    std::array<std::vector<int>, 3> channels;
+    for (int y = 0; y < chip.height(); ++y)
+        for (int x = 0; x < chip.width(); ++x) {
+            const double r = std::hypot(x + 0.5 - chip.width() / 2.0, y + 0.5 - chip.height() / 2.0);
+            if (Grey(mask.pixel(x, y)) < 250 || r < 7.5) continue;
+            const QRgb c = chip.pixel(x, y);
+            channels[0].push_back(qRed(c));
+            channels[1].push_back(qGreen(c));
+            channels[2].push_back(qBlue(c));
+        }
+    std::array<double, 3> median{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto& v = channels[i];
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        median[i] = v[v.size() / 2];
+    }
+    return median;
+}
+
+TEST(Chips, NineChipsWearNineDistinctColours) {
+    const QImage mask = LoadBmp(PixPath("chipm.bmp"));
+    std::array<std::array<double, 3>, 10> colour{};
+    for (int k = 1; k <= 9; ++k) {
+        const QImage chip = LoadBmp(PixPath(QStringLiteral("chip%1.bmp").arg(k).toLatin1().constData()));
+        ASSERT_EQ(chip.size(), QSize(20, 20));
+        colour[static_cast<std::size_t>(k)] = RimColour(chip, mask);
+    }
+    for (int a = 1; a <= 9; ++a)
+        for (int b = a + 1; b <= 9; ++b) {
+            const auto& p = colour[static_cast<std::size_t>(a)];
+            const auto& q = colour[static_cast<std::size_t>(b)];
+            const double d = std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+            EXPECT_GE(d, 60) << "chips " << a << " and " << b;
+        }
+}
+
+TEST(Chips, EachChipHasMarksRoundItsEdge) {
+    // Walking round the rim crosses from body to mark and back several times.
+    const QImage mask = LoadBmp(PixPath("chipm.bmp"));
+    for (int k = 1; k <= 9; ++k) {
+        const QImage chip = LoadBmp(PixPath(QStringLiteral("chip%1.bmp").arg(k).toLatin1().constData()));
+        const auto body = RimColour(chip, mask);
+        int changes = 0;
+        bool wasMark = false;
+        for (int step = 0; step <= 360; step += 2) {
+            const double a = step * 3.14159265358979 / 180;
+            const QRgb c = chip.pixel(static_cast<int>(10 + 8.2 * std::sin(a)), static_cast<int>(10 - 8.2 * std::cos(a)));
+            const bool mark = std::hypot(qRed(c) - body[0], qGreen(c) - body[1], qBlue(c) - body[2]) > 90;
+            if (step > 0 && mark != wasMark) ++changes;
+            wasMark = mark;
+        }
+        EXPECT_GE(changes, 8) << "chip " << k;
+    }
+}
+
+TEST(Ball, IsLightWithABrightHighlightAboveLeft) {
+    const QImage ball = LoadBmp(PixPath("bal1.bmp"));
+    auto light = [&](int x, int y) {
+        const QRgb c = ball.pixel(x, y);
+        return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
+    };
+    EXPECT_GE(light(8, 8), 180);
+    EXPECT_GT(light(6, 6), light(10, 10)) << "lit from the top left";
+}
+
+}  // namespace
+}  // namespace tandora::pixtest
