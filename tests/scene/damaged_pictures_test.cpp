@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,14 +67,19 @@ const CompletePix& Pictures() {
     return pix;
 }
 
-// A scratch exe folder with a copy of a complete pix/.
+// A scratch exe folder with a complete pix/. Only the picture to be damaged
+// is a real copy; the others are hard links where the file system allows,
+// which keeps the table quick on a slow disk.
 class ScratchPix {
 public:
-    ScratchPix() {
+    explicit ScratchPix(const std::string& damaged = "") {
         QDir(dir_.path()).mkpath("pix");
         for (const std::string& name : PictureNames()) {
             const QString n = QString::fromStdString(name);
-            if (!QFile::copy(Pictures().Source() + "/" + n, dir_.path() + "/pix/" + n))
+            const QString from = Pictures().Source() + "/" + n, to = dir_.path() + "/pix/" + n;
+            std::error_code linkError;
+            if (name != damaged) std::filesystem::create_hard_link(from.toStdString(), to.toStdString(), linkError);
+            if ((name == damaged || linkError) && !QFile::copy(from, to))
                 throw std::runtime_error("cannot copy " + name);
         }
     }
@@ -165,7 +171,7 @@ class DamagedPicture : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedPicture, EndsTheBuildAtThatFileAndLeavesASafeEmptyScene) {
     const auto& [name, damage] = GetParam();
-    ScratchPix pix;
+    ScratchPix pix(name);
     const Expectation expected = Apply(damage, name, pix);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -242,7 +248,7 @@ TEST(CompletePictures, BuildTheWholeScene) {
 }
 
 TEST(DamagedPictureExtras, AFolderNamedLikeAPictureCannotBeRead) {
-    ScratchPix pix;
+    ScratchPix pix("chip3.bmp");
     QFile::remove(pix.PathOf("chip3.bmp"));
     QDir().mkpath(pix.PathOf("chip3.bmp"));
     TableView view;
