@@ -220,7 +220,7 @@ inline void StartScriptedSpin(Game& game, FakePorts& ports, std::int32_t startDr
 // been turning: the ball one pocket before it, the interval past the threshold.
 inline void StopOn(Game& game, FakePorts& ports, std::int32_t number) {
     int pocket = 0;
-    while (WheelOrder[pocket] != number) ++pocket;
+    while (pocket + 1 < kPocketCount && WheelOrder[pocket] != number) ++pocket;
     game.State().BallPosition = (pocket + kPocketCount - 1) % kPocketCount;
     game.State().Spinning = true;
     ports.enabled = true;
