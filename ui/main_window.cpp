@@ -80,6 +80,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setPalette(pal);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
+    // The captions were sized to their text; where this font sets a word a
+    // few pixels wider, the label grows to the right instead of clipping it.
+    const int textWidth = label->fontMetrics().horizontalAdvance(text);
+    if (textWidth > geometry.width()) label->resize(textWidth, geometry.height());
     return label;
 }
 
@@ -229,6 +233,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         const QSize frame = frameGeometry().size();
         move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
+    // Ask for the focus, so that the first activation, which sets up the
+    // table, also comes where no window manager hands it out.
+    activateWindow();
 }
 
 template <typename Handler>

@@ -158,8 +158,18 @@ TEST(MainWindowLayout, EveryControlAtItsPlace) {
     for (const Placement& p : left) {
         QWidget* w = rig.Find(p.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(p.parent)) << p.name;
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || label->wordWrap()) {
+            EXPECT_EQ(w->geometry(), p.geometry) << p.name;
+            continue;
+        }
+        // A caption keeps its place and grows to the right only as far as its text needs.
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_EQ(w->pos(), p.geometry.topLeft()) << p.name;
+        EXPECT_EQ(w->height(), p.geometry.height()) << p.name;
+        EXPECT_EQ(w->width(), std::max(p.geometry.width(), textWidth)) << p.name;
+        EXPECT_LE(w->geometry().right(), w->parentWidget()->contentsRect().right()) << p.name;
     }
 
     // Player 2's controls repeat player 1's on the right panel.
@@ -537,10 +547,11 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     EXPECT_EQ(rig.messages.size(), pictures ? 0u : 1u);
     rig.messages.clear();
 
-    // Player 1 puts a 1 on the straight of 5 through the view's release handler.
+    // Player 1 puts a 1 on the straight of 5: a release reported by the view
+    // reaches the pointer rules.
     const int spot = StraightSpot[5];
     const GridCell cell = CellOfSpot(spot);
-    rig.window.Image321MouseUp(Qt::LeftButton, 20 * cell.column + 16, 20 * cell.row + 22, std::nullopt);
+    emit rig.window.tableView().MouseReleased(Qt::LeftButton, 20 * cell.column + 16, 20 * cell.row + 22, std::nullopt);
     ASSERT_EQ(rig.State().Stakes[spot], 1);
     EXPECT_EQ(ReadSegments(rig.ReadOut("VrBET")).text, QStringLiteral("    1"));
     EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, QStringLiteral("    999"));
