@@ -3,6 +3,22 @@
 #include "model/bet_layout.h"
 
 namespace tandora {
+namespace {
+
+// One batch of scene changes, closed even if a rule throws, so the view
+// never stays stuck inside a batch that will not repaint.
+class SceneBatch {
+public:
+    explicit SceneBatch(Scene& scene) : scene_(scene) { scene_.BeginSceneUpdate(); }
+    ~SceneBatch() { scene_.EndSceneUpdate(); }
+    SceneBatch(const SceneBatch&) = delete;
+    SceneBatch& operator=(const SceneBatch&) = delete;
+
+private:
+    Scene& scene_;
+};
+
+}  // namespace
 
 int ReleaseSpot(int player, int x, int y) {
     const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
@@ -14,14 +30,13 @@ int ReleaseSpot(int player, int x, int y) {
 }
 
 void Image321MouseMove(Game& /*game*/, Scene& scene, int x, int y) {
-    scene.BeginSceneUpdate();
+    SceneBatch batch(scene);
     if (kPlayer1CursorZone.Holds(x, y) || kPlayer2CursorZone.Holds(x, y)) {
         scene.SetLayerRect(CursorLayer, CursorChipRect(x, y));
         scene.SetLayerVisible(CursorLayer, true);
     } else {
         scene.SetLayerVisible(CursorLayer, false);
     }
-    scene.EndSceneUpdate();
 }
 
 void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
@@ -30,20 +45,18 @@ void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, in
     for (int player : {1, 2}) {
         const int spot = ReleaseSpot(player, x, y);
         if (spot <= 0) continue;
-        scene.BeginSceneUpdate();
+        SceneBatch batch(scene);
         if (button == Qt::LeftButton) {
             game.PlaceChip(player, spot);
         } else if (button == Qt::RightButton) {
             game.RemoveChip(player, spot);
         }
-        scene.EndSceneUpdate();
     }
 
     if (kTrayStripLeft < x && x < kTrayStripRight && layer && *layer >= FirstSelectorLayer &&
         *layer <= LastSelectorLayer) {
-        scene.BeginSceneUpdate();
+        SceneBatch batch(scene);
         game.SelectChip(*layer - (FirstSelectorLayer - 1));
-        scene.EndSceneUpdate();
     }
 }
 
