@@ -3,6 +3,8 @@
 // and blended by its alpha; and what a batch asks to repaint.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPixmap>
 
 #include <cmath>
@@ -266,6 +268,42 @@ TEST_F(BuiltView, IncrementalFrameEqualsAFullRecomposition) {
     }
     for (int i = 0; i < kLayerCount; ++i) shownLayers += view.Layer(i)->shown;
     EXPECT_GT(shownLayers, 50);  // the sequence really drew things
+    EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), view.Frame());
+}
+
+// Records what the widget is asked to paint.
+class WatchedView : public TableView {
+public:
+    std::vector<QRegion> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->region());
+        TableView::paintEvent(event);
+    }
+};
+
+TEST(Painting, TheScreenRepaintsOnlyWhatTheBatchesChanged) {
+    PixFolder pix;
+    WatchedView view;
+    view.BuildScene(pix.ExeFolder());
+    view.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view.painted.empty());
+    view.painted.clear();
+
+    // Two batches before the event loop runs: one paint covering both.
+    view.BeginSceneUpdate();
+    view.SetLayerSprite(9, 2);
+    view.EndSceneUpdate();
+    view.BeginSceneUpdate();
+    view.SetLayerRect(BallLayer, RectF{400, 400, 416, 416});
+    view.EndSceneUpdate();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.painted.size(), 1u);
+    const QRegion changed = QRegion(80, 80, 20, 20) + QRegion(314, 48, 16, 16) + QRegion(400, 400, 16, 16);
+    EXPECT_TRUE((changed - view.painted[0]).isEmpty());
+    EXPECT_LT(view.painted[0].boundingRect().width() * view.painted[0].boundingRect().height(), 640 * 600);
     EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), view.Frame());
 }
 
