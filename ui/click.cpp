@@ -46,6 +46,9 @@ void SdlClick::Open() {
         if (subsystemUp_) audioOpen_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
         if (audioOpen_) chunk_ = Mix_LoadWAV(path_.c_str());
         if (chunk_) result = State::Ready;
+        // SDL keeps per-thread data (its error text) for threads it did not
+        // start; this one ends here.
+        SDL_TLSCleanup();
     }
     {
         std::lock_guard lock(settledMutex_);
