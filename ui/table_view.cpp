@@ -266,7 +266,14 @@ QPoint PixelOf(const QMouseEvent* event) {
 }
 }  // namespace
 
+void TableView::ForgetReleasedButtons(Qt::MouseButtons held) {
+    pressedSinceRecord_ &= held;
+    if (!pressedSinceRecord_) recorded_.reset();
+}
+
 void TableView::mousePressEvent(QMouseEvent* event) {
+    // A release lost to another window must not leave a stale record behind.
+    if (recorded_) ForgetReleasedButtons(event->buttons() & ~Qt::MouseButtons(event->button()));
     const QPoint p = PixelOf(event);
     if (event->button() == Qt::LeftButton) {
         if (const auto hit = PointerLayerAt(p.x(), p.y())) {
@@ -287,10 +294,7 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = PixelOf(event);
     const std::optional<int> layer = recorded_ ? recorded_ : PointerLayerAt(p.x(), p.y());
-    if (recorded_) {
-        pressedSinceRecord_ &= event->buttons();
-        if (!pressedSinceRecord_) recorded_.reset();
-    }
+    if (recorded_) ForgetReleasedButtons(event->buttons());
     event->accept();
     if (rect().contains(p) || event->button() == Qt::LeftButton) emit MouseReleased(event->button(), p.x(), p.y(), layer);
 }

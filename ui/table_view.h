@@ -96,6 +96,8 @@ private:
     void Touch(const LayerData& layer);  // its pixels need recomposing
     void Flush();
     void Compose(QImage& target, const QRect& area) const;
+    // Drops from the record the buttons no longer held; no button left, no record.
+    void ForgetReleasedButtons(Qt::MouseButtons held);
 
     std::array<QImage, kSpriteCount> sprites_;
     QImage background_;

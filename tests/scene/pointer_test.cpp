@@ -13,12 +13,13 @@ namespace tandora::testing {
 namespace {
 
 struct Action {
-    enum Kind { Press, Release, Move } kind;
+    enum Kind { Press, Release, Lost } kind;
     Qt::MouseButton button;
     int x, y;
 };
 Action Press(Qt::MouseButton b, int x, int y) { return {Action::Press, b, x, y}; }
 Action Release(Qt::MouseButton b, int x, int y) { return {Action::Release, b, x, y}; }
+Action Lost(Qt::MouseButton b) { return {Action::Lost, b, 0, 0}; }
 std::vector<Action> Click(Qt::MouseButton b, int x, int y) { return {Press(b, x, y), Release(b, x, y)}; }
 
 constexpr auto L = Qt::LeftButton;
@@ -45,6 +46,7 @@ TEST_P(Releases, ActAsThePointerRulesSay) {
     for (const Action& a : c.actions) {
         if (a.kind == Action::Press) mouse.Press(a.button, a.x, a.y);
         if (a.kind == Action::Release) mouse.Release(a.button, a.x, a.y);
+        if (a.kind == Action::Lost) mouse.Lose(a.button);
     }
     const GameState& state = table.game.State();
     for (int i = 0; i < kStakeEntries; ++i) {
@@ -99,6 +101,8 @@ const ReleaseCase kReleaseCases[] = {
      {Press(L, 275, 345), Press(M, 355, 345), Release(L, 355, 345), Release(M, 355, 345), Press(R, 355, 345),
       Release(R, 355, 345)},
      {}, 6, 3},
+    // A left release that never reached the view leaves no record behind.
+    {"LostReleaseLeavesNoStaleRecord", {Press(L, 275, 345), Lost(L), Press(R, 355, 345), Release(R, 355, 345)}, {}, 6, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Releases, ::testing::ValuesIn(kReleaseCases),

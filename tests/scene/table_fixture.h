@@ -89,6 +89,8 @@ public:
         Press(button, x, y);
         Release(button, x, y);
     }
+    // The release went to another window: the view never hears of it.
+    void Lose(Qt::MouseButton button) { held_ &= ~Qt::MouseButtons(button); }
     void Move(int x, int y) { SendMouse(view_, QEvent::MouseMove, Qt::NoButton, held_, x, y); }
 
 private:
