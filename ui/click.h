@@ -29,6 +29,8 @@ public:
 
     // The device is open and the sound loaded.
     bool Ready() const { return state_.load(std::memory_order_acquire) == State::Ready; }
+    // The opening thread has finished, one way or the other.
+    bool Settled() const { return state_.load(std::memory_order_acquire) != State::Opening; }
     // Waits until the opening thread has finished, one way or the other.
     void WaitUntilSettled();
     // The click's channel is sounding.

@@ -1,14 +1,57 @@
 // Tandora: roulette for two players at one table.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
+#include <cstdio>
+
+#include "ui/click.h"
 #include "ui/main_window.h"
 #include "ui/notice.h"
+#include "ui/table_view.h"
+
+namespace {
+
+// With TANDORA_SELFCHECK set, the game reports, once the first activation has
+// set up the table and the click has finished opening, what it found, one line
+// each, and quits: status 0 only if the scene was built and the icon and the
+// click were loaded. Install checks use it to start the installed game from
+// anywhere without a person looking at it. Errors are printed, not boxed.
+void StartSelfCheck(tandora::MainWindow& window) {
+    window.SetMessageHook([](tandora::MessageKind, const QString&, const QString& text) {
+        std::printf("error: %s\n", qUtf8Printable(text));
+    });
+    constexpr qint64 kPatienceMs = 10000;
+    auto* poll = new QTimer(&window);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, waited] {
+        const tandora::SdlClick* click = window.OwnClick();
+        const bool settled = window.Activated() && click && click->Settled();
+        if (!settled && !waited.hasExpired(kPatienceMs)) return;
+        poll->stop();
+        const bool scene = window.tableView().SceneBuilt();
+        const bool icon = window.windowIcon().availableSizes().contains(QSize(32, 32));
+        const bool sound = click && click->Ready();
+        const auto said = [](bool found) { return found ? "yes" : "no"; };
+        std::printf("pix: %spix/\nscene: %s\nicon: %s\nclick: %s\n", window.ExecutableFolder().c_str(), said(scene),
+                    said(icon), said(sound));
+        std::fflush(stdout);
+        QCoreApplication::exit(scene && icon && sound ? 0 : 1);
+    });
+    poll->start(10);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(tandora::ApplicationTitle(QCoreApplication::applicationFilePath()));
+    // Ties the window to tandora.desktop where the desktop asks for it (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
 
     tandora::MainWindow window;
+    if (qEnvironmentVariableIsSet("TANDORA_SELFCHECK")) StartSelfCheck(window);
     window.show();
     return app.exec();
 }

@@ -23,6 +23,7 @@ class QLineEdit;
 namespace tandora {
 
 class PlayButton;
+class SdlClick;
 class SevenSegment;
 class TableView;
 
@@ -66,6 +67,10 @@ public:
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     // Caption of the message boxes.
     QString Title() const { return title_; }
+    // The first activation has run the set-up.
+    bool Activated() const { return activated_; }
+    // The window's own click; null when one was put in its place.
+    const SdlClick* OwnClick() const { return ownClick_.get(); }
 
 public slots:
     void FormActivate();
@@ -112,7 +117,7 @@ private:
     QLabel* Label9 = nullptr;
 
     QtSpinTimer Timer1;
-    std::unique_ptr<Click> ownClick_;
+    std::unique_ptr<SdlClick> ownClick_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
 };

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Checks an installed tree of the game and starts it through its launcher.
+# Usage: check_install.sh PREFIX PIX_SOURCE PKGDIR BINDIR DATADIR
+#   PREFIX      the install prefix (or a .deb's usr/, unpacked)
+#   PIX_SOURCE  the pix/ folder the build painted: every file of it must be
+#               installed, and every tandora<N>.png in it as an N x N theme icon
+#   PKGDIR, BINDIR, DATADIR  install folders relative to PREFIX
+# Prints one line per fault and exits 1 if there was any.
+set -uo pipefail
+
+prefix=$1 pix_source=$2 pkgdir=$3 bindir=$4 datadir=$5
+
+faults=0
+fault() {
+    echo "FAULT: $*"
+    faults=$((faults + 1))
+}
+
+exe=$prefix/$pkgdir/tandora
+pix=$prefix/$pkgdir/pix
+launcher=$prefix/$bindir/tandora
+entry=$prefix/$datadir/applications/tandora.desktop
+
+# The game, with nothing pointing back into the build.
+if [ -x "$exe" ] && file -b "$exe" | grep -q '^ELF .*executable'; then
+    if readelf -d "$exe" | grep -Eq 'R(UN)?PATH'; then
+        fault "$exe carries a run path: $(readelf -d "$exe" | grep -E 'R(UN)?PATH')"
+    fi
+else
+    fault "no executable game at $exe"
+fi
+
+# Every picture, the click and the icons, as painted.
+painted=0
+for f in "$pix_source"/*; do
+    painted=$((painted + 1))
+    cmp -s "$f" "$pix/$(basename "$f")" || fault "pix/$(basename "$f") is missing or differs from the build's"
+done
+[ "$painted" -gt 0 ] || fault "the build's pix/ at $pix_source is empty"
+
+# The launcher: a relative link to the game, so the prefix can move.
+if [ -L "$launcher" ]; then
+    case $(readlink "$launcher") in
+        /*) fault "the launcher points to an absolute path: $(readlink "$launcher")" ;;
+    esac
+    [ "$(readlink -f "$launcher")" = "$(readlink -f "$exe")" ] || fault "the launcher does not lead to $exe"
+elif [ ! -x "$launcher" ]; then
+    fault "no launcher at $launcher"
+fi
+
+# The desktop entry and the icon it names, in every size.
+if [ -f "$entry" ]; then
+    desktop-file-validate "$entry" || fault "desktop-file-validate refuses $entry"
+    key() { sed -n "s/^$1=//p" "$entry" | sed -n 1p; }
+    [ "$(key Name)" = "Tandora" ] || fault "the entry's Name is '$(key Name)'"
+    [ "$(key Type)" = "Application" ] || fault "the entry's Type is '$(key Type)'"
+    exec_program=$(key Exec | cut -d ' ' -f 1)
+    [ "$prefix/$bindir/$exec_program" -ef "$launcher" ] || fault "the entry's Exec '$(key Exec)' is not the launcher on the PATH"
+    case ";$(key Categories)" in
+        *";Game;"*) ;;
+        *) fault "the entry's Categories '$(key Categories)' lack Game" ;;
+    esac
+    icon=$(key Icon)
+    sizes=()
+    for painted_icon in "$pix_source"/tandora*.png; do
+        [ -f "$painted_icon" ] || continue
+        size=${painted_icon##*/tandora}
+        sizes+=("${size%.png}")
+    done
+    case " ${sizes[*]} " in
+        *" 32 "*) ;;
+        *) fault "the build painted no 32 x 32 icon (sizes: ${sizes[*]})" ;;
+    esac
+    for size in "${sizes[@]}"; do
+        png=$prefix/$datadir/icons/hicolor/${size}x${size}/apps/$icon.png
+        if [ -f "$png" ]; then
+            file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+                fault "$png is not a $size x $size PNG: $(file -b "$png")"
+        else
+            fault "no icon '$icon' at $png"
+        fi
+    done
+else
+    fault "no desktop entry at $entry"
+fi
+
+# Starts the game by name through the PATH from an empty folder elsewhere, in
+# self-check mode. SDL's dummy output stands in for a sound device, so the
+# click goes through the real opening and decoding.
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$elsewhere"' EXIT
+run_game() {
+    (cd "$elsewhere" &&
+        env PATH="$prefix/$bindir:$PATH" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TANDORA_SELFCHECK=1 \
+            timeout 60 tandora)
+}
+line() { sed -n "s/^$1: //p" <<<"$2" | sed -n 1p; }
+
+report=$(run_game)
+status=$?
+echo "$report" | sed 's/^/  game: /'
+[ "$status" -eq 0 ] || fault "the game's self-check failed with status $status"
+[ "$(line scene "$report")" = yes ] || fault "the game did not build its scene"
+[ "$(line icon "$report")" = yes ] || fault "the game found no icon"
+[ "$(line click "$report")" = yes ] || fault "the game did not load its click"
+used=$(line pix "$report")
+[ -n "$used" ] && [ "$(readlink -f "$used")" = "$(readlink -f "$pix")" ] ||
+    fault "the game used pix folder '$used' instead of $pix"
+
+# The self-check must see a missing picture or a missing click.
+for gone in chip5.bmp sound7.wav; do
+    mv "$pix/$gone" "$elsewhere/$gone.aside"
+    report=$(run_game)
+    status=$?
+    mv "$elsewhere/$gone.aside" "$pix/$gone"
+    [ "$status" -ne 0 ] || fault "the self-check passed without pix/$gone"
+    case $gone in
+        *.bmp) [ "$(line scene "$report")" = no ] || fault "the scene was reported built without pix/$gone" ;;
+        *.wav) [ "$(line click "$report")" = no ] || fault "the click was reported loaded without pix/$gone" ;;
+    esac
+done
+
+if [ "$faults" -gt 0 ]; then
+    echo "$faults fault(s) in the install at $prefix"
+    exit 1
+fi
+echo "install at $prefix: all checks passed"
