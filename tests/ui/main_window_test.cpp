@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -517,6 +518,23 @@ TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndPlayGoesOn) {
     EXPECT_EQ(rig.messages.size(), 1u);
     QTest::mouseClick(rig.Find("B_Play"), Qt::LeftButton);
     EXPECT_TRUE(rig.State().Spinning);
+}
+
+TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {
+    // The window's own random source and click (silent without an audio device).
+    auto window = std::make_unique<MainWindow>();
+    window->SetMessageHook([](MessageKind, const QString&, const QString&) {});
+    Activate(*window);
+    window->B_PlayClick();
+    ASSERT_TRUE(window->game().State().Spinning);
+    const std::uint32_t start = window->spinTimer().Interval();
+    EXPECT_GE(start, 10u);
+    EXPECT_LE(start, 29u);
+    EXPECT_GE(window->spinTimer().Tag(), 25);
+    EXPECT_LE(window->spinTimer().Tag(), 79);
+    EXPECT_TRUE(WaitFor([&] { return window->spinTimer().Interval() > start; }, 5000));
+    window->close();
+    window.reset();
 }
 
 // --- a whole game through the real window and timer ------------------------------
