@@ -1,9 +1,11 @@
 // Tandora: roulette for two players at one table.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 #include "ui/click.h"
 #include "ui/main_window.h"
@@ -42,6 +44,44 @@ void StartSelfCheck(tandora::MainWindow& window) {
     poll->start(10);
 }
 
+// TANDORA_SELFCHECK=frame: once the first frame showing the built table has
+// been painted and flushed, print "frame: " and the CLOCK_MONOTONIC time in
+// nanoseconds, then quit. Start-up measurements read it.
+class FirstFrameReport : public QObject {
+public:
+    explicit FirstFrameReport(tandora::MainWindow& window) : QObject(&window), window_(window) {
+        window.tableView().installEventFilter(this);
+        window.SetMessageHook([](tandora::MessageKind, const QString&, const QString& text) {
+            std::printf("error: %s\n", qUtf8Printable(text));
+            std::fflush(stdout);
+            QCoreApplication::exit(1);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_ && window_.tableView().SceneBuilt()) {
+            reported_ = true;
+            // Queued, so it runs after this paint has reached the window's surface.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    std::printf("frame: %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    tandora::MainWindow& window_;
+    bool reported_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,7 +91,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
 
     tandora::MainWindow window;
-    if (qEnvironmentVariableIsSet("TANDORA_SELFCHECK")) StartSelfCheck(window);
+    if (qEnvironmentVariable("TANDORA_SELFCHECK") == QLatin1String("frame"))
+        new FirstFrameReport(window);
+    else if (qEnvironmentVariableIsSet("TANDORA_SELFCHECK"))
+        StartSelfCheck(window);
     window.show();
     return app.exec();
 }
