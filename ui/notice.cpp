@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -50,6 +51,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(MessageKind kind, const QString& cap
     box->setWindowTitle(caption);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    // The text may carry a player's name: it can be selected, never followed
+    // as a link, whatever the style would allow.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel* label : box->findChildren<QLabel*>()) label->setOpenExternalLinks(false);
     box->setIcon(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
     QPushButton* ok = box->addButton(QMessageBox::Ok);
     box->setDefaultButton(ok);
