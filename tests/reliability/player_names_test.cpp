@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +125,10 @@ TEST_P(PlayerNames, TheInsufficientFundsBoxShowsEachNameLiterally) {
         ExpectPlainBox(*box, expected);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        // However long the name, the box's OK button stays on the screen.
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(okOnScreen));
         Spoken spoken;
         PokeAtText(*box, spoken);
         EXPECT_EQ(spoken.links, 0);

@@ -3,8 +3,9 @@
 // spin ticks run to completion and chip selections, with the game's invariants
 // checked after every single event.
 //
-// TANDORA_STORM_SEED repeats a storm (a failure prints its seed and the number
-// of the event that broke an invariant); TANDORA_STORM_EVENTS sets its length.
+// Three storms of 100,000 events each. TANDORA_STORM_SEED runs the one storm of
+// that seed instead (a failure prints its seed and the number of the event that
+// broke an invariant); TANDORA_STORM_EVENTS sets the length.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -109,18 +110,29 @@ struct Event {
     int x = 0, y = 0;
 };
 
+std::string ButtonNames(Qt::MouseButtons buttons) {
+    static constexpr const char* kNames[] = {"left", "right", "middle", "back", "forward", "extra 4"};
+    std::string names;
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        if (buttons & kButtons[i]) {
+            if (!names.empty()) names += '+';
+            names += kNames[i];
+        }
+    return names.empty() ? "nothing" : names;
+}
+
 std::string Describe(const Event& e, Qt::MouseButtons held) {
     std::ostringstream out;
     switch (e.kind) {
         case Kind::Move: out << "move"; break;
-        case Kind::Press: out << "press " << int(e.button); break;
-        case Kind::Release: out << "release " << int(e.button); break;
+        case Kind::Press: out << "press " << ButtonNames(e.button); break;
+        case Kind::Release: out << "release " << ButtonNames(e.button); break;
         case Kind::Play: out << "PLAY"; break;
         case Kind::Tick: out << "tick"; break;
         case Kind::Repaint: out << "event loop pass"; break;
     }
     if (e.kind == Kind::Move || e.kind == Kind::Press || e.kind == Kind::Release)
-        out << " at (" << e.x << ", " << e.y << ") holding " << int(held);
+        out << " at (" << e.x << ", " << e.y << ") holding " << ButtonNames(held);
     return out.str();
 }
 
@@ -475,8 +487,17 @@ private:
     std::deque<std::string> recent_;
 };
 
-TEST(WildInput, EveryEventKeepsTheGameWhole) {
-    const std::uint64_t seed = EnvNumber("TANDORA_STORM_SEED", 20261214);
+constexpr std::uint64_t kSeeds[] = {20261214, 4099, 77777};
+
+class WildInput : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
+    std::uint64_t seed = GetParam();
+    if (std::getenv("TANDORA_STORM_SEED")) {
+        // One storm, the one asked for.
+        if (seed != kSeeds[0]) GTEST_SKIP() << "TANDORA_STORM_SEED runs one storm";
+        seed = EnvNumber("TANDORA_STORM_SEED", seed);
+    }
     const long events = long(EnvNumber("TANDORA_STORM_EVENTS", 100000));
     std::cout << "storm seed " << seed << ", " << events << " events\n";
 
@@ -489,7 +510,7 @@ TEST(WildInput, EveryEventKeepsTheGameWhole) {
     ASSERT_EQ(rig.View().OpenedFiles().front().rfind(GeneratedPixParent() + "pix/", 0), 0u);
 
     Storm storm(rig, seed);
-    EXPECT_TRUE(storm.Run(events));
+    const ::testing::AssertionResult kept = storm.Run(events);
 
     const Tally& t = storm.tally;
     std::cout << t.events << " events: " << t.moves << " moves, " << t.presses << " presses, " << t.releases
@@ -498,6 +519,8 @@ TEST(WildInput, EveryEventKeepsTheGameWhole) {
               << " refused, " << t.ignoredPlays << " during spins), " << t.ticks << " ticks, " << t.spins
               << " spins; " << t.placed << " chips put down, " << t.removed << " taken off, " << t.selected
               << " chips chosen; " << t.topUps << " top-ups; " << t.frameChecks << " frame checks\n";
+
+    ASSERT_TRUE(kept);
 
     // The storm reached every kind of situation it is meant to test.
     if (events >= 100000) {
@@ -513,6 +536,11 @@ TEST(WildInput, EveryEventKeepsTheGameWhole) {
     // Every tick of a running spin, and only those, clicked.
     EXPECT_EQ(rig.click.clicks, t.spinTicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storms, WildInput, ::testing::ValuesIn(kSeeds),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace tandora::reliability
