@@ -40,6 +40,7 @@ void SevenSegment::setValue(std::int32_t value) {
 void SevenSegment::setHighColour(const QColor& colour) {
     if (colour == high_) return;
     high_ = colour;
+    cellPictures_.fill(QImage());
     requestRedraw();
 }
 
@@ -133,23 +134,34 @@ QSize SevenSegment::sizeHint() const {
     return {n * cell_.width() + (n - 1) * kSpacing + 4, cell_.height() + 2};
 }
 
+const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal pixelRatio) const {
+    if (pixelRatio != picturesRatio_) {
+        cellPictures_.fill(QImage());
+        picturesRatio_ = pixelRatio;
+    }
+    QImage& picture = cellPictures_[(lit & kAll) | (signCell ? 0x80u : 0u)];
+    if (!picture.isNull()) return picture;
+    picture = QImage((QSizeF(cell_) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (int s = 0; s < SegmentCount; ++s) {
+        if (signCell && s != G) continue;
+        p.setBrush(lit & (1u << s) ? high_ : low_);
+        p.drawPolygon(segmentShape(cell_, Segment(s)));
+    }
+    return picture;
+}
+
 void SevenSegment::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-
+    const qreal ratio = devicePixelRatio();
     const std::vector<std::uint8_t> masks = litMasks();
-    for (int i = 0; i < int(masks.size()); ++i) {
-        const QRect cell = cellRect(i);
-        const bool signCell = hasSignCell() && i == 0;
-        for (int s = 0; s < SegmentCount; ++s) {
-            if (signCell && s != G) continue;
-            const bool lit = masks[std::size_t(i)] & (1u << s);
-            p.setBrush(lit ? high_ : low_);
-            p.drawPolygon(segmentShape(cell_, Segment(s)).translated(cell.topLeft()));
-        }
-    }
+    for (int i = 0; i < int(masks.size()); ++i)
+        p.drawImage(cellRect(i).topLeft(), cellPicture(masks[std::size_t(i)], hasSignCell() && i == 0, ratio));
 }
 
 }  // namespace tandora

@@ -5,13 +5,15 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPolygonF>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
-#include <vector>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tandora {
 
@@ -74,6 +76,11 @@ protected:
 
 private:
     void requestRedraw();
+    // A cell as painted: black with its segments, lit ones in the high colour.
+    // Antialiased polygons cost far more than a copy, and a tick repaints the
+    // result read-out, so each cell that appears is drawn once and kept until
+    // the colour or the screen's pixel ratio changes.
+    const QImage& cellPicture(std::uint8_t lit, bool signCell, qreal pixelRatio) const;
 
     int digits_;
     QSize cell_;
@@ -83,6 +90,9 @@ private:
     QColor high_;
     std::int32_t value_;
     int redrawRequests_ = 0;
+    // Indexed by the lit mask, plus 128 for the sign cell.
+    mutable std::array<QImage, 256> cellPictures_;
+    mutable qreal picturesRatio_ = 0;
 };
 
 }  // namespace tandora
