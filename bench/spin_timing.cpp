@@ -1,0 +1,121 @@
+// A real spin on the window's QTimer, for the slowest parameters (start 10,
+// divisor 79: 158 ticks) and the fastest (start 29, divisor 25: 55 ticks):
+// wall time from the press of PLAY to the end of the stop tick, against the
+// sum of the intervals that timed its ticks. Each tick repaints as in play.
+//
+// Usage: tandora_spin_timing [runs per case, default 1]
+// Prints one line per spin and "RESULT <name> <value>" lines: per case the
+// median and the worst ratio of wall time to the sum of intervals.
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/window_rig.h"
+#include "model/wheel.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The intervals that time the ticks of a spin, by the spin's rule.
+std::vector<std::uint32_t> SpinIntervals(std::uint32_t start, std::int32_t divisor) {
+    std::vector<std::uint32_t> intervals;
+    for (std::uint32_t i = start;; i += tandora::SpinStep(i, divisor)) {
+        intervals.push_back(i);
+        if (i > tandora::kStopThreshold) break;
+    }
+    return intervals;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+
+    tandora::bench::WindowRig rig;
+    if (!rig.Start()) {
+        std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.error));
+        return 1;
+    }
+    tandora::MainWindow& window = *rig.window;
+    std::printf("click: %s\n", rig.ClickReady() ? "playing" : "silent (no audio device)");
+
+    struct Case {
+        std::uint32_t start;
+        std::int32_t divisor;
+    };
+    bool ok = true;
+    for (const Case c : {Case{10, 79}, Case{29, 25}}) {
+        const std::vector<std::uint32_t> intervals = SpinIntervals(c.start, c.divisor);
+        double sumMs = 0;
+        for (std::uint32_t i : intervals) sumMs += i;
+        const std::string name = "spin_" + std::to_string(c.start) + "_" + std::to_string(c.divisor);
+
+        std::vector<double> ratios;
+        for (int run = 0; run < runs; ++run) {
+            std::vector<Clock::time_point> ticks;
+            QEventLoop loop;
+            // Connected after the window's own handler, so it sees each tick done.
+            const auto connection = QObject::connect(&window.spinTimer(), &tandora::QtSpinTimer::timeout, &loop, [&] {
+                ticks.push_back(Clock::now());
+                if (!window.game().State().Spinning) loop.quit();
+            });
+            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+
+            rig.random.Force(std::int32_t(c.start), c.divisor);
+            const Clock::time_point pressed = Clock::now();
+            window.B_PlayClick();
+            loop.exec();
+            QObject::disconnect(connection);
+
+            if (window.game().State().Spinning || ticks.size() != intervals.size()) {
+                std::printf("%s: the spin had %zu ticks, %zu expected%s\n", name.c_str(), ticks.size(),
+                            intervals.size(), window.game().State().Spinning ? ", and did not stop" : "");
+                ok = false;
+                window.spinTimer().SetEnabled(false);
+                window.game().State().Spinning = false;
+                continue;
+            }
+            // How much later than its interval each tick ended, after the last.
+            double worstLate = 0, totalLate = 0;
+            for (std::size_t k = 0; k < ticks.size(); ++k) {
+                const double gap = Ms(ticks[k] - (k == 0 ? pressed : ticks[k - 1]));
+                const double late = gap - intervals[k];
+                worstLate = std::max(worstLate, late);
+                totalLate += late;
+            }
+            const double wallMs = Ms(ticks.back() - pressed);
+            ratios.push_back(wallMs / sumMs);
+            std::printf("%s run %d: %zu ticks, wall %.2f ms, sum of intervals %.0f ms, ratio %.4f, "
+                        "mean lateness %.3f ms, worst %.3f ms\n",
+                        name.c_str(), run + 1, ticks.size(), wallMs, sumMs, wallMs / sumMs,
+                        totalLate / double(ticks.size()), worstLate);
+            std::fflush(stdout);
+            // Lets the last repaint go out before the next spin.
+            QCoreApplication::processEvents();
+        }
+        if (ratios.empty()) continue;
+        std::printf("RESULT %s_ratio %.5f\n", name.c_str(), Median(ratios));
+        std::printf("RESULT %s_worst_ratio %.5f\n", name.c_str(), *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("RESULT %s_sum_ms %.0f\n", name.c_str(), sumMs);
+    }
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}

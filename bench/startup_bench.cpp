@@ -1,0 +1,153 @@
+// Start-up and memory of the game against a bare window, measured in the
+// same run: both are started alternately, offscreen, several times; for each
+// start, the time from just before the spawn to the first painted frame (the
+// child prints its CLOCK_MONOTONIC time then, and quits) and the peak
+// resident memory from wait4()'s rusage.
+//
+// Usage: tandora_startup_bench RUNS GAME BARE [BARE_ARGUMENT]
+// The game is started with TANDORA_SELFCHECK=frame. Prints one line per start
+// and "RESULT <name> <value>" lines with the medians.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Start {
+    double frameMs = 0;
+    double peakMb = 0;
+};
+
+// The environment of this process with the given variables set.
+std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const bool replaced = std::any_of(set.begin(), set.end(), [&](const auto& kv) {
+            return entry.compare(0, kv.first.size() + 1, kv.first + "=") == 0;
+        });
+        if (!replaced) env.push_back(entry);
+    }
+    for (const auto& [key, value] : set) env.push_back(key + "=" + value);
+    return env;
+}
+
+std::optional<Start> RunOnce(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    pid_t pid = 0;
+    const long long spawned = MonotonicNs();
+    const int err = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (err != 0) {
+        std::fprintf(stderr, "cannot start %s: %s\n", args[0], std::strerror(err));
+        close(out[0]);
+        return std::nullopt;
+    }
+
+    std::string output;
+    const long long deadline = spawned + 60LL * 1000000000LL;
+    char buffer[4096];
+    for (;;) {
+        const long long left = deadline - MonotonicNs();
+        if (left <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        pollfd p{out[0], POLLIN, 0};
+        const int ready = poll(&p, 1, int(left / 1000000) + 1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) continue;
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        output.append(buffer, std::size_t(n));
+    }
+    close(out[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    const std::size_t at = output.find("frame: ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
+        std::fprintf(stderr, "%s did not report its first frame; it said: %s\n", args[0], output.c_str());
+        return std::nullopt;
+    }
+    const long long frame = std::atoll(output.c_str() + at + 7);
+    return Start{double(frame - spawned) / 1e6, double(usage.ru_maxrss) / 1024.0};
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS GAME BARE [BARE_ARGUMENT]\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    const std::vector<std::string> game{argv[2]};
+    std::vector<std::string> bare{argv[3]};
+    if (argc > 4) bare.emplace_back(argv[4]);
+    const auto env = EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}, {"TANDORA_SELFCHECK", "frame"}});
+
+    std::vector<double> gameMs, gameMb, bareMs, bareMb;
+    // One start of each unmeasured, so both find the same warm caches.
+    if (!RunOnce(game, env) || !RunOnce(bare, env)) return 1;
+    for (int run = 0; run < runs; ++run) {
+        // Alternate which goes first, so neither always follows the other.
+        for (int which : run % 2 == 0 ? std::vector<int>{0, 1} : std::vector<int>{1, 0}) {
+            const auto start = RunOnce(which == 0 ? game : bare, env);
+            if (!start) return 1;
+            (which == 0 ? gameMs : bareMs).push_back(start->frameMs);
+            (which == 0 ? gameMb : bareMb).push_back(start->peakMb);
+            std::printf("%s start %d: first frame %.1f ms, peak resident %.1f MB\n", which == 0 ? "game" : "bare",
+                        run + 1, start->frameMs, start->peakMb);
+        }
+    }
+    std::printf("RESULT startup_game_ms %.2f\n", Median(gameMs));
+    std::printf("RESULT startup_bare_ms %.2f\n", Median(bareMs));
+    std::printf("RESULT peak_rss_game_mb %.2f\n", Median(gameMb));
+    std::printf("RESULT peak_rss_bare_mb %.2f\n", Median(bareMb));
+    return 0;
+}

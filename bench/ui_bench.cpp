@@ -1,0 +1,270 @@
+// What a tick, a pointer move, the set-up and the settlement cost through the
+// real window, offscreen, each with the repaint it causes; the floor they are
+// held against is one full repaint of the table view, which copies the whole
+// 640 x 600 frame onto the window's surface; and the cost of one click call.
+//
+// Besides Google Benchmark's own output, every figure is printed as
+// "RESULT <name> <microseconds>" (the median where repetitions ran) for
+// scripts/bench.sh to put side by side.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/window_rig.h"
+#include "model/bet_layout.h"
+#include "model/wheel.h"
+#include "ui/click.h"
+
+namespace tandora::bench {
+namespace {
+
+WindowRig* gRig = nullptr;
+
+MainWindow& Window() { return *gRig->window; }
+TableView& View() { return Window().tableView(); }
+
+// Back to the start state with the spin stopped; then, if asked, a chip of 1
+// on every spot of both players, all 302 chip layers shown.
+void ResetTable(bool chipsEverywhere) {
+    Window().spinTimer().SetEnabled(false);
+    Window().game().State().Spinning = false;
+    Window().game().SetupTable();
+    if (chipsEverywhere) {
+        View().BeginSceneUpdate();
+        for (int player : {1, 2})
+            for (int spot = 1; spot <= kSpotCount; ++spot) Window().game().PlaceChip(player, spot);
+        View().EndSceneUpdate();
+    }
+    DeliverRepaint();
+}
+
+// Fails the run unless the table view was painted exactly once per iteration.
+void CheckOnePaintEach(benchmark::State& state, long long paintsBefore) {
+    const long long paints = gRig->tablePaints->count - paintsBefore;
+    state.counters["paints/iter"] = double(paints) / double(state.iterations());
+    if (paints != static_cast<long long>(state.iterations()))
+        state.SkipWithError(("table view painted " + std::to_string(paints) + " times in " +
+                             std::to_string(state.iterations()) + " iterations")
+                                .c_str());
+}
+
+// One full repaint of the view: its paint event copies the whole frame.
+void Floor(benchmark::State& state) {
+    ResetTable(false);
+    const long long before = gRig->tablePaints->count;
+    for (auto _ : state) {
+        View().update();
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
+}
+
+// Timer1Timer in a running spin (an ordinary tick: ball moved, result shown,
+// click played, interval grown) and the repaint it causes.
+void Tick(benchmark::State& state, bool chipsEverywhere) {
+    ResetTable(chipsEverywhere);
+    // Divisor 79 grows the interval by 1 or 2 a tick; it is set back now and
+    // then so that no tick is the stop tick.
+    gRig->random.Force(10, 79);
+    Window().B_PlayClick();
+    if (!Window().game().State().Spinning) {
+        state.SkipWithError("the spin did not start");
+        return;
+    }
+    DeliverRepaint();
+    const long long before = gRig->tablePaints->count;
+    unsigned n = 0;
+    for (auto _ : state) {
+        if ((++n & 127u) == 0) Window().spinTimer().SetInterval(10);
+        Window().Timer1Timer();
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
+    if (!Window().game().State().Spinning) state.SkipWithError("a stop tick came in");
+    state.SetLabel(gRig->ClickReady() ? "click playing" : "click silent (no audio device)");
+    Window().spinTimer().SetEnabled(false);
+    Window().game().State().Spinning = false;
+}
+
+void TickNoChips(benchmark::State& state) { Tick(state, false); }
+void TickAllChips(benchmark::State& state) { Tick(state, true); }
+
+// Image321MouseMove along a path over player 1's layout, a few pixels a move
+// as a mouse sends them, and the repaint: the cursor chip moves each time.
+void PointerMove(benchmark::State& state) {
+    ResetTable(true);
+    std::vector<QPoint> path;
+    for (int x = 20; x < 230; x += 3) path.emplace_back(x, 100 + (x % 17));
+    for (int x = 229; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
+    Window().Image321MouseMove(path.back().x(), path.back().y());
+    DeliverRepaint();
+    const long long before = gRig->tablePaints->count;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QPoint p = path[i];
+        i = i + 1 == path.size() ? 0 : i + 1;
+        Window().Image321MouseMove(p.x(), p.y());
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
+}
+
+// SetupTable: start state, BuildScene from the generated pictures (ten sprites
+// loaded and masked, the background, 314 layers) and the first full repaint.
+void Start(benchmark::State& state) {
+    ResetTable(false);
+    const long long before = gRig->tablePaints->count;
+    for (auto _ : state) {
+        Window().game().SetupTable();
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
+    if (!View().SceneBuilt()) state.SkipWithError("the scene was not built");
+}
+
+// SettlePlayer for both players with a chip of 1 on every spot of each, the
+// result running through every number, with the read-outs told (the stop
+// tick repaints them).
+void Settlement(benchmark::State& state) {
+    ResetTable(true);
+    struct Result {
+        std::int32_t number;
+        Rgb colour;
+        ResultTexts texts;
+    };
+    std::vector<Result> results;
+    for (int pocket = 0; pocket < kPocketCount; ++pocket)
+        results.push_back({WheelOrder[pocket], PocketColour(pocket), ResultTextsOf(WheelOrder[pocket])});
+    GameState& s = Window().game().State();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Result& r = results[i];
+        i = i + 1 == results.size() ? 0 : i + 1;
+        s.ResultNumber = r.number;
+        s.ResultColor = r.colour;
+        s.HighLowText = r.texts.HighLow;
+        s.OddEvenText = r.texts.OddEven;
+        s.DozenText = r.texts.Dozen;
+        s.ColumnText = r.texts.Column;
+        Window().game().SettlePlayer(1);
+        Window().game().SettlePlayer(2);
+    }
+    DeliverRepaint();
+}
+
+// Click::PlayClick as the tick calls it, on a click of its own opened like
+// the window's, calls spaced as the fastest ticks (10 ms). The reported time
+// is the median call; p90, p99 and the slowest call are counters.
+void ClickAtTick(benchmark::State& state) {
+    SdlClick click(Window().ExecutableFolder() + "pix/sound7.wav");
+    click.WaitUntilSettled();
+    if (!click.Ready()) {
+        state.SkipWithError("no audio device or no pix/sound7.wav: the click is silent");
+        return;
+    }
+    constexpr int kCalls = 600;
+    std::vector<double> seconds;
+    seconds.reserve(kCalls);
+    bool sounded = false;
+    for (auto _ : state) {
+        for (int call = 0; call < kCalls; ++call) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const auto t0 = std::chrono::steady_clock::now();
+            click.PlayClick();
+            const auto t1 = std::chrono::steady_clock::now();
+            seconds.push_back(std::chrono::duration<double>(t1 - t0).count());
+            sounded = sounded || click.Playing();
+        }
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        auto at = [&](double q) { return sorted[std::size_t(q * double(sorted.size() - 1))]; };
+        state.SetIterationTime(at(0.5));
+        state.counters["p90_us"] = at(0.9) * 1e6;
+        state.counters["p99_us"] = at(0.99) * 1e6;
+        state.counters["max_us"] = sorted.back() * 1e6;
+        state.counters["calls"] = double(sorted.size());
+    }
+    if (!sounded) state.SkipWithError("the click never sounded");
+}
+
+// Console output as usual, and each figure kept for the RESULT lines.
+class ResultKeeper : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                failed_[run.run_name.function_name] = run.error_message;
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (!median && !(single && !medians_.count(run.run_name.function_name))) continue;
+            const double us = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                              benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median) medians_.insert(run.run_name.function_name);
+            results_[run.run_name.function_name] = us;
+        }
+    }
+
+    void PrintResults() const {
+        for (const auto& [name, us] : results_)
+            if (!failed_.count(name)) std::printf("RESULT %s %.3f\n", name.c_str(), us);
+        for (const auto& [name, why] : failed_) std::printf("FAILED %s %s\n", name.c_str(), why.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> results_;
+    std::set<std::string> medians_;
+    std::map<std::string, std::string> failed_;
+};
+
+}  // namespace
+}  // namespace tandora::bench
+
+int main(int argc, char** argv) {
+    using namespace tandora::bench;
+    benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    WindowRig rig;
+    if (!rig.Start()) {
+        std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.error));
+        return 1;
+    }
+    gRig = &rig;
+    std::printf("click: %s\n", rig.ClickReady() ? "playing" : "silent (no audio device)");
+
+    auto timed = [](const char* name, void (*fn)(benchmark::State&)) {
+        return benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    };
+    timed("floor", Floor);
+    timed("tick_no_chips", TickNoChips);
+    timed("tick_all_chips", TickAllChips);
+    timed("pointer_move", PointerMove);
+    timed("start", Start)->Unit(benchmark::kMillisecond);
+    timed("settlement", Settlement);
+    benchmark::RegisterBenchmark("click_at_tick", ClickAtTick)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(1);
+
+    ResultKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.PrintResults();
+    gRig = nullptr;
+    return 0;
+}
