@@ -18,6 +18,7 @@
 #include "model/random.h"
 #include "model/wheel.h"
 #include "ui/click.h"
+#include "ui/colour_panel.h"
 #include "ui/play_button.h"
 #include "ui/pointer_input.h"
 #include "ui/seven_segment.h"
@@ -55,8 +56,9 @@ QFont ArialPixels(int pixels, bool bold) {
 QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
 
 // A panel with a one-pixel bevel, raised or lowered, filled with its colour.
-QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
-    auto* panel = new QFrame(parent);
+template <typename Panel = QFrame>
+Panel* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
+    auto* panel = new Panel(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | shadow);
     panel->setLineWidth(1);
@@ -155,7 +157,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildLeftPanel() {
     VrNum1 = MakeReadOut(Panel3, "VrNum1", {20, 8, 41, 26},
                          {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
-    pColor = MakePanel(Panel3, "pColor", {20, 40, 41, 26}, QFrame::Sunken);
+    pColor = MakePanel<ColourPanel>(Panel3, "pColor", {20, 40, 41, 26}, QFrame::Sunken);
 
     B_Play = new PlayButton(QStringLiteral("PLAY"), Panel3);
     B_Play->setObjectName(QStringLiteral("B_Play"));
@@ -284,11 +286,7 @@ void MainWindow::Image321MouseUp(Qt::MouseButton button, int x, int y, std::opti
 
 void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
     VrNum1->setValue(number);
-    const QColor face = ToQColor(colour);
-    if (pColor->palette().color(QPalette::Window) == face) return;
-    QPalette pal = pColor->palette();
-    pal.setColor(QPalette::Window, face);
-    pColor->setPalette(pal);
+    pColor->setFace(ToQColor(colour));
 }
 
 void MainWindow::ShowTotalStake(int player, std::int32_t value) {

@@ -22,6 +22,7 @@ class QLineEdit;
 
 namespace tandora {
 
+class ColourPanel;
 class PlayButton;
 class SdlClick;
 class SevenSegment;
@@ -104,7 +105,7 @@ private:
     QFrame* Panel3 = nullptr;
     TableView* Image321 = nullptr;
     SevenSegment* VrNum1 = nullptr;
-    QFrame* pColor = nullptr;
+    ColourPanel* pColor = nullptr;
     PlayButton* B_Play = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;

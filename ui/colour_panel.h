@@ -1,0 +1,30 @@
+// The result's colour panel: a face colour inside a one-pixel bevel, lowered
+// or raised. The face colour is held here, not in the palette: it changes at
+// every spin tick, and a palette change runs Qt's whole palette resolution
+// and propagation, which costs more than the repaint itself.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+namespace tandora {
+
+class ColourPanel : public QFrame {
+    Q_OBJECT
+public:
+    // The face starts in the palette's window colour as it is at the first paint.
+    explicit ColourPanel(QWidget* parent = nullptr);
+
+    QColor face() const;
+    // Setting the colour already shown repaints nothing.
+    void setFace(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_;
+    bool faceSet_ = false;
+};
+
+}  // namespace tandora
