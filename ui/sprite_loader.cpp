@@ -149,8 +149,13 @@ QImage LoadBitmap(const std::string& path) {
     QImage image = reader.read();
     if (image.isNull()) Fail(path, "cannot be decoded (" + reader.errorString().toStdString() + ")");
 
-    // Colours only: the picture's own alpha, if any, plays no part.
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    // Colours only: the picture's own alpha, if any, plays no part. The usual
+    // decode, RGB32, has the layout of ARGB32 already; relabelling it spares a
+    // copy of the whole picture, which costs more than the decoding itself.
+    if (image.format() == QImage::Format_RGB32)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+    else
+        image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) line[x] |= 0xFF000000u;

@@ -107,13 +107,15 @@ void TableView::BuildScene(const std::string& exeFolder) {
     for (int k = 1; k <= 9; ++k) loadSprite(k, "chip" + std::to_string(k) + ".bmp", "chipm.bmp");
 
     std::string backPath;
-    const QImage back = load("back2.bmp", &backPath);
+    QImage back = load("back2.bmp", &backPath);
     if (back.size() != QSize(kWidth, kHeight))
         throw std::runtime_error(backPath + " is " + SizeText(back.size()) + " pixels; the table picture must be " +
                                  SizeText(QSize(kWidth, kHeight)));
 
     sprites_ = sprites;
-    background_ = back.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Opaque, so its bytes are premultiplied already: relabelled, not copied.
+    back.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    background_ = std::move(back);
     layers_.clear();
     layers_.reserve(kLayerCount);
     auto add = [&](int sprite, RectF rect, bool shown) {
