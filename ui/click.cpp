@@ -2,10 +2,63 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <type_traits>
 
 namespace tandora {
 
+// SDL2_mixer and what it pulls in (SDL, codecs, sound-server clients: some
+// forty libraries) are loaded by the opening thread rather than linked:
+// loading them at program start held up the first frame by tens of
+// milliseconds. Only these functions are used.
+struct SdlApi {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
+    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+};
+
 namespace {
+
+// Loads the library once per process and keeps it: SDL leaves threads and
+// handlers behind. Null when the library or one of the functions is missing,
+// and the click is then silent.
+const SdlApi* LoadSdl() {
+    static const SdlApi* const api = []() -> const SdlApi* {
+        void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!mixer) return nullptr;
+        static SdlApi found;
+        bool complete = true;
+        auto get = [&](auto& function, const char* name) {
+            // The mixer's handle also finds the symbols of SDL, which it depends on.
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(mixer, name));
+            complete = complete && function;
+        };
+        get(found.SetHint, "SDL_SetHint");
+        get(found.InitSubSystem, "SDL_InitSubSystem");
+        get(found.QuitSubSystem, "SDL_QuitSubSystem");
+        get(found.TLSCleanup, "SDL_TLSCleanup");
+        get(found.RWFromFile, "SDL_RWFromFile");
+        get(found.OpenAudio, "Mix_OpenAudio");
+        get(found.LoadWAV_RW, "Mix_LoadWAV_RW");
+        get(found.PlayChannelTimed, "Mix_PlayChannelTimed");
+        get(found.HaltChannel, "Mix_HaltChannel");
+        get(found.FreeChunk, "Mix_FreeChunk");
+        get(found.CloseAudio, "Mix_CloseAudio");
+        get(found.Playing, "Mix_Playing");
+        return complete ? &found : nullptr;
+    }();
+    return api;
+}
 
 // One channel for the click: playing on it again cuts the last click short.
 constexpr int kChannel = 0;
@@ -21,34 +74,45 @@ std::mutex& SdlMutex() {
 
 }  // namespace
 
-SdlClick::SdlClick(std::string wavPath) : path_(std::move(wavPath)) {
-    opener_ = std::thread([this] { Open(); });
+SdlClick::SdlClick(std::string wavPath, Opening when) : path_(std::move(wavPath)) {
+    if (when == Opening::Now) StartOpening();
+}
+
+void SdlClick::StartOpening() {
+    if (!opener_.joinable()) opener_ = std::thread([this] { Open(); });
 }
 
 SdlClick::~SdlClick() {
     if (opener_.joinable()) opener_.join();
     std::lock_guard lock(SdlMutex());
     if (audioOpen_) {
-        Mix_HaltChannel(kChannel);
-        if (chunk_) Mix_FreeChunk(chunk_);
-        Mix_CloseAudio();
+        sdl_->HaltChannel(kChannel);
+        if (chunk_) sdl_->FreeChunk(chunk_);
+        sdl_->CloseAudio();
     }
-    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystemUp_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlClick::Open() {
     State result = State::Silent;
     {
         std::lock_guard lock(SdlMutex());
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tandora");
-        subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (subsystemUp_) audioOpen_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
-        if (audioOpen_) chunk_ = Mix_LoadWAV(path_.c_str());
-        if (chunk_) result = State::Ready;
-        // SDL keeps per-thread data (its error text) for threads it did not
-        // start; this one ends here.
-        SDL_TLSCleanup();
+        sdl_ = LoadSdl();
+        if (sdl_) {
+            sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tandora");
+            subsystemUp_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
+            if (subsystemUp_)
+                audioOpen_ = sdl_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+            if (audioOpen_) {
+                // Frees the file reader whatever happens.
+                if (SDL_RWops* file = sdl_->RWFromFile(path_.c_str(), "rb")) chunk_ = sdl_->LoadWAV_RW(file, 1);
+            }
+            if (chunk_) result = State::Ready;
+            // SDL keeps per-thread data (its error text) for threads it did not
+            // start; this one ends here.
+            sdl_->TLSCleanup();
+        }
     }
     {
         std::lock_guard lock(settledMutex_);
@@ -58,6 +122,7 @@ void SdlClick::Open() {
 }
 
 void SdlClick::WaitUntilSettled() {
+    StartOpening();
     std::unique_lock lock(settledMutex_);
     settledCv_.wait(lock, [this] { return state_.load(std::memory_order_acquire) != State::Opening; });
 }
@@ -66,13 +131,13 @@ void SdlClick::PlayClick() {
     if (!Ready()) return;
     std::unique_lock lock(SdlMutex(), std::try_to_lock);
     if (!lock.owns_lock()) return;
-    Mix_PlayChannel(kChannel, chunk_, 0);
+    sdl_->PlayChannelTimed(kChannel, chunk_, 0, -1);
 }
 
 bool SdlClick::Playing() const {
     if (!Ready()) return false;
     std::lock_guard lock(SdlMutex());
-    return Mix_Playing(kChannel) != 0;
+    return sdl_->Playing(kChannel) != 0;
 }
 
 }  // namespace tandora

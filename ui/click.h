@@ -17,9 +17,15 @@ struct Mix_Chunk;
 
 namespace tandora {
 
+struct SdlApi;
+
 class SdlClick : public Click {
 public:
-    explicit SdlClick(std::string wavPath);
+    // Now: the opening thread starts at once. Later: it starts with
+    // StartOpening(), so that a program can open the sound once its window is
+    // up; loading the sound libraries alongside the start delays the first frame.
+    enum class Opening { Now, Later };
+    explicit SdlClick(std::string wavPath, Opening when = Opening::Now);
     ~SdlClick() override;
     SdlClick(const SdlClick&) = delete;
     SdlClick& operator=(const SdlClick&) = delete;
@@ -31,7 +37,10 @@ public:
     bool Ready() const { return state_.load(std::memory_order_acquire) == State::Ready; }
     // The opening thread has finished, one way or the other.
     bool Settled() const { return state_.load(std::memory_order_acquire) != State::Opening; }
-    // Waits until the opening thread has finished, one way or the other.
+    // Starts the opening thread unless it has started; GUI thread only.
+    void StartOpening();
+    // Waits until the opening thread has finished, one way or the other
+    // (starting it if need be).
     void WaitUntilSettled();
     // The click's channel is sounding.
     bool Playing() const;
@@ -42,7 +51,9 @@ private:
 
     const std::string path_;
     std::atomic<State> state_{State::Opening};
-    Mix_Chunk* chunk_ = nullptr;  // written by the opening thread before Ready
+    // Written by the opening thread before it settles.
+    const SdlApi* sdl_ = nullptr;  // null: SDL2_mixer could not be loaded
+    Mix_Chunk* chunk_ = nullptr;
     bool subsystemUp_ = false;
     bool audioOpen_ = false;
     std::mutex settledMutex_;

@@ -34,10 +34,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Description)" ] || fault "no Description"
 
 # Every shared library the game links against must come from a dependency,
-# and so must what it loads without linking: the xcb platform plugin and Arial's
-# metric twin.
+# and so must what it loads without linking: the xcb platform plugin, Arial's
+# metric twin and SDL2_mixer for the click.
 depends=$(field Depends)
-needed=(qt6-qpa-plugins fonts-liberation)
+needed=(qt6-qpa-plugins fonts-liberation libsdl2-mixer-2.0-0)
 unpacked=$scratch/root
 dpkg-deb -x "$deb" "$unpacked"
 exe=$unpacked/usr/$2/tandora
