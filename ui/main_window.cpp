@@ -139,7 +139,9 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     Platform& platform = *platform_;
     if (!parts.random) ownRandom_ = std::make_unique<MtRandom>();
     // The click sits beside the executable, wherever the program was started from.
-    if (!parts.click) ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/sound7.wav");
+    // It opens once the table is set up (FormActivate).
+    if (!parts.click)
+        ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/sound7.wav", SdlClick::Opening::Later);
     game_ = std::make_unique<Game>(GamePorts{*this, *Image321, Timer1,
                                              parts.click ? *parts.click : *ownClick_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
@@ -208,7 +210,10 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
 void MainWindow::LoadIcon() {
     const QString pix = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256}) {
+    // Up to 64 pixels, twice the icon's 32 for doubled screens. The larger
+    // pictures serve the desktop's icon theme; decoding them here took a few
+    // milliseconds of the start for a window icon rarely shown that large.
+    for (int size : {32, 48, 64}) {
         const QString file = pix + QStringLiteral("tandora%1.png").arg(size);
         if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
     }
@@ -256,6 +261,9 @@ void MainWindow::FormActivate() {
     if (activated_) return;
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
+    // Only now, so that loading the sound libraries does not compete with
+    // building the window and the table for the first frame.
+    if (ownClick_) ownClick_->StartOpening();
 }
 
 void MainWindow::B_PlayClick() {
