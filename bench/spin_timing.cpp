@@ -5,7 +5,8 @@
 //
 // Usage: tandora_spin_timing [runs per case, default 1]
 // Prints one line per spin and "RESULT <name> <value>" lines: per case the
-// median and the worst ratio of wall time to the sum of intervals.
+// median and the worst ratio of wall time to the sum of intervals, and the
+// ratio of the same schedule on a bare QTimer that does nothing else.
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -34,6 +35,30 @@ std::vector<std::uint32_t> SpinIntervals(std::uint32_t start, std::int32_t divis
         if (i > tandora::kStopThreshold) break;
     }
     return intervals;
+}
+
+// The same schedule on a plain QTimer that does nothing but restart itself
+// with the next interval, as the spin does: what the timer and the machine
+// allow, to set the spin's figure against. Returns wall time / sum.
+double BareSchedule(const std::vector<std::uint32_t>& intervals, double sumMs) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QEventLoop loop;
+    std::size_t tick = 0;
+    Clock::time_point last;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (++tick == intervals.size()) {
+            timer.stop();
+            last = Clock::now();
+            loop.quit();
+            return;
+        }
+        timer.start(int(intervals[tick]));
+    });
+    const Clock::time_point started = Clock::now();
+    timer.start(int(intervals[0]));
+    loop.exec();
+    return Ms(last - started) / sumMs;
 }
 
 double Median(std::vector<double> v) {
@@ -115,6 +140,9 @@ int main(int argc, char** argv) {
         std::printf("RESULT %s_ratio %.5f\n", name.c_str(), Median(ratios));
         std::printf("RESULT %s_worst_ratio %.5f\n", name.c_str(), *std::max_element(ratios.begin(), ratios.end()));
         std::printf("RESULT %s_sum_ms %.0f\n", name.c_str(), sumMs);
+        const double bare = BareSchedule(intervals, sumMs);
+        std::printf("%s on a bare timer: ratio %.4f\n", name.c_str(), bare);
+        std::printf("RESULT %s_bare_ratio %.5f\n", name.c_str(), bare);
     }
     std::fflush(stdout);
     return ok ? 0 : 1;

@@ -4,8 +4,11 @@
 // 640 x 600 frame onto the window's surface; and the cost of one click call.
 //
 // Besides Google Benchmark's own output, every figure is printed as
-// "RESULT <name> <microseconds>" (the median where repetitions ran) for
-// scripts/bench.sh to put side by side.
+// "RESULT <name> <microseconds>" of real time (the median where repetitions
+// ran), and as "RESULT <name>_cpu <microseconds>" of the benchmark thread's CPU
+// time, for scripts/bench.sh to put side by side. Real time is the figure:
+// Qt hands a large copy to its worker threads and waits for them, which the
+// thread's CPU time does not see.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -211,20 +214,27 @@ public:
             if (!median && !(single && !medians_.count(run.run_name.function_name))) continue;
             const double us = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
                               benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double cpuUs = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                                 benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (median) medians_.insert(run.run_name.function_name);
             results_[run.run_name.function_name] = us;
+            cpu_[run.run_name.function_name] = cpuUs;
         }
     }
 
     void PrintResults() const {
         for (const auto& [name, us] : results_)
-            if (!failed_.count(name)) std::printf("RESULT %s %.3f\n", name.c_str(), us);
+            if (!failed_.count(name)) {
+                std::printf("RESULT %s %.3f\n", name.c_str(), us);
+                std::printf("RESULT %s_cpu %.3f\n", name.c_str(), cpu_.at(name));
+            }
         for (const auto& [name, why] : failed_) std::printf("FAILED %s %s\n", name.c_str(), why.c_str());
         std::fflush(stdout);
     }
 
 private:
-    std::map<std::string, double> results_;
+    std::map<std::string, double> results_;  // real time
+    std::map<std::string, double> cpu_;      // this thread's CPU time
     std::set<std::string> medians_;
     std::map<std::string, std::string> failed_;
 };

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds Release and runs every benchmark, offscreen, with a PulseAudio server
+# on a null sink for the click (started here, stopped at the end). Prints each
+# figure and each ratio on a line of its own, then a summary table.
+#
+# Usage: scripts/bench.sh [build-dir]          (default: build-bench)
+# Environment: JOBS         build jobs (default: all processors)
+#              REPETITIONS  repetitions of each timed benchmark (default 5)
+#              SPINS        real spins of each of the two kinds (default 3)
+#              STARTS       starts of the game and of the bare window (default 15)
+#
+# Targets are ratios against a floor measured in the same run: a tick or a
+# pointer move against one full repaint of the table view, a spin against the
+# sum of its intervals, start-up and memory against a bare window showing one
+# 640 x 600 image. The click call has an absolute target.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build-bench}
+jobs=${JOBS:-$(nproc)}
+repetitions=${REPETITIONS:-5}
+spins=${SPINS:-3}
+starts=${STARTS:-15}
+
+"$here/scripts/install-deps.sh"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTANDORA_SANITIZE=OFF -DTANDORA_BUILD_BENCH=ON
+cmake --build "$build" --parallel "$jobs" --target tandora pix tandora_ui_bench tandora_spin_timing \
+    tandora_bare_window tandora_startup_bench
+bin=$build/bin
+export QT_QPA_PLATFORM=offscreen
+
+# --- a private PulseAudio server on a null sink ---------------------------------
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tandora-bench.XXXXXX")
+pulse_pid=
+stop_pulse() {
+    if [ -n "$pulse_pid" ] && kill -0 "$pulse_pid" 2>/dev/null; then
+        kill "$pulse_pid" 2>/dev/null || true
+        wait "$pulse_pid" 2>/dev/null || true
+    fi
+    pulse_pid=
+}
+trap 'stop_pulse; rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime" "$scratch/home"
+socket=$scratch/runtime/native
+# As root the server warns that it is meant for a user session and runs on;
+# its runtime folder, cookie and socket stay inside the scratch folder.
+env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" PULSE_RUNTIME_PATH="$scratch/runtime/pulse" \
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --log-target=stderr \
+    --load="module-null-sink sink_name=bench" \
+    --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
+    >"$scratch/pulse.log" 2>&1 &
+pulse_pid=$!
+export PULSE_SERVER=unix:$socket PULSE_RUNTIME_PATH=$scratch/runtime/pulse XDG_RUNTIME_DIR=$scratch/runtime
+export HOME=$scratch/home SDL_AUDIODRIVER=pulseaudio
+for _ in $(seq 100); do
+    [ -S "$socket" ] && pactl info >/dev/null 2>&1 && break
+    kill -0 "$pulse_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if pactl info >/dev/null 2>&1; then
+    echo "pulseaudio: $(pactl info | sed -n 's/^Server Version: /version /p'), sink $(pactl get-default-sink)"
+else
+    echo "pulseaudio did not start; the click will be silent and its figure missing:"
+    sed 's/^/  /' "$scratch/pulse.log"
+fi
+
+results=$scratch/results
+: >"$results"
+run() {  # runs a benchmark program, shows its output, keeps its RESULT lines
+    echo
+    echo "== $*"
+    "$@" | tee -a "$scratch/output" | grep -v '^RESULT ' || true
+    grep '^RESULT ' "$scratch/output" >>"$results" || true
+    : >"$scratch/output"
+}
+run "$bin/tandora_ui_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_color=false
+run "$bin/tandora_spin_timing" "$spins"
+run "$bin/tandora_startup_bench" "$starts" "$bin/tandora" "$bin/tandora_bare_window" "$bin/pix/back2.bmp"
+stop_pulse
+
+# --- figures, ratios and the summary --------------------------------------------
+echo
+awk '
+$1 == "RESULT" { v[$2] = $3; have[$2] = 1 }
+function fmt(x, unit) {
+    if (unit == "us") return sprintf("%.1f us", x)
+    if (unit == "ms") return sprintf("%.1f ms", x)
+    if (unit == "MB") return sprintf("%.1f MB", x)
+    return sprintf("%.4f", x)
+}
+function row(label, figure, floor, ratio, target, verdict) {
+    n++; L[n] = label; F[n] = figure; B[n] = floor; R[n] = ratio; T[n] = target; V[n] = verdict
+}
+function verdict(ok) { return ok ? "met" : "MISSED" }
+function timed(name, label, limit,    r) {
+    if (!have[name] || !have["floor"]) { row(label, "missing", "", "", limit == "" ? "-" : "<= " limit " x floor", "missing"); return }
+    r = v[name] / v["floor"]
+    printf "figure %s: %s (floor %s)\n", name, fmt(v[name], "us"), fmt(v["floor"], "us")
+    printf "ratio %s / floor: %.3f%s\n", name, r, limit == "" ? "" : sprintf(" (target <= %s)", limit)
+    if (have[name "_cpu"] && have["floor_cpu"])
+        printf "ratio %s / floor, thread CPU time: %.3f (%s / %s)\n", name, v[name "_cpu"] / v["floor_cpu"], fmt(v[name "_cpu"], "us"), fmt(v["floor_cpu"], "us")
+    row(label, fmt(v[name], "us"), fmt(v["floor"], "us"), sprintf("%.3f", r),
+        limit == "" ? "-" : "<= " limit, limit == "" ? "-" : verdict(r <= limit + 0))
+}
+function spin(key, label,    r, w) {
+    if (!have[key "_ratio"]) { row(label, "missing", "", "", "<= 1.02", "missing"); return }
+    r = v[key "_ratio"]; w = v[key "_worst_ratio"]
+    printf "figure %s: wall time %.0f ms over %s ms of intervals (median of spins)\n", key, r * v[key "_sum_ms"], v[key "_sum_ms"]
+    printf "ratio %s wall / sum of intervals: %.4f, worst spin %.4f (target <= 1.02)\n", key, r, w
+    if (have[key "_bare_ratio"]) printf "ratio %s on a bare QTimer: %.4f\n", key, v[key "_bare_ratio"]
+    row(label, sprintf("%.0f ms", w * v[key "_sum_ms"]), v[key "_sum_ms"] " ms", sprintf("%.4f", w), "<= 1.02", verdict(w <= 1.02))
+}
+END {
+    timed("tick_no_chips", "tick, no chip shown", "0.25")
+    timed("tick_all_chips", "tick, 302 chips shown", "1.00")
+    timed("pointer_move", "pointer move", "0.50")
+    timed("start", "SetupTable + BuildScene", "")
+    timed("settlement", "settlement, both players", "")
+    spin("spin_10_79", "spin 10/79, worst")
+    spin("spin_29_25", "spin 29/25, worst")
+    if (have["startup_game_ms"] && have["startup_bare_ms"]) {
+        r = v["startup_game_ms"] / v["startup_bare_ms"]
+        printf "figure startup: game %s, bare window %s to the first painted frame (medians)\n", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_ms"], "ms")
+        printf "ratio startup game / bare: %.3f (target <= 1.5)\n", r
+        row("start-up to first frame", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_ms"], "ms"), sprintf("%.3f", r), "<= 1.5", verdict(r <= 1.5))
+        d = v["peak_rss_game_mb"] - v["peak_rss_bare_mb"]
+        printf "figure peak memory: game %s, bare window %s\n", fmt(v["peak_rss_game_mb"], "MB"), fmt(v["peak_rss_bare_mb"], "MB")
+        printf "ratio peak memory game - bare: %+.1f MB (target <= +20 MB)\n", d
+        row("peak resident memory", fmt(v["peak_rss_game_mb"], "MB"), fmt(v["peak_rss_bare_mb"], "MB"), sprintf("%+.1f MB", d), "<= +20 MB", verdict(d <= 20))
+    } else {
+        row("start-up to first frame", "missing", "", "", "<= 1.5", "missing")
+        row("peak resident memory", "missing", "", "", "<= +20 MB", "missing")
+    }
+    if (have["click_at_tick"]) {
+        printf "figure click call at a tick: median %s\n", fmt(v["click_at_tick"], "us")
+        row("click call (median)", fmt(v["click_at_tick"], "us"), "-", "-", "< 100 us", verdict(v["click_at_tick"] < 100))
+    } else
+        row("click call (median)", "missing", "-", "-", "< 100 us", "missing")
+
+    printf "\n%-26s %-12s %-12s %-10s %-10s %s\n", "figure", "value", "floor", "ratio", "target", "met/missed"
+    for (i = 1; i <= n; i++)
+        printf "%-26s %-12s %-12s %-10s %-10s %s\n", L[i], F[i], B[i], R[i], T[i], V[i]
+}' "$results"
