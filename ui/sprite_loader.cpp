@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace tandora {
 namespace {
@@ -33,7 +35,14 @@ constexpr qsizetype kHeadReadSize = kFileHeaderSize + 124 + 16 + 256 * 4;
 struct Layout {
     qint64 pixelStart = 0;  // where the pixel data begins
     qint64 pixelBytes = 0;  // how many bytes of it are needed; -1 unknown
+    qint64 width = 0;
+    qint64 rows = 0;
+    bool topRowFirst = false;  // a negative height
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
 };
+
+enum : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
 
 // Checks the headers; `head` holds the first bytes of a file of `fileSize`.
 Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileSize) {
@@ -77,7 +86,6 @@ Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileS
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         Fail(path, "not a valid bitmap (" + std::to_string(bits) + " bits per pixel)");
 
-    enum : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
     const bool rle = compression == kRle8 || compression == kRle4;
     if (compression > kBitFields || (compression == kRle8 && bits != 8) || (compression == kRle4 && bits != 4) ||
         (compression == kBitFields && bits != 16 && bits != 32))
@@ -95,6 +103,11 @@ Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileS
 
     const std::uint32_t offset = U32(head, 10);
     Layout layout;
+    layout.width = width;
+    layout.rows = rows;
+    layout.topRowFirst = height < 0;
+    layout.bits = bits;
+    layout.compression = compression;
     layout.pixelStart = offset ? qint64(offset) : headerEnd;
     if (layout.pixelStart < kFileHeaderSize + qint64(infoSize))
         Fail(path, "not a valid bitmap (pixel data at byte " + std::to_string(offset) + ")");
@@ -111,6 +124,33 @@ Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileS
                        std::to_string(rows) + " pixels at " + std::to_string(bits) + " bits need " +
                        Bytes(layout.pixelStart + layout.pixelBytes) + ")");
     return layout;
+}
+
+// The usual picture, 24 bits a pixel uncompressed, read row by row straight
+// into the result: no copy of the file and no second picture to convert,
+// whose fresh memory costs more at start-up than the decoding. Reads exactly
+// the bytes the header check counted.
+QImage ReadTrueColour(const std::string& path, QFile& file, const Layout& layout) {
+    const int width = int(layout.width), rows = int(layout.rows);
+    QImage image(width, rows, QImage::Format_ARGB32);
+    if (image.isNull()) Fail(path, "cannot be decoded (not enough memory)");
+    if (!file.seek(layout.pixelStart)) Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
+    const qint64 rowBytes = (24 * layout.width + 31) / 32 * 4;
+    const int rowsPerRead = int(std::max<qint64>(1, 65536 / rowBytes));
+    std::vector<char> chunk(std::size_t(rowBytes * rowsPerRead));
+    for (int done = 0; done < rows;) {
+        const int n = std::min(rowsPerRead, rows - done);
+        if (file.read(chunk.data(), n * rowBytes) != n * rowBytes)
+            Fail(path, "cannot be read (the file changed while it was read)");
+        for (int i = 0; i < n; ++i) {
+            const int row = done + i;
+            const auto* from = reinterpret_cast<const std::uint8_t*>(chunk.data() + i * rowBytes);
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(layout.topRowFirst ? row : rows - 1 - row));
+            for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+        }
+        done += n;
+    }
+    return image;
 }
 
 }  // namespace
@@ -130,6 +170,7 @@ QImage LoadBitmap(const std::string& path) {
     if (head.size() != std::min<qint64>(size, kHeadReadSize))
         Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
     const Layout layout = CheckHeader(path, head, size);
+    if (layout.bits == 24 && layout.compression == kRgb) return ReadTrueColour(path, file, layout);
 
     // Decode from exactly the bytes checked above, so a file that changes
     // meanwhile cannot feed the decoder short data.
