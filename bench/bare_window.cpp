@@ -3,13 +3,20 @@
 // or, without one, filled grey. Once its first frame has been painted and
 // flushed it prints "frame: " and the CLOCK_MONOTONIC time in nanoseconds,
 // as the game does with TANDORA_SELFCHECK=frame, and quits.
+//
+// Usage: tandora_bare_window [IMAGE] [--label]
+// With --label it also shows one line of text in Arial, so that the font
+// set-up every window with text pays (and the image alone does not) can be
+// told apart from the rest of the game's start.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -51,12 +58,26 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QImage image;
-    if (argc > 1) image.load(QString::fromLocal8Bit(argv[1]), "BMP");
+    bool label = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--label") == 0)
+            label = true;
+        else
+            image.load(QString::fromLocal8Bit(argv[i]), "BMP");
+    }
     if (image.isNull()) {
         image = QImage(640, 600, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkGray);
     }
     ImageWindow window(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (label) {
+        auto* text = new QLabel(QStringLiteral("Player 1"), &window);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(16);
+        font.setBold(true);
+        text->setFont(font);
+        text->move(8, 160);
+    }
     window.show();
     return app.exec();
 }

@@ -4,9 +4,11 @@
 // child prints its CLOCK_MONOTONIC time then, and quits) and the peak
 // resident memory from wait4()'s rusage.
 //
-// Usage: tandora_startup_bench RUNS GAME BARE [BARE_ARGUMENT]
-// The game is started with TANDORA_SELFCHECK=frame. Prints one line per start
-// and "RESULT <name> <value>" lines with the medians.
+// Usage: tandora_startup_bench RUNS GAME BARE [IMAGE]
+// The game is started with TANDORA_SELFCHECK=frame, the bare window with the
+// image. For reference the bare window is also started with one line of text
+// (--label), which shows what the font set-up alone costs. Prints one line per
+// start and "RESULT <name> <value>" lines with the medians.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -122,32 +124,40 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s RUNS GAME BARE [BARE_ARGUMENT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS GAME BARE [IMAGE]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::vector<std::string> game{argv[2]};
+    struct Program {
+        const char* name;
+        std::vector<std::string> argv;
+        std::vector<double> ms, mb;
+    };
     std::vector<std::string> bare{argv[3]};
     if (argc > 4) bare.emplace_back(argv[4]);
+    std::vector<std::string> bareLabel = bare;
+    bareLabel.emplace_back("--label");
+    std::vector<Program> programs{{"game", {argv[2]}, {}, {}}, {"bare", bare, {}, {}}, {"bare_label", bareLabel, {}, {}}};
     const auto env = EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}, {"TANDORA_SELFCHECK", "frame"}});
 
-    std::vector<double> gameMs, gameMb, bareMs, bareMb;
-    // One start of each unmeasured, so both find the same warm caches.
-    if (!RunOnce(game, env) || !RunOnce(bare, env)) return 1;
+    // One start of each unmeasured, so all find the same warm caches.
+    for (const Program& p : programs)
+        if (!RunOnce(p.argv, env)) return 1;
     for (int run = 0; run < runs; ++run) {
-        // Alternate which goes first, so neither always follows the other.
-        for (int which : run % 2 == 0 ? std::vector<int>{0, 1} : std::vector<int>{1, 0}) {
-            const auto start = RunOnce(which == 0 ? game : bare, env);
+        // Rotate which goes first, so none always follows the same one.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program& p = programs[(k + std::size_t(run)) % programs.size()];
+            const auto start = RunOnce(p.argv, env);
             if (!start) return 1;
-            (which == 0 ? gameMs : bareMs).push_back(start->frameMs);
-            (which == 0 ? gameMb : bareMb).push_back(start->peakMb);
-            std::printf("%s start %d: first frame %.1f ms, peak resident %.1f MB\n", which == 0 ? "game" : "bare",
-                        run + 1, start->frameMs, start->peakMb);
+            p.ms.push_back(start->frameMs);
+            p.mb.push_back(start->peakMb);
+            std::printf("%s start %d: first frame %.1f ms, peak resident %.1f MB\n", p.name, run + 1, start->frameMs,
+                        start->peakMb);
         }
     }
-    std::printf("RESULT startup_game_ms %.2f\n", Median(gameMs));
-    std::printf("RESULT startup_bare_ms %.2f\n", Median(bareMs));
-    std::printf("RESULT peak_rss_game_mb %.2f\n", Median(gameMb));
-    std::printf("RESULT peak_rss_bare_mb %.2f\n", Median(bareMb));
+    for (const Program& p : programs) {
+        std::printf("RESULT startup_%s_ms %.2f\n", p.name, Median(p.ms));
+        std::printf("RESULT peak_rss_%s_mb %.2f\n", p.name, Median(p.mb));
+    }
     return 0;
 }

@@ -202,6 +202,9 @@ void ClickAtTick(benchmark::State& state) {
 // Console output as usual, and each figure kept for the RESULT lines.
 class ResultKeeper : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the output goes to logs and through filters.
+    ResultKeeper() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -72,8 +72,7 @@ run() {  # runs a benchmark program, shows its output, keeps its RESULT lines
     grep '^RESULT ' "$scratch/output" >>"$results" || true
     : >"$scratch/output"
 }
-run "$bin/tandora_ui_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-    --benchmark_color=false
+run "$bin/tandora_ui_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 run "$bin/tandora_spin_timing" "$spins"
 run "$bin/tandora_startup_bench" "$starts" "$bin/tandora" "$bin/tandora_bare_window" "$bin/pix/back2.bmp"
 stop_pulse
@@ -123,6 +122,10 @@ END {
         printf "figure startup: game %s, bare window %s to the first painted frame (medians)\n", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_ms"], "ms")
         printf "ratio startup game / bare: %.3f (target <= 1.5)\n", r
         row("start-up to first frame", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_ms"], "ms"), sprintf("%.3f", r), "<= 1.5", verdict(r <= 1.5))
+        if (have["startup_bare_label_ms"]) {
+            printf "figure startup, bare window with one line of text: %s, peak %s\n", fmt(v["startup_bare_label_ms"], "ms"), fmt(v["peak_rss_bare_label_mb"], "MB")
+            printf "ratio startup game / bare window with text: %.3f (for reference: what the font set-up alone costs)\n", v["startup_game_ms"] / v["startup_bare_label_ms"]
+        }
         d = v["peak_rss_game_mb"] - v["peak_rss_bare_mb"]
         printf "figure peak memory: game %s, bare window %s\n", fmt(v["peak_rss_game_mb"], "MB"), fmt(v["peak_rss_bare_mb"], "MB")
         printf "ratio peak memory game - bare: %+.1f MB (target <= +20 MB)\n", d
