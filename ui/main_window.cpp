@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -215,7 +217,14 @@ void MainWindow::LoadIcon() {
     // milliseconds of the start for a window icon rarely shown that large.
     for (int size : {32, 48, 64}) {
         const QString file = pix + QStringLiteral("tandora%1.png").arg(size);
-        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+        if (!QFile::exists(file)) continue;
+        // Read as PNG and nothing else: a reader allowed to detect formats
+        // loads every image plugin (and the libraries they need) to ask it
+        // first, a good part of the start.
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (picture.size() == QSize(size, size)) icon.addPixmap(QPixmap::fromImage(picture));
     }
     if (icon.isNull()) return;
     setWindowIcon(icon);
