@@ -225,6 +225,8 @@ public:
         }
     }
 
+    bool AnyFailed() const { return !failed_.empty(); }
+
     void PrintResults() const {
         for (const auto& [name, us] : results_)
             if (!failed_.count(name)) {
@@ -275,9 +277,11 @@ int main(int argc, char** argv) {
         ->Repetitions(1);
 
     ResultKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reporter.PrintResults();
     gRig = nullptr;
-    return 0;
+    // A benchmark that could not run (no spin, not one paint per iteration,
+    // no audio device for the click), or none at all, fails the program.
+    return ran == 0 || reporter.AnyFailed() ? 1 : 0;
 }
