@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 namespace tandora {
 namespace {
@@ -126,33 +125,6 @@ Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileS
     return layout;
 }
 
-// The usual picture, 24 bits a pixel uncompressed, read row by row straight
-// into the result: no copy of the file and no second picture to convert,
-// whose fresh memory costs more at start-up than the decoding. Reads exactly
-// the bytes the header check counted.
-QImage ReadTrueColour(const std::string& path, QFile& file, const Layout& layout) {
-    const int width = int(layout.width), rows = int(layout.rows);
-    QImage image(width, rows, QImage::Format_ARGB32);
-    if (image.isNull()) Fail(path, "cannot be decoded (not enough memory)");
-    if (!file.seek(layout.pixelStart)) Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
-    const qint64 rowBytes = (24 * layout.width + 31) / 32 * 4;
-    const int rowsPerRead = int(std::max<qint64>(1, 65536 / rowBytes));
-    std::vector<char> chunk(std::size_t(rowBytes * rowsPerRead));
-    for (int done = 0; done < rows;) {
-        const int n = std::min(rowsPerRead, rows - done);
-        if (file.read(chunk.data(), n * rowBytes) != n * rowBytes)
-            Fail(path, "cannot be read (the file changed while it was read)");
-        for (int i = 0; i < n; ++i) {
-            const int row = done + i;
-            const auto* from = reinterpret_cast<const std::uint8_t*>(chunk.data() + i * rowBytes);
-            auto* to = reinterpret_cast<QRgb*>(image.scanLine(layout.topRowFirst ? row : rows - 1 - row));
-            for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
-        }
-        done += n;
-    }
-    return image;
-}
-
 }  // namespace
 
 QImage LoadBitmap(const std::string& path) {
@@ -170,7 +142,6 @@ QImage LoadBitmap(const std::string& path) {
     if (head.size() != std::min<qint64>(size, kHeadReadSize))
         Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
     const Layout layout = CheckHeader(path, head, size);
-    if (layout.bits == 24 && layout.compression == kRgb) return ReadTrueColour(path, file, layout);
 
     // Decode from exactly the bytes checked above, so a file that changes
     // meanwhile cannot feed the decoder short data.
