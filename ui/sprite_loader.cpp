@@ -154,6 +154,9 @@ QImage LoadBitmap(const std::string& path) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    // Qt's own BMP decoder only: a reader allowed to detect formats loads
+    // every image plugin (and the libraries they need) to ask it first.
+    reader.setAutoDetectImageFormat(false);
     const QSize claimed = reader.size();
     if (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide)
         Fail(path, "picture too large (" + std::to_string(claimed.width()) + " x " +
