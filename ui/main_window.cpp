@@ -185,10 +185,14 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     MakeLabel(panel, first ? "Label7" : "Label8", first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"),
               {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
 
-    auto* edit = new QLineEdit(first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"), panel);
+    // The text comes after the font: given to the constructor, it would be
+    // laid out first in the application's default font, loading that font
+    // only to throw the layout away.
+    auto* edit = new QLineEdit(panel);
     edit->setObjectName(first ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
     edit->setGeometry(4, 180, 72, 24);
     edit->setFont(ArialPixels(13, true));
+    edit->setText(first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"));
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, kEditColour);
     pal.setColor(QPalette::Text, Qt::black);
