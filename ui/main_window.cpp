@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <exception>
@@ -47,6 +48,8 @@ const QColor kBalanceNegative(0xFF, 0x00, 0x00);
 const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
 
 constexpr std::int32_t kStartBalance = 1000;
+// The click opens by this long after the set-up, painted or not.
+constexpr int kClickOpeningLatestMs = 1000;
 
 QFont ArialPixels(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
@@ -133,6 +136,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     Image321->setObjectName(QStringLiteral("Image321"));
     Image321->setGeometry(1, 1, 640, 600);
     Image321->setFocusPolicy(Qt::NoFocus);
+    Image321->installEventFilter(this);
 
     BuildLeftPanel();
     BuildRightPanel();
@@ -274,9 +278,24 @@ void MainWindow::FormActivate() {
     if (activated_) return;
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
-    // Only now, so that loading the sound libraries does not compete with
-    // building the window and the table for the first frame.
+    // The click opens once the table has been painted (eventFilter): loading
+    // the sound libraries holds the dynamic loader's lock, and the painter
+    // starting its worker threads for the first frame waited on it. Should no
+    // paint come, it opens a little later all the same.
+    if (ownClick_) QTimer::singleShot(kClickOpeningLatestMs, this, &MainWindow::StartOpeningClick);
+}
+
+void MainWindow::StartOpeningClick() {
     if (ownClick_) ownClick_->StartOpening();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image321 && event->type() == QEvent::Paint && activated_ && !clickOpeningQueued_) {
+        clickOpeningQueued_ = true;
+        // Queued, so it runs after this frame has been painted and flushed.
+        QMetaObject::invokeMethod(this, &MainWindow::StartOpeningClick, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::B_PlayClick() {

@@ -82,6 +82,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -89,6 +90,7 @@ private:
     void BuildRightPanel();
     void BuildPlayerControls(QFrame* panel, int player);
     void LoadIcon();
+    void StartOpeningClick();
     void ShowMessage(MessageKind kind, const QString& text);
     // Runs a handler; an error escaping it goes to the error box.
     template <typename Handler>
@@ -99,6 +101,7 @@ private:
     Platform* platform_ = this;
     bool activated_ = false;
     bool shownOnce_ = false;
+    bool clickOpeningQueued_ = false;
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
