@@ -167,13 +167,19 @@ QImage LoadBitmap(const std::string& path) {
     // Colours only: the picture's own alpha, if any, plays no part. The usual
     // decode, RGB32, has the layout of ARGB32 already; relabelling it spares a
     // copy of the whole picture, which costs more than the decoding itself.
+    // Without an alpha channel every pixel is opaque already (RGB32 holds
+    // 0xFFRRGGBB); only a picture with one needs its alpha overwritten.
+    const bool ownAlpha = image.hasAlphaChannel();
     if (image.format() == QImage::Format_RGB32)
         image.reinterpretAsFormat(QImage::Format_ARGB32);
     else
         image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) line[x] |= 0xFF000000u;
+    if (ownAlpha) {
+        const int width = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;
+        }
     }
     return image;
 }
