@@ -143,16 +143,23 @@ QImage LoadBitmap(const std::string& path) {
         Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
     const Layout layout = CheckHeader(path, head, size);
 
-    // Decode from exactly the bytes checked above, so a file that changes
-    // meanwhile cannot feed the decoder short data.
     const qint64 wanted = layout.pixelBytes >= 0 ? layout.pixelStart + layout.pixelBytes : size;
     if (!file.seek(0)) Fail(path, "cannot be read (" + file.errorString().toStdString() + ")");
-    QByteArray data = file.read(wanted);
-    if (data.size() != wanted) Fail(path, "cannot be read (the file changed while it was read)");
-
+    // Uncompressed pixels are decoded straight from the file: a copy of the
+    // whole file in fresh memory cost milliseconds of page faults for the
+    // table picture. A file cut short meanwhile shows as a read that stopped
+    // early and is refused below. Compressed ones, whose data ends where
+    // their codes say, are decoded from exactly the bytes checked above.
+    QByteArray data;
     QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
+    QIODevice* source = &file;
+    if (layout.pixelBytes < 0 || layout.compression == kRle8 || layout.compression == kRle4) {
+        data = file.read(wanted);
+        if (data.size() != wanted) Fail(path, "cannot be read (the file changed while it was read)");
+        buffer.open(QIODevice::ReadOnly);
+        source = &buffer;
+    }
+    QImageReader reader(source, "bmp");
     reader.setDecideFormatFromContent(false);
     // Qt's own BMP decoder only: a reader allowed to detect formats loads
     // every image plugin (and the libraries they need) to ask it first.
@@ -163,6 +170,8 @@ QImage LoadBitmap(const std::string& path) {
                        std::to_string(claimed.height()) + " pixels)");
     QImage image = reader.read();
     if (image.isNull()) Fail(path, "cannot be decoded (" + reader.errorString().toStdString() + ")");
+    if (source == &file && (file.pos() < wanted || file.size() != size))
+        Fail(path, "cannot be read (the file changed while it was read)");
 
     // Colours only: the picture's own alpha, if any, plays no part. The usual
     // decode, RGB32, has the layout of ARGB32 already; relabelling it spares a
