@@ -15,9 +15,9 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cstdio>
 #include <cstring>
-#include <ctime>
+
+#include "ui/first_frame.h"
 
 namespace {
 
@@ -35,17 +35,7 @@ protected:
         painter.drawImage(event->rect().topLeft(), image_, event->rect());
         if (reported_) return;
         reported_ = true;
-        // Queued, so it runs after this paint has reached the window's surface.
-        QMetaObject::invokeMethod(
-            this,
-            [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("frame: %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            },
-            Qt::QueuedConnection);
+        tandora::ReportFirstFrameAndQuit(this);
     }
 
 private:

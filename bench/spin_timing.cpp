@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/median.h"
 #include "bench/window_rig.h"
 #include "model/wheel.h"
 
@@ -59,12 +60,6 @@ double BareSchedule(const std::vector<std::uint32_t>& intervals, double sumMs) {
     timer.start(int(intervals[0]));
     loop.exec();
     return Ms(last - started) / sumMs;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace
@@ -137,7 +132,7 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
         }
         if (ratios.empty()) continue;
-        std::printf("RESULT %s_ratio %.5f\n", name.c_str(), Median(ratios));
+        std::printf("RESULT %s_ratio %.5f\n", name.c_str(), tandora::Median(ratios));
         std::printf("RESULT %s_worst_ratio %.5f\n", name.c_str(), *std::max_element(ratios.begin(), ratios.end()));
         std::printf("RESULT %s_sum_ms %.0f\n", name.c_str(), sumMs);
         const double bare = BareSchedule(intervals, sumMs);

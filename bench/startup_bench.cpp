@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/median.h"
+
 extern char** environ;
 
 namespace {
@@ -114,12 +116,6 @@ std::optional<Start> RunOnce(const std::vector<std::string>& argv, const std::ve
     return Start{double(frame - spawned) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,8 +152,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const Program& p : programs) {
-        std::printf("RESULT startup_%s_ms %.2f\n", p.name, Median(p.ms));
-        std::printf("RESULT peak_rss_%s_mb %.2f\n", p.name, Median(p.mb));
+        std::printf("RESULT startup_%s_ms %.2f\n", p.name, tandora::Median(p.ms));
+        std::printf("RESULT peak_rss_%s_mb %.2f\n", p.name, tandora::Median(p.mb));
     }
     return 0;
 }

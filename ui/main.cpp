@@ -5,9 +5,9 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 
 #include "ui/click.h"
+#include "ui/first_frame.h"
 #include "ui/main_window.h"
 #include "ui/notice.h"
 #include "ui/table_view.h"
@@ -62,17 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !reported_ && window_.tableView().SceneBuilt()) {
             reported_ = true;
-            // Queued, so it runs after this paint has reached the window's surface.
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    timespec now{};
-                    clock_gettime(CLOCK_MONOTONIC, &now);
-                    std::printf("frame: %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
+            tandora::ReportFirstFrameAndQuit(this);
         }
         return QObject::eventFilter(watched, event);
     }
