@@ -30,22 +30,18 @@ std::int32_t AddSaturated(std::int32_t balance, std::int64_t change) {
 
 Game::Game(GamePorts ports) : ports_(ports) {}
 
-std::int32_t& Game::TotalStakeOf(int player) { return player == 1 ? state_.TotalStake1 : state_.TotalStake2; }
-std::int32_t& Game::WinOf(int player) { return player == 1 ? state_.Win1 : state_.Win2; }
-std::int32_t& Game::BalanceOf(int player) { return player == 1 ? state_.Balance1 : state_.Balance2; }
-
 void Game::SetupTable() {
     state_.ResultNumber = 0;
     state_.ResultColor = kBlack;
     state_.SelectedChip = 1;
     state_.Spinning = false;
 
-    state_.TotalStake1 = 0;
-    state_.Win1 = 0;
-    state_.Balance1 = kStartBalance;
-    state_.TotalStake2 = 0;
-    state_.Win2 = 0;
-    state_.Balance2 = kStartBalance;
+    for (int player : {1, 2}) {
+        const PlayerAccount account = state_.Account(player);
+        account.TotalStake = 0;
+        account.Win = 0;
+        account.Balance = kStartBalance;
+    }
 
     state_.Stakes.fill(0);
     state_.BallPosition = 0;
@@ -61,8 +57,9 @@ void Game::PlaceChip(int player, int spot) {
     if (!IsPlayer(player) || !IsSpot(spot) || state_.Spinning) return;
     const int layer = LayerOfSpot(player, spot);
     const std::int32_t value = ChipValues[state_.SelectedChip];
-    std::int32_t& total = TotalStakeOf(player);
-    std::int32_t& balance = BalanceOf(player);
+    const PlayerAccount account = state_.Account(player);
+    std::int32_t& total = account.TotalStake;
+    std::int32_t& balance = account.Balance;
 
     if (value > balance) return;
 
@@ -83,8 +80,9 @@ void Game::PlaceChip(int player, int spot) {
 void Game::RemoveChip(int player, int spot) {
     if (!IsPlayer(player) || !IsSpot(spot) || state_.Spinning) return;
     const int layer = LayerOfSpot(player, spot);
-    std::int32_t& total = TotalStakeOf(player);
-    std::int32_t& balance = BalanceOf(player);
+    const PlayerAccount account = state_.Account(player);
+    std::int32_t& total = account.TotalStake;
+    std::int32_t& balance = account.Balance;
 
     ports_.scene.SetLayerVisible(layer, false);
 
@@ -106,19 +104,17 @@ void Game::SelectChip(int chip) {
 void Game::StartSpin() {
     if (state_.Spinning) return;
     for (int player : {1, 2}) {
-        if (BalanceOf(player) < 0) {
+        if (state_.Account(player).Balance < 0) {
             ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds");
             return;
         }
     }
 
-    state_.Win1 = 0;
-    ports_.display.ShowWin(1, 0);
-    state_.Win2 = 0;
-    ports_.display.ShowWin(2, 0);
-
-    ports_.display.ShowBalance(1, state_.Balance1);
-    ports_.display.ShowBalance(2, state_.Balance2);
+    for (int player : {1, 2}) {
+        state_.Account(player).Win = 0;
+        ports_.display.ShowWin(player, 0);
+    }
+    for (int player : {1, 2}) ports_.display.ShowBalance(player, state_.Account(player).Balance);
 
     ports_.random.Seed(ports_.platform.MillisecondsSinceMidnightUtc());
     const std::int32_t startInterval = 10 + ports_.random.Draw(20);
@@ -171,10 +167,9 @@ void Game::SpinTick() {
 
 void Game::SettlePlayer(int player) {
     if (!IsPlayer(player)) return;
-    const int offset = player == 2 ? Player2LayerOffset : 0;
     const std::int32_t n = state_.ResultNumber;
     const auto& stakes = state_.Stakes;
-    auto stakeOn = [&](int spot) -> std::int64_t { return stakes[spot + offset]; };
+    auto stakeOn = [&](int spot) -> std::int64_t { return stakes[LayerOfSpot(player, spot)]; };
 
     std::int64_t win = 0;
     if (n >= 0 && n < kPocketCount) {
@@ -205,13 +200,12 @@ void Game::SettlePlayer(int player) {
         }
     }
 
-    std::int32_t& winField = WinOf(player);
-    winField = AddSaturated(0, win);
-    ports_.display.ShowWin(player, winField);
+    const PlayerAccount account = state_.Account(player);
+    account.Win = AddSaturated(0, win);
+    ports_.display.ShowWin(player, account.Win);
 
-    std::int32_t& balance = BalanceOf(player);
-    balance = AddSaturated(balance, static_cast<std::int64_t>(winField) - TotalStakeOf(player));
-    ports_.display.ShowBalance(player, balance);
+    account.Balance = AddSaturated(account.Balance, static_cast<std::int64_t>(account.Win) - account.TotalStake);
+    ports_.display.ShowBalance(player, account.Balance);
 }
 
 }  // namespace tandora

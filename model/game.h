@@ -33,10 +33,6 @@ public:
     void SettlePlayer(int player);
 
 private:
-    std::int32_t& TotalStakeOf(int player);
-    std::int32_t& WinOf(int player);
-    std::int32_t& BalanceOf(int player);
-
     GameState state_;
     GamePorts ports_;
 };

@@ -13,6 +13,17 @@ namespace tandora {
 // player 2's spot k is entry k + 161 (162..312). Entry 0 and 152..161 stay 0.
 inline constexpr int kStakeEntries = 313;
 
+// One player's money fields, seen together: the total stake on the layout,
+// the return of the last spin and the balance.
+template <typename Money>
+struct PlayerAccountOf {
+    Money& TotalStake;
+    Money& Win;
+    Money& Balance;
+};
+using PlayerAccount = PlayerAccountOf<std::int32_t>;
+using ConstPlayerAccount = PlayerAccountOf<const std::int32_t>;
+
 struct GameState {
     std::string ExeFolder;
     double BallPosition = 0;
@@ -31,6 +42,16 @@ struct GameState {
     std::int32_t Win2 = 0;
     std::int32_t Balance2 = 1000;
     bool Spinning = false;
+
+    // Player 2's fields for player 2, player 1's for any other number.
+    PlayerAccount Account(int player) {
+        if (player == 2) return {TotalStake2, Win2, Balance2};
+        return {TotalStake1, Win1, Balance1};
+    }
+    ConstPlayerAccount Account(int player) const {
+        if (player == 2) return {TotalStake2, Win2, Balance2};
+        return {TotalStake1, Win1, Balance1};
+    }
 
     friend bool operator==(const GameState&, const GameState&) = default;
 };

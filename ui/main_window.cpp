@@ -128,15 +128,15 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(ArialPixels(16, true));
 
-    Panel3 = MakePanel(this, "Panel3", {0, 0, 80, kClientHeight}, QFrame::Raised);
-    Panel1 = MakePanel(this, "Panel1", {80, 0, 642, kClientHeight}, QFrame::Raised);
-    Panel2 = MakePanel(this, "Panel2", {722, 0, 80, kClientHeight}, QFrame::Raised);
+    leftPanel_ = MakePanel(this, "Panel3", {0, 0, 80, kClientHeight}, QFrame::Raised);
+    tablePanel_ = MakePanel(this, "Panel1", {80, 0, 642, kClientHeight}, QFrame::Raised);
+    rightPanel_ = MakePanel(this, "Panel2", {722, 0, 80, kClientHeight}, QFrame::Raised);
 
-    Image321 = new TableView(Panel1);
-    Image321->setObjectName(QStringLiteral("Image321"));
-    Image321->setGeometry(1, 1, 640, 600);
-    Image321->setFocusPolicy(Qt::NoFocus);
-    Image321->installEventFilter(this);
+    tableView_ = new TableView(tablePanel_);
+    tableView_->setObjectName(QStringLiteral("Image321"));
+    tableView_->setGeometry(1, 1, 640, 600);
+    tableView_->setFocusPolicy(Qt::NoFocus);
+    tableView_->installEventFilter(this);
 
     BuildLeftPanel();
     BuildRightPanel();
@@ -148,14 +148,14 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // It opens once the table is set up (FormActivate).
     if (!parts.click)
         ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/sound7.wav", SdlClick::Opening::Later);
-    game_ = std::make_unique<Game>(GamePorts{*this, *Image321, Timer1,
+    game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_,
                                              parts.click ? *parts.click : *ownClick_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
 
-    connect(B_Play, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
-    connect(&Timer1, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
-    connect(Image321, &TableView::MouseMoved, this, &MainWindow::Image321MouseMove);
-    connect(Image321, &TableView::MouseReleased, this, &MainWindow::Image321MouseUp);
+    connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
+    connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(tableView_, &TableView::MouseMoved, this, &MainWindow::Image321MouseMove);
+    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::Image321MouseUp);
 
     LoadIcon();
 }
@@ -163,58 +163,72 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildLeftPanel() {
-    VrNum1 = MakeReadOut(Panel3, "VrNum1", {20, 8, 41, 26},
-                         {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
-    pColor = MakePanel<ColourPanel>(Panel3, "pColor", {20, 40, 41, 26}, QFrame::Sunken);
+    resultNumber_ = MakeReadOut(leftPanel_, "VrNum1", {20, 8, 41, 26},
+                                {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
+    resultColour_ = MakePanel<ColourPanel>(leftPanel_, "pColor", {20, 40, 41, 26}, QFrame::Sunken);
 
-    B_Play = new PlayButton(QStringLiteral("PLAY"), Panel3);
-    B_Play->setObjectName(QStringLiteral("B_Play"));
-    B_Play->setGeometry(5, 76, 70, 33);
+    playButton_ = new PlayButton(QStringLiteral("PLAY"), leftPanel_);
+    playButton_->setObjectName(QStringLiteral("B_Play"));
+    playButton_->setGeometry(5, 76, 70, 33);
 
-    BuildPlayerControls(Panel3, 1);
+    BuildPlayerControls(leftPanel_, 1);
 }
 
 void MainWindow::BuildRightPanel() {
-    BuildPlayerControls(Panel2, 2);
-    Label9 = MakeLabel(Panel2, "Label9", QStringLiteral("Tandora " TANDORA_VERSION), {1, 573, 78, 28},
-                       ArialPixels(11, false), kCreditColour);
-    Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label9->setWordWrap(true);
+    BuildPlayerControls(rightPanel_, 2);
+    creditLine_ = MakeLabel(rightPanel_, "Label9", QStringLiteral("Tandora " TANDORA_VERSION), {1, 573, 78, 28},
+                            ArialPixels(11, false), kCreditColour);
+    creditLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    creditLine_->setWordWrap(true);
 }
 
 void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
-    const bool first = player == 1;
+    // The object names of each seat's controls, as the window has always
+    // published them.
+    struct SeatNames {
+        const char* caption;
+        const char* nameEdit;
+        const char* stakeCaption;
+        const char* stakeReadout;
+        const char* winCaption;
+        const char* winReadout;
+        const char* balanceCaption;
+        const char* balanceReadout;
+    };
+    static constexpr std::array<SeatNames, 2> kSeatNames{{
+        {"Label7", "Edit1", "Label1", "VrBET", "Label5", "VrWIN", "Label6", "VrBALANCE"},
+        {"Label8", "Edit2", "Label2", "VrBET2", "Label3", "VrWIN2", "Label4", "VrBALANCE2"},
+    }};
+    const std::size_t seat = Seat(player);
+    const SeatNames& names = kSeatNames[seat];
+    const QString playerText = QStringLiteral("Player %1").arg(seat + 1);
     const QFont captionFont = ArialPixels(15, true);
 
-    MakeLabel(panel, first ? "Label7" : "Label8", first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"),
-              {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
+    MakeLabel(panel, names.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
 
     // The text comes after the font: given to the constructor, it would be
     // laid out first in the application's default font, loading that font
     // only to throw the layout away.
     auto* edit = new QLineEdit(panel);
-    edit->setObjectName(first ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
+    edit->setObjectName(QLatin1String(names.nameEdit));
     edit->setGeometry(4, 180, 72, 24);
     edit->setFont(ArialPixels(13, true));
-    edit->setText(first ? QStringLiteral("Player 1") : QStringLiteral("Player 2"));
+    edit->setText(playerText);
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, kEditColour);
     pal.setColor(QPalette::Text, Qt::black);
     edit->setPalette(pal);
     // PLAY is the only control the Tab key reaches.
     edit->setFocusPolicy(Qt::ClickFocus);
-    (first ? Edit1 : Edit2) = edit;
+    nameEdit_[seat] = edit;
 
-    MakeLabel(panel, first ? "Label1" : "Label2", QStringLiteral("BET"), {23, 232, 31, 18}, captionFont,
+    MakeLabel(panel, names.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, kCaptionColour);
+    stakeReadout_[seat] = MakeReadOut(panel, names.stakeReadout, {7, 252, 65, 26}, BetConfig());
+    MakeLabel(panel, names.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, kCaptionColour);
+    winReadout_[seat] = MakeReadOut(panel, names.winReadout, {7, 312, 65, 26}, BetConfig());
+    MakeLabel(panel, names.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
               kCaptionColour);
-    (first ? VrBET : VrBET2) = MakeReadOut(panel, first ? "VrBET" : "VrBET2", {7, 252, 65, 26}, BetConfig());
-    MakeLabel(panel, first ? "Label5" : "Label3", QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont,
-              kCaptionColour);
-    (first ? VrWIN : VrWIN2) = MakeReadOut(panel, first ? "VrWIN" : "VrWIN2", {7, 312, 65, 26}, BetConfig());
-    MakeLabel(panel, first ? "Label6" : "Label4", QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
-              kCaptionColour);
-    (first ? VrBALANCE : VrBALANCE2) =
-        MakeReadOut(panel, first ? "VrBALANCE" : "VrBALANCE2", {4, 384, 69, 26}, BalanceConfig());
+    balanceReadout_[seat] = MakeReadOut(panel, names.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
 }
 
 void MainWindow::LoadIcon() {
@@ -290,7 +304,7 @@ void MainWindow::StartOpeningClick() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image321 && event->type() == QEvent::Paint && activated_ && !clickOpeningQueued_) {
+    if (watched == tableView_ && event->type() == QEvent::Paint && activated_ && !clickOpeningQueued_) {
         clickOpeningQueued_ = true;
         // Queued, so it runs after this frame has been painted and flushed.
         QMetaObject::invokeMethod(this, &MainWindow::StartOpeningClick, Qt::QueuedConnection);
@@ -304,7 +318,7 @@ void MainWindow::B_PlayClick() {
 
 void MainWindow::Timer1Timer() {
     Guarded([this] {
-        Scene& scene = *Image321;
+        Scene& scene = *tableView_;
         scene.BeginSceneUpdate();
         // The batch is closed even when the tick fails, so later batches still repaint.
         struct CloseBatch {
@@ -317,28 +331,28 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::Image321MouseMove(int x, int y) {
-    Guarded([&] { tandora::Image321MouseMove(*game_, *Image321, x, y); });
+    Guarded([&] { tandora::Image321MouseMove(*game_, *tableView_, x, y); });
 }
 
 void MainWindow::Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-    Guarded([&] { tandora::Image321MouseUp(*game_, *Image321, button, x, y, layer); });
+    Guarded([&] { tandora::Image321MouseUp(*game_, *tableView_, button, x, y, layer); });
 }
 
 void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
-    VrNum1->setValue(number);
-    pColor->setFace(ToQColor(colour));
+    resultNumber_->setValue(number);
+    resultColour_->setFace(ToQColor(colour));
 }
 
 void MainWindow::ShowTotalStake(int player, std::int32_t value) {
-    (player == 2 ? VrBET2 : VrBET)->setValue(value);
+    stakeReadout_[Seat(player)]->setValue(value);
 }
 
 void MainWindow::ShowWin(int player, std::int32_t value) {
-    (player == 2 ? VrWIN2 : VrWIN)->setValue(value);
+    winReadout_[Seat(player)]->setValue(value);
 }
 
 void MainWindow::ShowBalance(int player, std::int32_t value) {
-    SevenSegment* readOut = player == 2 ? VrBALANCE2 : VrBALANCE;
+    SevenSegment* readOut = balanceReadout_[Seat(player)];
     readOut->setValue(value);
     readOut->setHighColour(value < 0 ? kBalanceNegative : kBalanceColour);
 }
@@ -348,7 +362,7 @@ void MainWindow::ShowNotice(const std::string& text) {
 }
 
 std::string MainWindow::PlayerName(int player) const {
-    return (player == 2 ? Edit2 : Edit1)->text().toStdString();
+    return nameEdit_[Seat(player)]->text().toStdString();
 }
 
 void MainWindow::ShowMessage(MessageKind kind, const QString& text) {

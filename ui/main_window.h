@@ -1,4 +1,4 @@
-// The game's one window, Form1: two side panels with the players' read-outs
+// The game's one window: two side panels with the players' read-outs
 // and the PLAY button around the table view. It shows what the game model
 // tells it, owns the game, the spin timer, the click and the random source,
 // and turns the window's events into the game's handlers.
@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,8 +62,8 @@ public:
     std::uint32_t MillisecondsSinceMidnightUtc() const override;
 
     Game& game() { return *game_; }
-    TableView& tableView() { return *Image321; }
-    QtSpinTimer& spinTimer() { return Timer1; }
+    TableView& tableView() { return *tableView_; }
+    QtSpinTimer& spinTimer() { return spinTimer_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -89,6 +90,9 @@ private:
     void BuildLeftPanel();
     void BuildRightPanel();
     void BuildPlayerControls(QFrame* panel, int player);
+    // Place of a player's controls in the per-player arrays: player 2's
+    // second, player 1's (and any other number's) first.
+    static std::size_t Seat(int player) { return player == 2 ? 1 : 0; }
     void LoadIcon();
     void StartOpeningClick();
     void ShowMessage(MessageKind kind, const QString& text);
@@ -103,24 +107,21 @@ private:
     bool shownOnce_ = false;
     bool clickOpeningQueued_ = false;
 
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QFrame* Panel3 = nullptr;
-    TableView* Image321 = nullptr;
-    SevenSegment* VrNum1 = nullptr;
-    ColourPanel* pColor = nullptr;
-    PlayButton* B_Play = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    SevenSegment* VrBET = nullptr;
-    SevenSegment* VrBET2 = nullptr;
-    SevenSegment* VrWIN = nullptr;
-    SevenSegment* VrWIN2 = nullptr;
-    SevenSegment* VrBALANCE = nullptr;
-    SevenSegment* VrBALANCE2 = nullptr;
-    QLabel* Label9 = nullptr;
+    QFrame* leftPanel_ = nullptr;
+    QFrame* tablePanel_ = nullptr;
+    QFrame* rightPanel_ = nullptr;
+    TableView* tableView_ = nullptr;
+    SevenSegment* resultNumber_ = nullptr;
+    ColourPanel* resultColour_ = nullptr;
+    PlayButton* playButton_ = nullptr;
+    // Per player, by Seat().
+    std::array<QLineEdit*, 2> nameEdit_{};
+    std::array<SevenSegment*, 2> stakeReadout_{};
+    std::array<SevenSegment*, 2> winReadout_{};
+    std::array<SevenSegment*, 2> balanceReadout_{};
+    QLabel* creditLine_ = nullptr;
 
-    QtSpinTimer Timer1;
+    QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;

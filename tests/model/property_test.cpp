@@ -145,7 +145,7 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
                 }
                 const Money after = MoneyOf(s);
                 for (int p : {1, 2}) {
-                    const std::int32_t win = p == 1 ? s.Win1 : s.Win2;
+                    const std::int32_t win = s.Account(p).Win;
                     ASSERT_EQ(after.total[p], before.total[p]);
                     ASSERT_EQ(after.balance[p], before.balance[p] + win - before.total[p]) << "player " << p;
                     ASSERT_EQ(ports.shownWin[p], win);
@@ -155,8 +155,8 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
         }
         ASSERT_TRUE(Consistent(s, ports));
         if (op < 70 && !ports.log.empty()) {
-            ASSERT_EQ(ports.shownTotal[player], player == 1 ? s.TotalStake1 : s.TotalStake2);
-            ASSERT_EQ(ports.shownBalance[player], player == 1 ? s.Balance1 : s.Balance2);
+            ASSERT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);
+            ASSERT_EQ(ports.shownBalance[player], s.Account(player).Balance);
         }
     }
     EXPECT_GT(spins, 100);

@@ -21,9 +21,9 @@ protected:
     GameState& s = game.State();
     int player = GetParam();
 
-    std::int32_t Balance() const { return player == 1 ? s.Balance1 : s.Balance2; }
-    std::int32_t Total() const { return player == 1 ? s.TotalStake1 : s.TotalStake2; }
-    std::int32_t Win() const { return player == 1 ? s.Win1 : s.Win2; }
+    std::int32_t Balance() const { return s.Account(player).Balance; }
+    std::int32_t Total() const { return s.Account(player).TotalStake; }
+    std::int32_t Win() const { return s.Account(player).Win; }
     void Place(int chip, int spot) {
         game.SelectChip(chip);
         game.PlaceChip(player, spot);
@@ -52,12 +52,12 @@ TEST_P(Settlement, MoneyExample) {
         StopOn(g, p, c.number);
         EXPECT_EQ(p.shownWin[player], c.win);
         EXPECT_EQ(p.shownBalance[player], c.balance);
-        EXPECT_EQ(player == 1 ? st.Win1 : st.Win2, c.win);
-        EXPECT_EQ(player == 1 ? st.Balance1 : st.Balance2, c.balance);
+        EXPECT_EQ(st.Account(player).Win, c.win);
+        EXPECT_EQ(st.Account(player).Balance, c.balance);
         // The chips stay for the next spin.
         EXPECT_EQ(st.Stakes[LayerOfSpot(player, RedSpot)], 10);
         EXPECT_EQ(st.Stakes[LayerOfSpot(player, 18)], 5);
-        EXPECT_EQ(player == 1 ? st.TotalStake1 : st.TotalStake2, 15);
+        EXPECT_EQ(st.Account(player).TotalStake, 15);
         // The other player had nothing on the table.
         EXPECT_EQ(p.shownWin[3 - player], 0);
         EXPECT_EQ(p.shownBalance[3 - player], 1000);
@@ -100,7 +100,7 @@ TEST_P(Settlement, APlayerWithoutChipsKeepsTheBalance) {
 
 TEST_P(Settlement, ALosingBetCanLeaveABalanceBelowZeroThatBlocksThePlay) {
     Place(4, RedSpot);  // 1000 -> 990
-    (player == 1 ? s.Balance1 : s.Balance2) = 5;
+    s.Account(player).Balance = 5;
     StopOn(game, ports, 26);  // black
     EXPECT_EQ(Balance(), -5);
     EXPECT_EQ(ports.shownBalance[player], -5);

@@ -83,5 +83,40 @@ TEST(SetupTable, TheFirstSpinAfterStartLeavesPocketZero) {
     EXPECT_EQ(ports.log, (Log{"SetInterval 11", "ShowResult 26 black", "PlayClick"}));
 }
 
+// Each player's account reaches that player's three fields and no others,
+// for reading and for writing.
+TEST(GameStateAccount, ReachesOnlyThePlayersOwnFields) {
+    struct Case {
+        int player;
+        std::int32_t GameState::*total;
+        std::int32_t GameState::*win;
+        std::int32_t GameState::*balance;
+    };
+    const Case cases[] = {
+        {1, &GameState::TotalStake1, &GameState::Win1, &GameState::Balance1},
+        {2, &GameState::TotalStake2, &GameState::Win2, &GameState::Balance2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player);
+        GameState s;
+        s.TotalStake1 = 11, s.Win1 = 12, s.Balance1 = 13;
+        s.TotalStake2 = 21, s.Win2 = 22, s.Balance2 = 23;
+        const GameState& read = s;
+        EXPECT_EQ(read.Account(c.player).TotalStake, s.*c.total);
+        EXPECT_EQ(read.Account(c.player).Win, s.*c.win);
+        EXPECT_EQ(read.Account(c.player).Balance, s.*c.balance);
+
+        GameState expected = s;
+        expected.*c.total = -1;
+        expected.*c.win = -2;
+        expected.*c.balance = -3;
+        const PlayerAccount account = s.Account(c.player);
+        account.TotalStake = -1;
+        account.Win = -2;
+        account.Balance = -3;
+        EXPECT_EQ(s, expected);
+    }
+}
+
 }  // namespace
 }  // namespace tandora

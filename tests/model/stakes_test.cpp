@@ -14,9 +14,9 @@ using testing::FakePorts;
 using Log = std::vector<std::string>;
 
 template <class State>
-auto& BalanceOf(State& s, int player) { return player == 1 ? s.Balance1 : s.Balance2; }
+auto& BalanceOf(State& s, int player) { return s.Account(player).Balance; }
 template <class State>
-auto& TotalOf(State& s, int player) { return player == 1 ? s.TotalStake1 : s.TotalStake2; }
+auto& TotalOf(State& s, int player) { return s.Account(player).TotalStake; }
 
 // One case: a starting balance, chips put down beforehand, then one operation.
 struct StakeCase {

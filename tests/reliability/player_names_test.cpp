@@ -107,8 +107,8 @@ TEST_P(PlayerNames, TheInsufficientFundsBoxShowsEachNameLiterally) {
 
         // The player has lost more than the balance held; the other has not.
         GameState& s = rig.State();
-        s.Balance1 = player == 1 ? -5 : 0;
-        s.Balance2 = player == 2 ? -5 : 40;
+        s.Account(player).Balance = -5;
+        s.Account(3 - player).Balance = player == 1 ? 40 : 0;
         const GameState before = s;
         QTest::mouseClick(rig.play, Qt::LeftButton);
 

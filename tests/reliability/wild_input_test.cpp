@@ -92,10 +92,10 @@ bool IsSpotEntry(int entry) {
 
 int OwnerOf(int entry) { return entry > Player2LayerOffset ? 2 : 1; }
 
-std::int32_t BalanceOf(const GameState& s, int p) { return p == 1 ? s.Balance1 : s.Balance2; }
-std::int32_t& BalanceOf(GameState& s, int p) { return p == 1 ? s.Balance1 : s.Balance2; }
-std::int32_t TotalOf(const GameState& s, int p) { return p == 1 ? s.TotalStake1 : s.TotalStake2; }
-std::int32_t WinOf(const GameState& s, int p) { return p == 1 ? s.Win1 : s.Win2; }
+std::int32_t BalanceOf(const GameState& s, int p) { return s.Account(p).Balance; }
+std::int32_t& BalanceOf(GameState& s, int p) { return s.Account(p).Balance; }
+std::int32_t TotalOf(const GameState& s, int p) { return s.Account(p).TotalStake; }
+std::int32_t WinOf(const GameState& s, int p) { return s.Account(p).Win; }
 
 // --- the storm ----------------------------------------------------------------
 
