@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks an installed tree of the game and starts it through its launcher.
-# Usage: check_install.sh PREFIX PIX_SOURCE PKGDIR BINDIR DATADIR
+# Usage: check_install.sh PREFIX PIX_SOURCE PKGDIR BINDIR DATADIR LICENSE
 #   PREFIX      the install prefix (or a .deb's usr/, unpacked)
 #   PIX_SOURCE  the pix/ folder the build painted: every file of it must be
 #               installed, and every tandora<N>.png in it as an N x N theme icon
 #   PKGDIR, BINDIR, DATADIR  install folders relative to PREFIX
+#   LICENSE     the source's LICENSE, whose text the copyright file must carry
 # Prints one line per fault and exits 1 if there was any.
 set -uo pipefail
 
-prefix=$1 pix_source=$2 pkgdir=$3 bindir=$4 datadir=$5
+prefix=$1 pix_source=$2 pkgdir=$3 bindir=$4 datadir=$5 license=$6
 
 faults=0
 fault() {
@@ -82,6 +83,25 @@ if [ -f "$entry" ]; then
     done
 else
     fault "no desktop entry at $entry"
+fi
+
+# The copyright file: Debian's machine-readable format, the copyright line of
+# LICENSE, and LICENSE's text in the stand-alone licence paragraph.
+copyright=$prefix/$datadir/doc/tandora/copyright
+if [ -f "$copyright" ]; then
+    [ "$(sed -n 1p "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+        fault "$copyright does not start with the machine-readable format's line: $(sed -n 1p "$copyright")"
+    holder=$(sed -n 's/^Copyright (c) //p' "$license" | sed -n 1p)
+    grep -qxF "Copyright: $holder" "$copyright" || fault "$copyright lacks 'Copyright: $holder'"
+    grep -qx 'License: Expat' "$copyright" || fault "$copyright names no Expat (MIT) licence"
+    # A paragraph is a block between empty lines; a continuation line starts
+    # with a space, and " ." stands for an empty line.
+    shipped=$(awk 'BEGIN { RS = ""; FS = "\n" } $1 == "License: Expat" { for (i = 2; i <= NF; i++) print $i }' "$copyright" |
+        sed 's/^ //; s/^\.$//')
+    [ "$shipped" = "$(sed -n '/^Permission is hereby granted/,$p' "$license")" ] ||
+        fault "the licence text in $copyright differs from $license"
+else
+    fault "no copyright file at $copyright"
 fi
 
 # Starts the game by name through the PATH from an empty folder elsewhere, in

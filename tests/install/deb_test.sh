@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a scratch folder, checks its
 # control fields, then unpacks it and checks the tree under usr/ like an install.
-# Usage: deb_test.sh BUILD_DIR PKGDIR BINDIR DATADIR
+# Usage: deb_test.sh BUILD_DIR PKGDIR BINDIR DATADIR LICENSE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
@@ -67,5 +67,5 @@ done
 file -b "$exe" | grep -q ', stripped' || fault "the packaged game is not stripped"
 [ "$(dpkg-deb --contents "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fault "files not owned by root"
 
-"$here/check_install.sh" "$unpacked/usr" "$build/bin/pix" "$2" "$3" "$4" || faults=$((faults + 1))
+"$here/check_install.sh" "$unpacked/usr" "$build/bin/pix" "${@:2}" || faults=$((faults + 1))
 [ "$faults" -eq 0 ] || exit 1
