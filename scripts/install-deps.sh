@@ -21,7 +21,7 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth pulseaudio
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian man-db dpkg-dev file
 )
 
 set_name=all

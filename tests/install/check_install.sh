@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Checks an installed tree of the game and starts it through its launcher.
-# Usage: check_install.sh PREFIX PIX_SOURCE PKGDIR BINDIR DATADIR LICENSE
+# Usage: check_install.sh PREFIX PIX_SOURCE PKGDIR BINDIR DATADIR MANDIR VERSION APPSTREAM_ID LICENSE
 #   PREFIX      the install prefix (or a .deb's usr/, unpacked)
 #   PIX_SOURCE  the pix/ folder the build painted: every file of it must be
 #               installed, and every tandora<N>.png in it as an N x N theme icon
-#   PKGDIR, BINDIR, DATADIR  install folders relative to PREFIX
+#   PKGDIR, BINDIR, DATADIR, MANDIR  install folders relative to PREFIX
+#   VERSION     the project's version, which the documents name
+#   APPSTREAM_ID  the AppStream component id
 #   LICENSE     the source's LICENSE, whose text the copyright file must carry
 # Prints one line per fault and exits 1 if there was any.
 set -uo pipefail
 
-prefix=$1 pix_source=$2 pkgdir=$3 bindir=$4 datadir=$5 license=$6
+prefix=$1 pix_source=$2 pkgdir=$3 bindir=$4 datadir=$5 mandir=$6 version=$7 appstream_id=$8 license=$9
 
 faults=0
 fault() {
@@ -85,6 +87,17 @@ else
     fault "no desktop entry at $entry"
 fi
 
+# A file compressed as Debian wants it: whole, at the best compression, with
+# neither the original name nor a time stamp in the header.
+check_gzip() {
+    local header
+    gzip -t "$1" 2>/dev/null || { fault "$1 is not a whole gzip file"; return; }
+    read -ra header < <(od -An -tu1 -N10 "$1")
+    (((header[3] & 8) == 0)) || fault "$1 keeps the original file name"
+    ((header[4] + header[5] + header[6] + header[7] == 0)) || fault "$1 keeps a time stamp"
+    ((header[8] == 2)) || fault "$1 is not compressed at the best level"
+}
+
 # The copyright file: Debian's machine-readable format, the copyright line of
 # LICENSE, and LICENSE's text in the stand-alone licence paragraph.
 copyright=$prefix/$datadir/doc/tandora/copyright
@@ -102,6 +115,35 @@ if [ -f "$copyright" ]; then
         fault "the licence text in $copyright differs from $license"
 else
     fault "no copyright file at $copyright"
+fi
+
+# The manual page, in the games section, which man reads without a warning.
+manpage=$prefix/$mandir/man6/tandora.6.gz
+if [ -f "$manpage" ]; then
+    check_gzip "$manpage"
+    zcat "$manpage" | sed -n 1p | grep -Eq "^\.TH TANDORA 6 \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" \"Tandora $version\"" ||
+        fault "the manual page's title line does not name section 6 and version $version: $(zcat "$manpage" | sed -n 1p)"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fault "man warns about the manual page: $warnings"
+else
+    fault "no manual page at $manpage"
+fi
+
+# The AppStream data: accepted by appstreamcli, this version's release, and a
+# launcher and a program that are there.
+metainfo=$prefix/$datadir/metainfo/$appstream_id.metainfo.xml
+if [ -f "$metainfo" ]; then
+    verdict=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+        fault "appstreamcli refuses $metainfo: $verdict"
+    grep -q "<release version=\"$version\"" "$metainfo" || fault "$metainfo has no release of version $version"
+    launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+    [ -n "$launchable" ] && [ -f "$prefix/$datadir/applications/$launchable" ] ||
+        fault "$metainfo launches '$launchable', which is not installed"
+    binary=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")
+    [ -n "$binary" ] && [ "$prefix/$bindir/$binary" -ef "$launcher" ] ||
+        fault "$metainfo provides the program '$binary', which is not the launcher"
+else
+    fault "no AppStream data at $metainfo"
 fi
 
 # Starts the game by name through the PATH from an empty folder elsewhere, in

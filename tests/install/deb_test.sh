@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a scratch folder, checks its
 # control fields, then unpacks it and checks the tree under usr/ like an install.
-# Usage: deb_test.sh BUILD_DIR PKGDIR BINDIR DATADIR LICENSE
+# Usage: deb_test.sh BUILD_DIR PKGDIR BINDIR DATADIR MANDIR VERSION APPSTREAM_ID LICENSE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1

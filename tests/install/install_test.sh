@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves the whole prefix to another
 # place (the install must not depend on where it was put), and checks it.
-# Usage: install_test.sh BUILD_DIR PKGDIR BINDIR DATADIR LICENSE
+# Usage: install_test.sh BUILD_DIR PKGDIR BINDIR DATADIR MANDIR VERSION APPSTREAM_ID LICENSE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
