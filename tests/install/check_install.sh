@@ -5,7 +5,7 @@
 #   PIX_SOURCE  the pix/ folder the build painted: every file of it must be
 #               installed, and every tandora<N>.png in it as an N x N theme icon
 #   PKGDIR, BINDIR, DATADIR, MANDIR  install folders relative to PREFIX
-#   VERSION     the project's version, which the documents name
+#   VERSION     the project's version, which every document and the game name
 #   APPSTREAM_ID  the AppStream component id
 #   LICENSE     the source's LICENSE, whose text the copyright file must carry
 # Prints one line per fault and exits 1 if there was any.
@@ -165,6 +165,7 @@ echo "$report" | sed 's/^/  game: /'
 [ "$(line scene "$report")" = yes ] || fault "the game did not build its scene"
 [ "$(line icon "$report")" = yes ] || fault "the game found no icon"
 [ "$(line click "$report")" = yes ] || fault "the game did not load its click"
+[ "$(line version "$report")" = "$version" ] || fault "the game says it is version '$(line version "$report")', not $version"
 used=$(line pix "$report")
 [ -n "$used" ] && [ "$(readlink -f "$used")" = "$(readlink -f "$pix")" ] ||
     fault "the game used pix folder '$used' instead of $pix"

@@ -30,6 +30,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = tandora ] || fault "Package is '$(field Package)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fault "Architecture is '$(field Architecture)'"
 [ "$(basename "$deb")" = "tandora_$(field Version)_$(field Architecture).deb" ] || fault "file name $(basename "$deb")"
+[ "$(field Version)" = "$6" ] || fault "Version is '$(field Version)', the project's is $6"
 [ -n "$(field Maintainer)" ] || fault "no Maintainer"
 [ -n "$(field Description)" ] || fault "no Description"
 
