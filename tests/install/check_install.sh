@@ -117,6 +117,18 @@ else
     fault "no copyright file at $copyright"
 fi
 
+changelog=$prefix/$datadir/doc/tandora/changelog.gz
+if [ -f "$changelog" ]; then
+    check_gzip "$changelog"
+    first=$(zcat "$changelog" 2>/dev/null | sed -n 1p)
+    case $first in
+        "tandora ($version) "*) ;;
+        *) fault "the changelog's latest entry is not version $version: $first" ;;
+    esac
+else
+    fault "no changelog at $changelog"
+fi
+
 # The manual page, in the games section, which man reads without a warning.
 manpage=$prefix/$mandir/man6/tandora.6.gz
 if [ -f "$manpage" ]; then

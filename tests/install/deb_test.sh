@@ -69,4 +69,15 @@ file -b "$exe" | grep -q ', stripped' || fault "the packaged game is not strippe
 [ "$(dpkg-deb --contents "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fault "files not owned by root"
 
 "$here/check_install.sh" "$unpacked/usr" "$build/bin/pix" "${@:2}" || faults=$((faults + 1))
+
+# Debian's own checks of a package: no error and no warning. What remains
+# below that (information and pedantic notes) is shown, not judged.
+if command -v lintian >/dev/null; then
+    verdict=0
+    report=$(lintian --fail-on error,warning --display-level '>=pedantic' "$deb" 2>&1) || verdict=$?
+    grep -v '^running with root privileges' <<<"$report" | sed 's/^/  lintian: /'
+    [ "$verdict" -eq 0 ] || fault "lintian finds errors or warnings in the package (status $verdict)"
+else
+    fault "lintian is not installed (scripts/install-deps.sh installs it)"
+fi
 [ "$faults" -eq 0 ] || exit 1
