@@ -17,6 +17,7 @@
 
 #include <cstring>
 
+#include "model/table_geometry.h"
 #include "ui/first_frame.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 class ImageWindow : public QWidget {
 public:
     explicit ImageWindow(QImage image) : image_(std::move(image)) {
-        setFixedSize(640, 600);
+        setFixedSize(tandora::kTableWidth, tandora::kTableHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
             image.load(QString::fromLocal8Bit(argv[i]), "BMP");
     }
     if (image.isNull()) {
-        image = QImage(640, 600, QImage::Format_ARGB32_Premultiplied);
+        image = QImage(tandora::kTableWidth, tandora::kTableHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkGray);
     }
     ImageWindow window(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));

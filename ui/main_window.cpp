@@ -128,13 +128,14 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(ArialPixels(16, true));
 
-    leftPanel_ = MakePanel(this, "Panel3", {0, 0, 80, kClientHeight}, QFrame::Raised);
-    tablePanel_ = MakePanel(this, "Panel1", {80, 0, 642, kClientHeight}, QFrame::Raised);
-    rightPanel_ = MakePanel(this, "Panel2", {722, 0, 80, kClientHeight}, QFrame::Raised);
+    leftPanel_ = MakePanel(this, "Panel3", {0, 0, kSidePanelWidth, kClientHeight}, QFrame::Raised);
+    tablePanel_ = MakePanel(this, "Panel1", {kSidePanelWidth, 0, kTableWidth + 2, kClientHeight}, QFrame::Raised);
+    rightPanel_ = MakePanel(this, "Panel2", {kClientWidth - kSidePanelWidth, 0, kSidePanelWidth, kClientHeight},
+                            QFrame::Raised);
 
     tableView_ = new TableView(tablePanel_);
     tableView_->setObjectName(QStringLiteral("Image321"));
-    tableView_->setGeometry(1, 1, 640, 600);
+    tableView_->setGeometry(1, 1, kTableWidth, kTableHeight);
     tableView_->setFocusPolicy(Qt::NoFocus);
     tableView_->installEventFilter(this);
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "model/bet_layout.h"
+#include "model/wheel.h"
 #include "ui/sprite_loader.h"
 
 namespace tandora {
@@ -116,30 +117,17 @@ void TableView::BuildScene(const std::string& exeFolder) {
     // Opaque, so its bytes are premultiplied already: relabelled, not copied.
     back.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     background_ = std::move(back);
-    layers_.clear();
-    layers_.reserve(kLayerCount);
-    auto add = [&](int sprite, RectF rect, bool shown) {
-        layers_.push_back(LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown});
+    // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
+    layers_.assign(kLayerCount, LayerData{});
+    auto put = [&](int layer, int sprite, RectF rect, bool shown) {
+        layers_[layer] = LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown};
     };
-    auto addChipLayers = [&](float originX) {
-        for (int row = 0; row < kGridRows; ++row)
-            for (int column = 0; column < kGridColumns; ++column)
-                if (SpotAt(row, column) > 0) {
-                    const float left = originX + float(kCellSize * column), top = float(kCellSize * row);
-                    add(1, RectF{left, top, left + kCellSize, top + kCellSize}, false);
-                }
-    };
-    add(0, RectF{314, 48, 330, 64}, true);
-    addChipLayers(0);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const float left = float(270 + 40 * c), top = float(300 + 40 * r);
-            add(3 * r + c + 1, RectF{left, top, left + 20, top + 20}, true);
-        }
-    add(1, RectF{300, 300, 320, 320}, false);
-    addChipLayers(kPlayer2OriginX);
-    add(1, RectF{300, 300, 320, 320}, false);
-    Q_ASSERT(layers_.size() == std::size_t(kLayerCount));
+    put(BallLayer, 0, BallRect(0), true);
+    for (int player : {1, 2})
+        for (int spot = 1; spot <= kSpotCount; ++spot) put(LayerOfSpot(player, spot), 1, SpotRect(player, spot), false);
+    for (int chip = 1; chip <= kChipCount; ++chip) put(SelectorLayer(chip), chip, TrayChipRect(chip), true);
+    put(SpareLayer, 1, kParkedChipRect, false);
+    put(CursorLayer, 1, kParkedChipRect, false);
 
     BeginSceneUpdate();
     dirty_ += rect();
