@@ -20,6 +20,7 @@
 #include "model/bet_layout.h"
 #include "model/random.h"
 #include "model/wheel.h"
+#include "pix_files.h"
 #include "ui/click.h"
 #include "ui/colour_panel.h"
 #include "ui/play_button.h"
@@ -148,7 +149,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // The click sits beside the executable, wherever the program was started from.
     // It opens once the table is set up (FormActivate).
     if (!parts.click)
-        ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/sound7.wav", SdlClick::Opening::Later);
+        ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/" + pix::kClickSound,
+                                               SdlClick::Opening::Later);
     game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_,
                                              parts.click ? *parts.click : *ownClick_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
@@ -233,13 +235,15 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
 }
 
 void MainWindow::LoadIcon() {
-    const QString pix = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
+    const QString folder = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
     QIcon icon;
     // Up to 64 pixels, twice the icon's 32 for doubled screens. The larger
     // pictures serve the desktop's icon theme; decoding them here took a few
     // milliseconds of the start for a window icon rarely shown that large.
-    for (int size : {32, 48, 64}) {
-        const QString file = pix + QStringLiteral("tandora%1.png").arg(size);
+    constexpr int kLargestWindowIcon = 64;
+    for (int size : pix::kIconSizes) {
+        if (size > kLargestWindowIcon) continue;
+        const QString file = folder + QString::fromStdString(pix::IconPicture(size));
         if (!QFile::exists(file)) continue;
         // Read as PNG and nothing else: a reader allowed to detect formats
         // loads every image plugin (and the libraries they need) to ask it

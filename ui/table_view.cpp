@@ -13,6 +13,7 @@
 
 #include "model/bet_layout.h"
 #include "model/wheel.h"
+#include "pix_files.h"
 #include "ui/sprite_loader.h"
 
 namespace tandora {
@@ -104,11 +105,11 @@ void TableView::BuildScene(const std::string& exeFolder) {
                                      " pixels: a mask must have the size of its picture");
         sprites[sprite] = MaskedSprite(picture, mask);
     };
-    loadSprite(0, "bal1.bmp", "bal1m.bmp");
-    for (int k = 1; k <= 9; ++k) loadSprite(k, "chip" + std::to_string(k) + ".bmp", "chipm.bmp");
+    loadSprite(0, pix::kBallPicture, pix::kBallMask);
+    for (int k = 1; k <= kChipCount; ++k) loadSprite(k, pix::ChipPicture(k), pix::kChipMask);
 
     std::string backPath;
-    QImage back = load("back2.bmp", &backPath);
+    QImage back = load(pix::kTablePicture, &backPath);
     if (back.size() != QSize(kWidth, kHeight))
         throw std::runtime_error(backPath + " is " + SizeText(back.size()) + " pixels; the table picture must be " +
                                  SizeText(QSize(kWidth, kHeight)));
