@@ -554,16 +554,16 @@ std::string PixFolder() { return QCoreApplication::applicationDirPath().toStdStr
 TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     const int ticks = TicksOfSpin(29, 25);
     ASSERT_EQ(ticks, 55);
-    const bool pictures = QFile::exists(QString::fromStdString(PixFolder() + "back2.bmp"));
+    // The build paints the pictures beside the tests; the game is played on them.
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(PixFolder() + "back2.bmp"))) << PixFolder();
 
     Rig rig;
     rig.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
-    // Shown and activated: the set-up ran once.
+    // Shown and activated: the set-up ran once and built the scene.
     EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
-    EXPECT_EQ(rig.window.tableView().SceneBuilt(), pictures);
-    EXPECT_EQ(rig.messages.size(), pictures ? 0u : 1u);
-    rig.messages.clear();
+    ASSERT_TRUE(rig.window.tableView().SceneBuilt());
+    ASSERT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
 
     // Player 1 puts a 1 on the straight of 5: a release reported by the view
     // reaches the pointer rules.
@@ -609,11 +609,9 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         EXPECT_EQ(ReadSegments(rig.ReadOut("VrWIN")).text, ExpectedText(win, 5, 0, 99999));
         EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, ExpectedText(balance, 6, -999999, 999999));
 
-        if (pictures) {
-            const auto ball = rig.window.tableView().Layer(BallLayer);
-            ASSERT_TRUE(ball.has_value());
-            EXPECT_EQ(ball->rect, BallRect(pocket));
-        }
+        const auto ball = rig.window.tableView().Layer(BallLayer);
+        ASSERT_TRUE(ball.has_value());
+        EXPECT_EQ(ball->rect, BallRect(pocket));
     }
     // The first spin stops on 5 (red); the second starts there and ends on 32.
     EXPECT_EQ(pocket, (2 * ticks) % kPocketCount);
