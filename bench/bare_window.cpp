@@ -19,6 +19,7 @@
 
 #include "model/table_geometry.h"
 #include "ui/first_frame.h"
+#include "ui/look.h"
 
 namespace {
 
@@ -63,10 +64,7 @@ int main(int argc, char* argv[]) {
     ImageWindow window(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     if (label) {
         auto* text = new QLabel(QStringLiteral("Player 1"), &window);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(16);
-        font.setBold(true);
-        text->setFont(font);
+        text->setFont(tandora::ArialPixels(16, true));
         text->move(8, 160);
     }
     window.show();

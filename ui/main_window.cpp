@@ -23,6 +23,7 @@
 #include "pix_files.h"
 #include "ui/click.h"
 #include "ui/colour_panel.h"
+#include "ui/look.h"
 #include "ui/play_button.h"
 #include "ui/pointer_input.h"
 #include "ui/seven_segment.h"
@@ -48,16 +49,8 @@ const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
 const QColor kBalanceNegative(0xFF, 0x00, 0x00);
 const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
 
-constexpr std::int32_t kStartBalance = 1000;
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
-
-QFont ArialPixels(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
 
@@ -269,13 +262,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     // Centred on the screen the first time it is shown; where the user puts
     // it later, it stays.
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        // move() places the frame, which is as big as the client area until the
-        // window system has reported its border.
-        const QSize frame = frameGeometry().size();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    CentreOnScreen(*this);
     // Ask for the focus, so that the first activation, which sets up the
     // table, also comes where no window manager hands it out.
     activateWindow();
@@ -324,12 +311,8 @@ void MainWindow::B_PlayClick() {
 void MainWindow::Timer1Timer() {
     Guarded([this] {
         Scene& scene = *tableView_;
-        scene.BeginSceneUpdate();
         // The batch is closed even when the tick fails, so later batches still repaint.
-        struct CloseBatch {
-            Scene& scene;
-            ~CloseBatch() { scene.EndSceneUpdate(); }
-        } closeBatch{scene};
+        SceneBatch batch(scene);
         game_->SpinTick();
         scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
     });

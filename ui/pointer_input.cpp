@@ -3,22 +3,6 @@
 #include "model/bet_layout.h"
 
 namespace tandora {
-namespace {
-
-// One batch of scene changes, closed even if a rule throws, so the view
-// never stays stuck inside a batch that will not repaint.
-class SceneBatch {
-public:
-    explicit SceneBatch(Scene& scene) : scene_(scene) { scene_.BeginSceneUpdate(); }
-    ~SceneBatch() { scene_.EndSceneUpdate(); }
-    SceneBatch(const SceneBatch&) = delete;
-    SceneBatch& operator=(const SceneBatch&) = delete;
-
-private:
-    Scene& scene_;
-};
-
-}  // namespace
 
 int ReleaseSpot(int player, int x, int y) {
     const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;

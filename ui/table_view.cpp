@@ -193,24 +193,19 @@ void TableView::SetLayerRect(int layer, RectF rect) {
     if (openBatches_ == 0) Flush();
 }
 
-std::optional<int> TableView::LayerAt(int x, int y) const {
+std::optional<int> TableView::TopLayerAt(int x, int y, bool targetsOnly) const {
     const double px = x, py = y;
     for (int i = LayerCount() - 1; i >= 0; --i) {
+        if (targetsOnly && (i == SpareLayer || i == CursorLayer)) continue;
         const RectF& r = layers_[i].rect;
         if (r.left <= px && px < r.right && r.top <= py && py < r.bottom) return i;
     }
     return std::nullopt;
 }
 
-std::optional<int> TableView::PointerLayerAt(int x, int y) const {
-    const double px = x, py = y;
-    for (int i = LayerCount() - 1; i >= 0; --i) {
-        if (i == SpareLayer || i == CursorLayer) continue;
-        const RectF& r = layers_[i].rect;
-        if (r.left <= px && px < r.right && r.top <= py && py < r.bottom) return i;
-    }
-    return std::nullopt;
-}
+std::optional<int> TableView::LayerAt(int x, int y) const { return TopLayerAt(x, y, false); }
+
+std::optional<int> TableView::PointerLayerAt(int x, int y) const { return TopLayerAt(x, y, true); }
 
 std::optional<TableView::LayerState> TableView::Layer(int index) const {
     if (!ValidLayer(index)) return std::nullopt;

@@ -94,6 +94,9 @@ private:
     };
 
     bool ValidLayer(int layer) const;
+    // The highest layer whose rectangle holds the point; with targetsOnly, the
+    // spare and the cursor chip are passed over.
+    std::optional<int> TopLayerAt(int x, int y, bool targetsOnly) const;
     void Touch(const LayerData& layer);  // its pixels need recomposing
     void Flush();
     void Compose(QImage& target, const QRect& area) const;
