@@ -18,7 +18,7 @@
 #include <cstring>
 
 #include "model/table_geometry.h"
-#include "ui/first_frame.h"
+#include "ui/self_check/first_frame.h"
 #include "ui/look.h"
 
 namespace {
