@@ -150,8 +150,9 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
 
     connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
-    connect(tableView_, &TableView::MouseMoved, this, &MainWindow::Image321MouseMove);
-    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::Image321MouseUp);
+    // The table's pointer events reach the same handlers as Image321MouseMove
+    // and Image321MouseUp, each inside the error guard.
+    WirePointer(*tableView_, *game_, this, [this](const std::function<void()>& handler) { Guarded(handler); });
 
     LoadIcon();
 }

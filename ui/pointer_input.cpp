@@ -1,6 +1,7 @@
 #include "ui/pointer_input.h"
 
 #include "model/bet_layout.h"
+#include "ui/table_view.h"
 
 namespace tandora {
 
@@ -42,6 +43,17 @@ void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, in
         SceneBatch batch(scene);
         game.SelectChip(*layer - (FirstSelectorLayer - 1));
     }
+}
+
+void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run) {
+    if (!run) run = [](const std::function<void()>& handler) { handler(); };
+    QObject::connect(&view, &TableView::MouseMoved, context, [&view, &game, run](int x, int y) {
+        run([&] { Image321MouseMove(game, view, x, y); });
+    });
+    QObject::connect(&view, &TableView::MouseReleased, context,
+                     [&view, &game, run](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+                         run([&] { Image321MouseUp(game, view, button, x, y, layer); });
+                     });
 }
 
 }  // namespace tandora

@@ -5,11 +5,14 @@
 
 #include <Qt>
 
+#include <functional>
 #include <optional>
 
 #include "model/game.h"
 #include "model/ports.h"
 #include "model/table_geometry.h"
+
+class QObject;
 
 namespace tandora {
 
@@ -19,5 +22,13 @@ int ReleaseSpot(int player, int x, int y);
 
 void Image321MouseMove(Game& game, Scene& scene, int x, int y);
 void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
+
+class TableView;
+
+// Binds the view's pointer signals to the two handlers over the game, for as
+// long as context lives. Each handler call runs inside `run` (the window
+// reports an error escaping it in its error box); an empty run calls it plainly.
+using HandlerRun = std::function<void(const std::function<void()>& handler)>;
+void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run = {});
 
 }  // namespace tandora

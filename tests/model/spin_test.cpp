@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "model/wheel.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 #include "tests/model/rules.h"
 
 namespace tandora {

@@ -23,6 +23,8 @@
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/window_rig.h"
 #include "ui/play_button.h"
 #include "ui/seven_segment.h"
 #include "ui/table_view.h"
@@ -33,41 +35,10 @@ namespace {
 using test::ExpectedText;
 using test::ReadSegments;
 
-// Draws follow a script, round and round.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::int32_t> script) : script_(std::move(script)) {}
-    void Seed(std::uint32_t) override { ++seeds; }
-    std::int32_t Draw(std::int32_t) override { return script_[std::size_t(draws++) % script_.size()]; }
-    int seeds = 0;
-    int draws = 0;
-
-private:
-    std::vector<std::int32_t> script_;
-};
-
-class CountingClick : public Click {
-public:
-    void PlayClick() override { ++clicks; }
-    int clicks = 0;
-};
-
-// The executable's folder moved elsewhere, for pictures the test controls.
-class FolderPlatform : public Platform {
-public:
-    explicit FolderPlatform(std::string folder) : folder_(std::move(folder)) {}
-    std::string ExecutableFolder() const override { return folder_; }
-    std::uint32_t MillisecondsSinceMidnightUtc() const override { return 12345; }
-
-private:
-    std::string folder_;
-};
-
-struct Message {
-    MessageKind kind;
-    QString caption;
-    QString text;
-};
+using testing::CountingClick;
+using testing::Message;
+using testing::ScriptedRandom;
+using FolderPlatform = testing::SetPlatform;
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
