@@ -17,14 +17,16 @@
 
 #include <cstring>
 
-#include "ui/first_frame.h"
+#include "model/table_geometry.h"
+#include "ui/self_check/first_frame.h"
+#include "ui/look.h"
 
 namespace {
 
 class ImageWindow : public QWidget {
 public:
     explicit ImageWindow(QImage image) : image_(std::move(image)) {
-        setFixedSize(640, 600);
+        setFixedSize(tandora::kTableWidth, tandora::kTableHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -56,16 +58,13 @@ int main(int argc, char* argv[]) {
             image.load(QString::fromLocal8Bit(argv[i]), "BMP");
     }
     if (image.isNull()) {
-        image = QImage(640, 600, QImage::Format_ARGB32_Premultiplied);
+        image = QImage(tandora::kTableWidth, tandora::kTableHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkGray);
     }
     ImageWindow window(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     if (label) {
         auto* text = new QLabel(QStringLiteral("Player 1"), &window);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(16);
-        font.setBold(true);
-        text->setFont(font);
+        text->setFont(tandora::ArialPixels(16, true));
         text->move(8, 160);
     }
     window.show();

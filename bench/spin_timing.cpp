@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "bench/median.h"
-#include "bench/window_rig.h"
 #include "model/wheel.h"
+#include "tests/support/window_rig.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
 
-    tandora::bench::WindowRig rig;
+    tandora::testing::WindowRig rig{{.random = true}};
     if (!rig.Start()) {
-        std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.error));
+        std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.LastMessage()));
         return 1;
     }
-    tandora::MainWindow& window = *rig.window;
+    tandora::MainWindow& window = rig.window;
     std::printf("click: %s\n", rig.ClickReady() ? "playing" : "silent (no audio device)");
 
     struct Case {

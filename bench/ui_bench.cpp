@@ -22,17 +22,20 @@
 #include <thread>
 #include <vector>
 
-#include "bench/window_rig.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
+#include "tests/support/window_rig.h"
 #include "ui/click.h"
 
 namespace tandora::bench {
 namespace {
 
+using testing::DeliverRepaint;
+using testing::WindowRig;
+
 WindowRig* gRig = nullptr;
 
-MainWindow& Window() { return *gRig->window; }
+MainWindow& Window() { return gRig->window; }
 TableView& View() { return Window().tableView(); }
 
 // Back to the start state with the spin stopped; then, if asked, a chip of 1
@@ -253,9 +256,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    WindowRig rig;
+    WindowRig rig{{.random = true}};
     if (!rig.Start()) {
-        std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.error));
+        std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.LastMessage()));
         return 1;
     }
     gRig = &rig;

@@ -6,23 +6,9 @@
 #include <cstdint>
 
 #include "model/ports.h"
+#include "model/table_geometry.h"
 
 namespace tandora {
-
-inline constexpr int kGridRows = 29;
-inline constexpr int kGridColumns = 11;
-inline constexpr int kCellSize = 20;
-inline constexpr int kSpotCount = 151;
-inline constexpr int kLayerCount = 314;
-inline constexpr int Player2LayerOffset = 161;
-inline constexpr int kPlayer2OriginX = 420;
-
-// Layers of the table scene besides the chip layers of the spots.
-inline constexpr int BallLayer = 0;
-inline constexpr int FirstSelectorLayer = 152;  // chip k's selector is 151 + k
-inline constexpr int LastSelectorLayer = 160;
-inline constexpr int SpareLayer = 161;
-inline constexpr int CursorLayer = 313;
 
 // Fixed outside spots.
 inline constexpr int ZeroSpot = 1;

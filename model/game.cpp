@@ -10,7 +10,6 @@ namespace tandora {
 
 namespace {
 
-constexpr std::int32_t kStartBalance = 1000;
 constexpr int kLastPocket = kPocketCount - 1;
 
 bool IsPlayer(int player) { return player == 1 || player == 2; }

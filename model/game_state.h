@@ -13,6 +13,9 @@ namespace tandora {
 // player 2's spot k is entry k + 161 (162..312). Entry 0 and 152..161 stay 0.
 inline constexpr int kStakeEntries = 313;
 
+// Each player's balance at the start of a game.
+inline constexpr std::int32_t kStartBalance = 1000;
+
 // One player's money fields, seen together: the total stake on the layout,
 // the return of the last spin and the balance.
 template <typename Money>
@@ -37,10 +40,10 @@ struct GameState {
     std::array<std::int32_t, kStakeEntries> Stakes{};
     std::int32_t TotalStake1 = 0;
     std::int32_t Win1 = 0;
-    std::int32_t Balance1 = 1000;
+    std::int32_t Balance1 = kStartBalance;
     std::int32_t TotalStake2 = 0;
     std::int32_t Win2 = 0;
-    std::int32_t Balance2 = 1000;
+    std::int32_t Balance2 = kStartBalance;
     bool Spinning = false;
 
     // Player 2's fields for player 2, player 1's for any other number.

@@ -51,6 +51,19 @@ public:
     virtual void SetLayerRect(int layer, RectF rect) = 0;
 };
 
+// One batch of scene changes for as long as it lives, closed even when a rule
+// throws, so that the scene never stays inside a batch that will not repaint.
+class SceneBatch {
+public:
+    explicit SceneBatch(Scene& scene) : scene_(scene) { scene_.BeginSceneUpdate(); }
+    ~SceneBatch() { scene_.EndSceneUpdate(); }
+    SceneBatch(const SceneBatch&) = delete;
+    SceneBatch& operator=(const SceneBatch&) = delete;
+
+private:
+    Scene& scene_;
+};
+
 // The spin timer. Setting the interval while it runs restarts its countdown.
 class SpinTimer {
 public:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/table_geometry.h"
+
 namespace tandora {
 
 Rgb PocketColour(int pocket) {
@@ -11,10 +13,9 @@ Rgb PocketColour(int pocket) {
 }
 
 RectF BallRect(int pocket) {
-    constexpr double kCentreX = 314.0, kCentreY = 118.0, kRadius = 70.0, kBallSize = 16.0;
     const double theta = pocket * (360.0 / kPocketCount) * (std::numbers::pi / 180.0);
-    const double left = kCentreX + kRadius * std::sin(theta);
-    const double top = kCentreY - kRadius * std::cos(theta);
+    const double left = kBallPathLeft + kBallPathRadius * std::sin(theta);
+    const double top = kBallPathTop - kBallPathRadius * std::cos(theta);
     return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + kBallSize),
             static_cast<float>(top + kBallSize)};
 }

@@ -25,7 +25,8 @@ inline constexpr std::uint32_t kStopThreshold = 220;
 // Odd pockets are black, even ones red, the zero green.
 Rgb PocketColour(int pocket);
 
-// Where the 16 x 16 ball is drawn for a pocket.
+// Where the ball is drawn for a pocket (kBallSize square, on the path of
+// table_geometry.h).
 RectF BallRect(int pocket);
 
 // interval / divisor, an exact half to the even neighbour, at least 1.

@@ -18,7 +18,6 @@ QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
     return font;
 }
 
-QColor FromRgb(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 QPointF Polar(QPointF centre, double radius, double degrees) {
     const double a = degrees * std::numbers::pi / 180.0;

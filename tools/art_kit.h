@@ -41,7 +41,6 @@ inline constexpr const char* kSerif = "Liberation Serif";
 
 QFont Font(const char* family, int pixelSize, bool bold, bool italic = false);
 
-QColor FromRgb(Rgb rgb);
 
 // A point at `radius` from `centre`, `degrees` clockwise from the top.
 QPointF Polar(QPointF centre, double radius, double degrees);

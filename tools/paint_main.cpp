@@ -6,6 +6,9 @@
 #include <QImageWriter>
 #include <cstdio>
 
+#include "model/table_geometry.h"
+#include "pix_files.h"
+
 #include "tools/click_sound.h"
 #include "tools/sprite_art.h"
 #include "tools/table_art.h"
@@ -46,17 +49,18 @@ int main(int argc, char** argv) {
     }
 
     using namespace tandora::art;
-    bool ok = Save(PaintTable(), dir, "back2.bmp", "bmp");
+    namespace pix = tandora::pix;
+    const auto name = [](const std::string& s) { return QString::fromStdString(s); };
+    bool ok = Save(PaintTable(), dir, pix::kTablePicture, "bmp");
     const Sprite ball = PaintBall();
-    ok = Save(ball.picture, dir, "bal1.bmp", "bmp") && ok;
-    ok = Save(ball.mask, dir, "bal1m.bmp", "bmp") && ok;
-    for (int k = 1; k <= 9; ++k) {
+    ok = Save(ball.picture, dir, pix::kBallPicture, "bmp") && ok;
+    ok = Save(ball.mask, dir, pix::kBallMask, "bmp") && ok;
+    for (int k = 1; k <= tandora::kChipCount; ++k) {
         const Sprite chip = PaintChip(k);
-        ok = Save(chip.picture, dir, QStringLiteral("chip%1.bmp").arg(k), "bmp") && ok;
-        if (k == 1) ok = Save(chip.mask, dir, "chipm.bmp", "bmp") && ok;
+        ok = Save(chip.picture, dir, name(pix::ChipPicture(k)), "bmp") && ok;
+        if (k == 1) ok = Save(chip.mask, dir, pix::kChipMask, "bmp") && ok;
     }
-    ok = SaveBytes(ClickWave(), dir, "sound7.wav") && ok;
-    for (int size : {32, 48, 64, 128, 256})
-        ok = Save(PaintIcon(size), dir, QStringLiteral("tandora%1.png").arg(size), "png") && ok;
+    ok = SaveBytes(ClickWave(), dir, pix::kClickSound) && ok;
+    for (int size : pix::kIconSizes) ok = Save(PaintIcon(size), dir, name(pix::IconPicture(size)), "png") && ok;
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/bet_layout.h"
+#include "model/table_geometry.h"
 #include "model/wheel.h"
 #include "tools/art_kit.h"
 #include "tools/wheel_art.h"
@@ -225,9 +226,9 @@ void PaintTray(QPainter& p) {
     p.setBrush(velvet);
     p.drawRoundedRect(inner, 7, 7);
 
-    for (int k = 1; k <= 9; ++k) {
-        const int r = (k - 1) / 3, c = (k - 1) % 3;
-        const QPointF centre(280 + 40 * c, 310 + 40 * r);
+    for (int k = 1; k <= kChipCount; ++k) {
+        const RectF chip = TrayChipRect(k);
+        const QPointF centre((chip.left + chip.right) / 2, (chip.top + chip.bottom) / 2);
         QRadialGradient well(centre + QPointF(0, -3), 13);
         well.setColorAt(0.0, QColor(0x12, 0x02, 0x04));
         well.setColorAt(0.8, QColor(0x1E, 0x04, 0x08));

@@ -5,13 +5,8 @@
 
 namespace tandora::art {
 
-inline constexpr int kTableWidth = 640;
-inline constexpr int kTableHeight = 600;
-
-// Centre of the ball's path, which is the wheel's centre.
-inline constexpr double kWheelCentreX = 322.0;
-inline constexpr double kWheelCentreY = 126.0;
-
+// kTableWidth x kTableHeight, the wheel at kWheelCentreX, kWheelCentreY and
+// the tray's wells under the selectors (model/table_geometry.h).
 QImage PaintTable();
 
 }  // namespace tandora::art

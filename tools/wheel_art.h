@@ -5,13 +5,15 @@
 #include <QImage>
 #include <QPointF>
 
+#include "model/table_geometry.h"
+
 class QPainter;
 
 namespace tandora::art {
 
 // Radii of the table's wheel, in pixels of the table picture. The pocket ring
-// is centred on the ball's path so that the ball sits in the pockets.
-inline constexpr double kBallPathRadius = 70.0;
+// is centred on the ball's path (kBallPathRadius) so that the ball sits in the
+// pockets.
 inline constexpr double kPocketInner = 58.0;
 inline constexpr double kPocketOuter = 82.0;
 inline constexpr double kNumberOuter = 94.0;

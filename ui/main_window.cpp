@@ -20,8 +20,10 @@
 #include "model/bet_layout.h"
 #include "model/random.h"
 #include "model/wheel.h"
+#include "pix_files.h"
 #include "ui/click.h"
 #include "ui/colour_panel.h"
+#include "ui/look.h"
 #include "ui/play_button.h"
 #include "ui/pointer_input.h"
 #include "ui/seven_segment.h"
@@ -47,16 +49,8 @@ const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
 const QColor kBalanceNegative(0xFF, 0x00, 0x00);
 const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
 
-constexpr std::int32_t kStartBalance = 1000;
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
-
-QFont ArialPixels(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
 
@@ -128,13 +122,14 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(ArialPixels(16, true));
 
-    leftPanel_ = MakePanel(this, "Panel3", {0, 0, 80, kClientHeight}, QFrame::Raised);
-    tablePanel_ = MakePanel(this, "Panel1", {80, 0, 642, kClientHeight}, QFrame::Raised);
-    rightPanel_ = MakePanel(this, "Panel2", {722, 0, 80, kClientHeight}, QFrame::Raised);
+    leftPanel_ = MakePanel(this, "Panel3", {0, 0, kSidePanelWidth, kClientHeight}, QFrame::Raised);
+    tablePanel_ = MakePanel(this, "Panel1", {kSidePanelWidth, 0, kTableWidth + 2, kClientHeight}, QFrame::Raised);
+    rightPanel_ = MakePanel(this, "Panel2", {kClientWidth - kSidePanelWidth, 0, kSidePanelWidth, kClientHeight},
+                            QFrame::Raised);
 
     tableView_ = new TableView(tablePanel_);
     tableView_->setObjectName(QStringLiteral("Image321"));
-    tableView_->setGeometry(1, 1, 640, 600);
+    tableView_->setGeometry(1, 1, kTableWidth, kTableHeight);
     tableView_->setFocusPolicy(Qt::NoFocus);
     tableView_->installEventFilter(this);
 
@@ -147,15 +142,17 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // The click sits beside the executable, wherever the program was started from.
     // It opens once the table is set up (FormActivate).
     if (!parts.click)
-        ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/sound7.wav", SdlClick::Opening::Later);
+        ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/" + pix::kClickSound,
+                                               SdlClick::Opening::Later);
     game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_,
                                              parts.click ? *parts.click : *ownClick_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
 
     connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
-    connect(tableView_, &TableView::MouseMoved, this, &MainWindow::Image321MouseMove);
-    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::Image321MouseUp);
+    // The table's pointer events reach the same handlers as Image321MouseMove
+    // and Image321MouseUp, each inside the error guard.
+    WirePointer(*tableView_, *game_, this, [this](const std::function<void()>& handler) { Guarded(handler); });
 
     LoadIcon();
 }
@@ -232,13 +229,15 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
 }
 
 void MainWindow::LoadIcon() {
-    const QString pix = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
+    const QString folder = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
     QIcon icon;
     // Up to 64 pixels, twice the icon's 32 for doubled screens. The larger
     // pictures serve the desktop's icon theme; decoding them here took a few
     // milliseconds of the start for a window icon rarely shown that large.
-    for (int size : {32, 48, 64}) {
-        const QString file = pix + QStringLiteral("tandora%1.png").arg(size);
+    constexpr int kLargestWindowIcon = 64;
+    for (int size : pix::kIconSizes) {
+        if (size > kLargestWindowIcon) continue;
+        const QString file = folder + QString::fromStdString(pix::IconPicture(size));
         if (!QFile::exists(file)) continue;
         // Read as PNG and nothing else: a reader allowed to detect formats
         // loads every image plugin (and the libraries they need) to ask it
@@ -264,13 +263,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     // Centred on the screen the first time it is shown; where the user puts
     // it later, it stays.
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        // move() places the frame, which is as big as the client area until the
-        // window system has reported its border.
-        const QSize frame = frameGeometry().size();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    CentreOnScreen(*this);
     // Ask for the focus, so that the first activation, which sets up the
     // table, also comes where no window manager hands it out.
     activateWindow();
@@ -319,12 +312,8 @@ void MainWindow::B_PlayClick() {
 void MainWindow::Timer1Timer() {
     Guarded([this] {
         Scene& scene = *tableView_;
-        scene.BeginSceneUpdate();
         // The batch is closed even when the tick fails, so later batches still repaint.
-        struct CloseBatch {
-            Scene& scene;
-            ~CloseBatch() { scene.EndSceneUpdate(); }
-        } closeBatch{scene};
+        SceneBatch batch(scene);
         game_->SpinTick();
         scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
     });

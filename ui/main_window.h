@@ -14,6 +14,7 @@
 
 #include "model/game.h"
 #include "model/ports.h"
+#include "model/table_geometry.h"
 #include "ui/notice.h"
 #include "ui/spin_timer.h"
 
@@ -32,8 +33,10 @@ class TableView;
 class MainWindow : public QWidget, public Display, public Platform {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 802;
-    static constexpr int kClientHeight = 602;
+    // The table in its one-pixel bevel between two 80-pixel side panels.
+    static constexpr int kSidePanelWidth = 80;
+    static constexpr int kClientWidth = kSidePanelWidth + kTableWidth + 2 + kSidePanelWidth;
+    static constexpr int kClientHeight = kTableHeight + 2;
 
     // Parts a test may put in place of the real ones; null means the window's own.
     struct Parts {

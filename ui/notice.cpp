@@ -1,5 +1,7 @@
 #include "ui/notice.h"
 
+#include "ui/look.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,13 +35,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        const QRect area = screen->availableGeometry();
-        // move() places the frame, which is as big as the client area until the
-        // window system has reported its border.
-        const QSize frame = frameGeometry().size();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        CentreOnScreen(*this);
     }
 };
 

@@ -4,14 +4,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/look.h"
+
 namespace tandora {
 
 PlayButton::PlayButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setText(caption);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    setFont(font);
+    setFont(ArialPixels(16, true));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,24 +1,9 @@
 #include "ui/pointer_input.h"
 
 #include "model/bet_layout.h"
+#include "ui/table_view.h"
 
 namespace tandora {
-namespace {
-
-// One batch of scene changes, closed even if a rule throws, so the view
-// never stays stuck inside a batch that will not repaint.
-class SceneBatch {
-public:
-    explicit SceneBatch(Scene& scene) : scene_(scene) { scene_.BeginSceneUpdate(); }
-    ~SceneBatch() { scene_.EndSceneUpdate(); }
-    SceneBatch(const SceneBatch&) = delete;
-    SceneBatch& operator=(const SceneBatch&) = delete;
-
-private:
-    Scene& scene_;
-};
-
-}  // namespace
 
 int ReleaseSpot(int player, int x, int y) {
     const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
@@ -58,6 +43,17 @@ void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, in
         SceneBatch batch(scene);
         game.SelectChip(*layer - (FirstSelectorLayer - 1));
     }
+}
+
+void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run) {
+    if (!run) run = [](const std::function<void()>& handler) { handler(); };
+    QObject::connect(&view, &TableView::MouseMoved, context, [&view, &game, run](int x, int y) {
+        run([&] { Image321MouseMove(game, view, x, y); });
+    });
+    QObject::connect(&view, &TableView::MouseReleased, context,
+                     [&view, &game, run](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+                         run([&] { Image321MouseUp(game, view, button, x, y, layer); });
+                     });
 }
 
 }  // namespace tandora

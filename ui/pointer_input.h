@@ -5,29 +5,16 @@
 
 #include <Qt>
 
+#include <functional>
 #include <optional>
 
 #include "model/game.h"
 #include "model/ports.h"
+#include "model/table_geometry.h"
+
+class QObject;
 
 namespace tandora {
-
-// Where the releases and the cursor chip act; every bound is strict.
-struct Zone {
-    int left, top, right, bottom;  // left < x < right and top < y < bottom
-    constexpr bool Holds(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
-};
-inline constexpr Zone kPlayer1ReleaseZone{6, 12, 206, 570};
-inline constexpr Zone kPlayer2ReleaseZone{426, 12, 626, 570};
-inline constexpr Zone kPlayer1CursorZone{12, 22, 235, 572};
-inline constexpr Zone kPlayer2CursorZone{432, 22, 630, 572};
-inline constexpr int kTrayStripLeft = 250;  // 250 < x < 380, any y
-inline constexpr int kTrayStripRight = 380;
-
-// The cursor chip sits above and left of the pointer, clear of its pixel.
-constexpr RectF CursorChipRect(int x, int y) {
-    return RectF{float(x - 12), float(y - 22), float(x + 8), float(y - 2)};
-}
 
 // The spot a release at (x, y) falls on for a player, or 0 when it falls on
 // no spot or outside that player's release zone.
@@ -35,5 +22,13 @@ int ReleaseSpot(int player, int x, int y);
 
 void Image321MouseMove(Game& game, Scene& scene, int x, int y);
 void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
+
+class TableView;
+
+// Binds the view's pointer signals to the two handlers over the game, for as
+// long as context lives. Each handler call runs inside `run` (the window
+// reports an error escaping it in its error box); an empty run calls it plainly.
+using HandlerRun = std::function<void(const std::function<void()>& handler)>;
+void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run = {});
 
 }  // namespace tandora

@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "model/bet_layout.h"
+#include "model/wheel.h"
+#include "pix_files.h"
 #include "ui/sprite_loader.h"
 
 namespace tandora {
@@ -103,11 +105,11 @@ void TableView::BuildScene(const std::string& exeFolder) {
                                      " pixels: a mask must have the size of its picture");
         sprites[sprite] = MaskedSprite(picture, mask);
     };
-    loadSprite(0, "bal1.bmp", "bal1m.bmp");
-    for (int k = 1; k <= 9; ++k) loadSprite(k, "chip" + std::to_string(k) + ".bmp", "chipm.bmp");
+    loadSprite(0, pix::kBallPicture, pix::kBallMask);
+    for (int k = 1; k <= kChipCount; ++k) loadSprite(k, pix::ChipPicture(k), pix::kChipMask);
 
     std::string backPath;
-    QImage back = load("back2.bmp", &backPath);
+    QImage back = load(pix::kTablePicture, &backPath);
     if (back.size() != QSize(kWidth, kHeight))
         throw std::runtime_error(backPath + " is " + SizeText(back.size()) + " pixels; the table picture must be " +
                                  SizeText(QSize(kWidth, kHeight)));
@@ -116,30 +118,17 @@ void TableView::BuildScene(const std::string& exeFolder) {
     // Opaque, so its bytes are premultiplied already: relabelled, not copied.
     back.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     background_ = std::move(back);
-    layers_.clear();
-    layers_.reserve(kLayerCount);
-    auto add = [&](int sprite, RectF rect, bool shown) {
-        layers_.push_back(LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown});
+    // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
+    layers_.assign(kLayerCount, LayerData{});
+    auto put = [&](int layer, int sprite, RectF rect, bool shown) {
+        layers_[layer] = LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown};
     };
-    auto addChipLayers = [&](float originX) {
-        for (int row = 0; row < kGridRows; ++row)
-            for (int column = 0; column < kGridColumns; ++column)
-                if (SpotAt(row, column) > 0) {
-                    const float left = originX + float(kCellSize * column), top = float(kCellSize * row);
-                    add(1, RectF{left, top, left + kCellSize, top + kCellSize}, false);
-                }
-    };
-    add(0, RectF{314, 48, 330, 64}, true);
-    addChipLayers(0);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const float left = float(270 + 40 * c), top = float(300 + 40 * r);
-            add(3 * r + c + 1, RectF{left, top, left + 20, top + 20}, true);
-        }
-    add(1, RectF{300, 300, 320, 320}, false);
-    addChipLayers(kPlayer2OriginX);
-    add(1, RectF{300, 300, 320, 320}, false);
-    Q_ASSERT(layers_.size() == std::size_t(kLayerCount));
+    put(BallLayer, 0, BallRect(0), true);
+    for (int player : {1, 2})
+        for (int spot = 1; spot <= kSpotCount; ++spot) put(LayerOfSpot(player, spot), 1, SpotRect(player, spot), false);
+    for (int chip = 1; chip <= kChipCount; ++chip) put(SelectorLayer(chip), chip, TrayChipRect(chip), true);
+    put(SpareLayer, 1, kParkedChipRect, false);
+    put(CursorLayer, 1, kParkedChipRect, false);
 
     BeginSceneUpdate();
     dirty_ += rect();
@@ -204,24 +193,19 @@ void TableView::SetLayerRect(int layer, RectF rect) {
     if (openBatches_ == 0) Flush();
 }
 
-std::optional<int> TableView::LayerAt(int x, int y) const {
+std::optional<int> TableView::TopLayerAt(int x, int y, bool targetsOnly) const {
     const double px = x, py = y;
     for (int i = LayerCount() - 1; i >= 0; --i) {
+        if (targetsOnly && (i == SpareLayer || i == CursorLayer)) continue;
         const RectF& r = layers_[i].rect;
         if (r.left <= px && px < r.right && r.top <= py && py < r.bottom) return i;
     }
     return std::nullopt;
 }
 
-std::optional<int> TableView::PointerLayerAt(int x, int y) const {
-    const double px = x, py = y;
-    for (int i = LayerCount() - 1; i >= 0; --i) {
-        if (i == SpareLayer || i == CursorLayer) continue;
-        const RectF& r = layers_[i].rect;
-        if (r.left <= px && px < r.right && r.top <= py && py < r.bottom) return i;
-    }
-    return std::nullopt;
-}
+std::optional<int> TableView::LayerAt(int x, int y) const { return TopLayerAt(x, y, false); }
+
+std::optional<int> TableView::PointerLayerAt(int x, int y) const { return TopLayerAt(x, y, true); }
 
 std::optional<TableView::LayerState> TableView::Layer(int index) const {
     if (!ValidLayer(index)) return std::nullopt;

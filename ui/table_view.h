@@ -14,15 +14,16 @@
 #include <vector>
 
 #include "model/ports.h"
+#include "model/table_geometry.h"
 
 namespace tandora {
 
 class TableView : public QWidget, public Scene {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 600;
-    static constexpr int kSpriteCount = 10;
+    static constexpr int kWidth = kTableWidth;
+    static constexpr int kHeight = kTableHeight;
+    static constexpr int kSpriteCount = kChipCount + 1;  // the ball, then the chips
 
     explicit TableView(QWidget* parent = nullptr);
 
@@ -93,6 +94,9 @@ private:
     };
 
     bool ValidLayer(int layer) const;
+    // The highest layer whose rectangle holds the point; with targetsOnly, the
+    // spare and the cursor chip are passed over.
+    std::optional<int> TopLayerAt(int x, int y, bool targetsOnly) const;
     void Touch(const LayerData& layer);  // its pixels need recomposing
     void Flush();
     void Compose(QImage& target, const QRect& area) const;

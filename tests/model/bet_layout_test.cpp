@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/game.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 #include "tests/model/rules.h"
 
 namespace tandora {

@@ -10,7 +10,7 @@
 #include "model/bet_layout.h"
 #include "model/game.h"
 #include "model/random.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 
 namespace tandora {
 namespace {

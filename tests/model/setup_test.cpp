@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/game.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 
 namespace tandora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "model/wheel.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 #include "tests/model/rules.h"
 
 namespace tandora {
@@ -140,6 +140,26 @@ TEST_F(Spin, AnIntervalOf220IsStillAnOrdinaryTick) {
     EXPECT_EQ(ports.interval, 229u) << "the stop tick leaves the interval it read";
     EXPECT_FALSE(ports.enabled);
     EXPECT_FALSE(state.Spinning);
+}
+
+// The threshold is 220 ms: a tick that reads 220 or less goes on, the first one
+// that reads more stops, whatever the interval would grow to.
+TEST_F(Spin, TheStopTickIsTheFirstToReadMoreThan220) {
+    struct Case {
+        std::uint32_t interval;
+        bool stops;
+    };
+    for (const Case c : {Case{219, false}, {220, false}, {221, true}, {222, true}, {5000, true}}) {
+        SCOPED_TRACE(c.interval);
+        state.Spinning = true;
+        ports.enabled = true;
+        ports.interval = c.interval;
+        ports.tag = 79;
+        game.SpinTick();
+        EXPECT_EQ(ports.enabled, !c.stops);
+        EXPECT_EQ(state.Spinning, !c.stops);
+        EXPECT_EQ(ports.interval, c.stops ? c.interval : c.interval + 3);
+    }
 }
 
 TEST_F(Spin, TicksRunInOrderAndTheStopTickSettlesAfterItsClick) {

@@ -15,10 +15,13 @@
 #include <optional>
 #include <vector>
 
-#include "tests/reliability/window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace tandora::reliability {
 namespace {
+
+using tandora::testing::Message;
+using tandora::testing::WindowRig;
 
 struct NameCase {
     const char* what;
@@ -95,7 +98,7 @@ class PlayerNames : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlayerNames, TheInsufficientFundsBoxShowsEachNameLiterally) {
     const int player = GetParam();
-    WindowRig rig;
+    WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt());
 
@@ -142,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(EitherBox, PlayerNames, ::testing::Values(1, 2),
 // Without the hook the window opens the modal box itself; it is read and
 // closed from inside its own event loop, as a player would close it.
 TEST(PlayerNamesModal, TheOpenedBoxIsPlainTextWithOneOk) {
-    WindowRig rig;
+    WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt());
     rig.window.SetMessageHook({});

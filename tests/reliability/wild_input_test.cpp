@@ -7,6 +7,7 @@
 // that seed instead (a failure prints its seed and the number of the event that
 // broke an invariant); TANDORA_STORM_EVENTS sets the length.
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -27,10 +28,18 @@
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "tests/model/rules.h"
-#include "tests/reliability/window_rig.h"
+#include "tests/support/window_rig.h"
 
 namespace tandora::reliability {
 namespace {
+
+using tandora::testing::Message;
+using tandora::testing::WindowRig;
+
+// The folder that holds the generated pix/, ending with '/'.
+std::string GeneratedPixParent() {
+    return QFileInfo(QStringLiteral(TANDORA_PIX_DIR)).absolutePath().toStdString() + "/";
+}
 
 using tandora::testing::EuropeanColour;
 using tandora::testing::NumberCell;
@@ -501,7 +510,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
     const long events = long(EnvNumber("TANDORA_STORM_EVENTS", 100000));
     std::cout << "storm seed " << seed << ", " << events << " events\n";
 
-    WindowRig rig;
+    WindowRig rig{{.clock = true, .click = true}};
     // Ticks come only from the storm, never from the clock.
     QObject::disconnect(&rig.window.spinTimer(), &QtSpinTimer::timeout, &rig.window, &MainWindow::Timer1Timer);
     rig.window.show();

@@ -17,7 +17,7 @@
 
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
-#include "table_fixture.h"
+#include "tests/support/table_rig.h"
 
 namespace tandora::testing {
 namespace {

@@ -53,19 +53,20 @@ private:
     std::string old_;
 };
 
+// Writes bytes to a file of the folder and returns its path.
+std::string WriteFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
+    const QString path = folder.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    file.write(bytes);
+    return path.toStdString();
+}
+
 TEST(Click, PlaysWhenDeviceAndSoundAreThereAndIsSilentOtherwise) {
     QTemporaryDir folder;
-    const std::string wav = folder.filePath(QStringLiteral("sound7.wav")).toStdString();
-    QFile file(QString::fromStdString(wav));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ShortWav());
-    file.close();
+    const std::string wav = WriteFile(folder, "sound7.wav", ShortWav());
     const std::string missing = folder.filePath(QStringLiteral("none.wav")).toStdString();
-    const std::string notASound = folder.filePath(QStringLiteral("bad.wav")).toStdString();
-    QFile bad(QString::fromStdString(notASound));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a sound at all");
-    bad.close();
+    const std::string notASound = WriteFile(folder, "bad.wav", "not a sound at all");
 
     struct Case {
         const char* what;
@@ -81,23 +82,34 @@ TEST(Click, PlaysWhenDeviceAndSoundAreThereAndIsSilentOtherwise) {
     };
     for (const Case& c : cases) {
         DriverScope driver(c.driver);
-        SdlClick click(c.path);
-        // Before the device is open the click is simply silent.
-        EXPECT_NO_THROW(click.PlayClick()) << c.what;
+        SdlClick click(c.path, SdlClick::Opening::Later);
+        // Before the device is open a click is silent and opens nothing.
+        click.PlayClick();
+        EXPECT_FALSE(click.Settled()) << c.what;
+        EXPECT_FALSE(click.Playing()) << c.what;
         click.WaitUntilSettled();
         EXPECT_EQ(click.Ready(), c.plays) << c.what;
-        for (int tick = 0; tick < 3; ++tick) EXPECT_NO_THROW(click.PlayClick()) << c.what;
+        EXPECT_FALSE(click.Playing()) << c.what << ": the early click was dropped, not kept for later";
+        for (int tick = 0; tick < 3; ++tick) click.PlayClick();
         EXPECT_EQ(click.Playing(), c.plays) << c.what;
     }
 }
 
+// Clicks destroyed while their device is still opening close what they
+// opened: the next click still gets the device and plays.
 TEST(Click, CanBeDestroyedWhileTheDeviceIsStillOpening) {
     DriverScope driver("dummy");
+    QTemporaryDir folder;
+    const std::string wav = WriteFile(folder, "sound7.wav", ShortWav());
     for (int i = 0; i < 5; ++i) {
-        SdlClick click("/nonexistent/sound7.wav");
+        SdlClick click(i % 2 == 0 ? wav : "/nonexistent/sound7.wav");
         click.PlayClick();
     }
-    SUCCEED();
+    SdlClick next(wav);
+    next.WaitUntilSettled();
+    EXPECT_TRUE(next.Ready());
+    next.PlayClick();
+    EXPECT_TRUE(next.Playing());
 }
 
 }  // namespace

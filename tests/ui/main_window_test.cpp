@@ -23,6 +23,8 @@
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/window_rig.h"
 #include "ui/play_button.h"
 #include "ui/seven_segment.h"
 #include "ui/table_view.h"
@@ -33,41 +35,10 @@ namespace {
 using test::ExpectedText;
 using test::ReadSegments;
 
-// Draws follow a script, round and round.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::int32_t> script) : script_(std::move(script)) {}
-    void Seed(std::uint32_t) override { ++seeds; }
-    std::int32_t Draw(std::int32_t) override { return script_[std::size_t(draws++) % script_.size()]; }
-    int seeds = 0;
-    int draws = 0;
-
-private:
-    std::vector<std::int32_t> script_;
-};
-
-class CountingClick : public Click {
-public:
-    void PlayClick() override { ++clicks; }
-    int clicks = 0;
-};
-
-// The executable's folder moved elsewhere, for pictures the test controls.
-class FolderPlatform : public Platform {
-public:
-    explicit FolderPlatform(std::string folder) : folder_(std::move(folder)) {}
-    std::string ExecutableFolder() const override { return folder_; }
-    std::uint32_t MillisecondsSinceMidnightUtc() const override { return 12345; }
-
-private:
-    std::string folder_;
-};
-
-struct Message {
-    MessageKind kind;
-    QString caption;
-    QString text;
-};
+using testing::CountingClick;
+using testing::Message;
+using testing::ScriptedRandom;
+using FolderPlatform = testing::SetPlatform;
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
@@ -554,16 +525,16 @@ std::string PixFolder() { return QCoreApplication::applicationDirPath().toStdStr
 TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     const int ticks = TicksOfSpin(29, 25);
     ASSERT_EQ(ticks, 55);
-    const bool pictures = QFile::exists(QString::fromStdString(PixFolder() + "back2.bmp"));
+    // The build paints the pictures beside the tests; the game is played on them.
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(PixFolder() + "back2.bmp"))) << PixFolder();
 
     Rig rig;
     rig.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
-    // Shown and activated: the set-up ran once.
+    // Shown and activated: the set-up ran once and built the scene.
     EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
-    EXPECT_EQ(rig.window.tableView().SceneBuilt(), pictures);
-    EXPECT_EQ(rig.messages.size(), pictures ? 0u : 1u);
-    rig.messages.clear();
+    ASSERT_TRUE(rig.window.tableView().SceneBuilt());
+    ASSERT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
 
     // Player 1 puts a 1 on the straight of 5: a release reported by the view
     // reaches the pointer rules.
@@ -609,11 +580,9 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         EXPECT_EQ(ReadSegments(rig.ReadOut("VrWIN")).text, ExpectedText(win, 5, 0, 99999));
         EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, ExpectedText(balance, 6, -999999, 999999));
 
-        if (pictures) {
-            const auto ball = rig.window.tableView().Layer(BallLayer);
-            ASSERT_TRUE(ball.has_value());
-            EXPECT_EQ(ball->rect, BallRect(pocket));
-        }
+        const auto ball = rig.window.tableView().Layer(BallLayer);
+        ASSERT_TRUE(ball.has_value());
+        EXPECT_EQ(ball->rect, BallRect(pocket));
     }
     // The first spin stops on 5 (red); the second starts there and ends on 32.
     EXPECT_EQ(pocket, (2 * ticks) % kPocketCount);

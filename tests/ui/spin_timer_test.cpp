@@ -1,9 +1,12 @@
 #include "ui/spin_timer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tandora {
 namespace {
@@ -31,19 +34,32 @@ TEST(SpinTimer, KeepsItsSettingsAndTicksOnlyWhileEnabled) {
     EXPECT_EQ(ticks.count(), seen);
 }
 
+// A timer never ticks early, however late a busy machine lets it tick; so
+// every tick must come a whole interval after the countdown it ends began.
+// Without the restart, the first tick after the new interval would come one
+// interval after the start, half an interval after the restart.
 TEST(SpinTimer, ANewIntervalWhileRunningRestartsTheCountdown) {
+    constexpr qint64 kInterval = 1000;
+    constexpr qint64 kSlack = 20;  // the timer's own rounding, milliseconds
     QtSpinTimer timer;
-    QSignalSpy ticks(&timer, &QtSpinTimer::timeout);
-    timer.SetInterval(1000);
+    QElapsedTimer clock;
+    std::vector<qint64> tickTimes;
+    QObject::connect(&timer, &QtSpinTimer::timeout, [&] { tickTimes.push_back(clock.elapsed()); });
+    timer.SetInterval(kInterval);
+    clock.start();
     timer.SetEnabled(true);
-    QTest::qWait(600);
-    ASSERT_EQ(ticks.count(), 0);
-    // Counted afresh from here: without the restart a tick would fall at 1000 ms.
-    timer.SetInterval(1000);
-    QTest::qWait(600);
-    EXPECT_EQ(ticks.count(), 0);
-    EXPECT_TRUE(ticks.wait(5000));
-    EXPECT_EQ(timer.Interval(), 1000u);
+    QTest::qWait(kInterval / 2);
+    const qint64 restart = clock.elapsed();
+    const std::size_t ticksBefore = tickTimes.size();
+    timer.SetInterval(kInterval);
+
+    QSignalSpy ticks(&timer, &QtSpinTimer::timeout);
+    ASSERT_TRUE(ticks.wait(10 * kInterval));
+    ASSERT_GT(tickTimes.size(), ticksBefore);
+    for (std::size_t i = 0; i < ticksBefore; ++i) EXPECT_GE(tickTimes[i], kInterval - kSlack) << "tick " << i;
+    EXPECT_GE(tickTimes[ticksBefore], restart + kInterval - kSlack)
+        << "the first tick after the new interval came " << tickTimes[ticksBefore] - restart << " ms after it";
+    EXPECT_EQ(timer.Interval(), std::uint32_t(kInterval));
 }
 
 }  // namespace

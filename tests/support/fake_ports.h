@@ -240,4 +240,40 @@ inline int RunSpin(Game& game, FakePorts& ports, int limit = 10000) {
     return ticks;
 }
 
+// --- single ports, for putting in place of one part of the real window -------
+
+// Draws follow a script, round and round.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::int32_t> script = {0, 0}) : script_(std::move(script)) {}
+    // The next spin starts at startInterval (10..29) and decays by decayDivisor (25..79).
+    void Force(std::int32_t startInterval, std::int32_t decayDivisor) {
+        script_ = {startInterval - 10, decayDivisor - 25};
+        draws = 0;
+    }
+    void Seed(std::uint32_t) override { ++seeds; }
+    std::int32_t Draw(std::int32_t) override { return script_[std::size_t(draws++) % script_.size()]; }
+    int seeds = 0;
+    int draws = 0;
+
+private:
+    std::vector<std::int32_t> script_;
+};
+
+class CountingClick final : public Click {
+public:
+    void PlayClick() override { ++clicks; }
+    long clicks = 0;
+};
+
+// The executable's folder and the time of day, as the test sets them.
+class SetPlatform final : public Platform {
+public:
+    explicit SetPlatform(std::string folder, std::uint32_t now = 12345) : folder(std::move(folder)), now(now) {}
+    std::string ExecutableFolder() const override { return folder; }
+    std::uint32_t MillisecondsSinceMidnightUtc() const override { return now; }
+    std::string folder;
+    std::uint32_t now;
+};
+
 }  // namespace tandora::testing

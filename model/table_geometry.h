@@ -1,0 +1,80 @@
+// Where everything lies on the table picture: its size, the wheel and the
+// ball's path, the layouts' grid, the chip tray, the pointer's zones and the
+// layer of each thing the scene shows. The rules, the view, the paint tool and
+// the tests all read these; none of them writes a number of its own.
+#pragma once
+
+#include "model/ports.h"
+
+namespace tandora {
+
+// The table picture, in pixels; every rectangle and point below is in it.
+inline constexpr int kTableWidth = 640;
+inline constexpr int kTableHeight = 600;
+
+// The ball is a square sprite whose top-left corner runs round a circle; the
+// wheel is centred on the path of the ball's centre, so that the ball sits in
+// the pockets.
+inline constexpr double kBallSize = 16.0;
+inline constexpr double kBallPathLeft = 314.0;  // centre of the corner's circle
+inline constexpr double kBallPathTop = 118.0;
+inline constexpr double kBallPathRadius = 70.0;
+inline constexpr double kWheelCentreX = kBallPathLeft + kBallSize / 2;
+inline constexpr double kWheelCentreY = kBallPathTop + kBallSize / 2;
+
+// The betting layouts: a grid of cells, player 1's from x = 0, player 2's from
+// kPlayer2OriginX, both from y = 0.
+inline constexpr int kGridRows = 29;
+inline constexpr int kGridColumns = 11;
+inline constexpr int kCellSize = 20;
+inline constexpr int kPlayer2OriginX = 420;
+inline constexpr int kSpotCount = 151;
+
+// The chip tray: chip k (1..9) in row (k - 1) / 3, column (k - 1) % 3.
+inline constexpr int kChipCount = 9;
+inline constexpr int kChipSize = 20;
+inline constexpr int kTrayLeft = 270;
+inline constexpr int kTrayTop = 300;
+inline constexpr int kTrayPitch = 40;
+inline constexpr int kTrayColumns = 3;
+
+constexpr RectF TrayChipRect(int chip) {
+    const int row = (chip - 1) / kTrayColumns, column = (chip - 1) % kTrayColumns;
+    const float left = float(kTrayLeft + kTrayPitch * column), top = float(kTrayTop + kTrayPitch * row);
+    return RectF{left, top, left + kChipSize, top + kChipSize};
+}
+
+// Where the spare and the cursor chip lie until something moves them.
+inline constexpr RectF kParkedChipRect{300, 300, 320, 320};
+
+// The scene's layers, bottom to top: the ball, player 1's spots, the nine
+// chip selectors of the tray, a spare, player 2's spots, the cursor chip.
+inline constexpr int kLayerCount = 314;
+inline constexpr int BallLayer = 0;
+inline constexpr int FirstSelectorLayer = kSpotCount + 1;  // chip k's selector is 151 + k
+inline constexpr int LastSelectorLayer = FirstSelectorLayer + kChipCount - 1;
+inline constexpr int SpareLayer = LastSelectorLayer + 1;
+inline constexpr int Player2LayerOffset = SpareLayer;  // player 2's spot k is layer k + 161
+inline constexpr int CursorLayer = Player2LayerOffset + kSpotCount + 1;
+static_assert(CursorLayer == kLayerCount - 1, "the cursor chip is the top layer");
+
+constexpr int SelectorLayer(int chip) { return FirstSelectorLayer + chip - 1; }
+
+// Where the pointer acts; every bound is strict.
+struct Zone {
+    int left, top, right, bottom;  // left < x < right and top < y < bottom
+    constexpr bool Holds(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
+};
+inline constexpr Zone kPlayer1ReleaseZone{6, 12, 206, 570};
+inline constexpr Zone kPlayer2ReleaseZone{426, 12, 626, 570};
+inline constexpr Zone kPlayer1CursorZone{12, 22, 235, 572};
+inline constexpr Zone kPlayer2CursorZone{432, 22, 630, 572};
+inline constexpr int kTrayStripLeft = 250;  // 250 < x < 380, any y
+inline constexpr int kTrayStripRight = 380;
+
+// The cursor chip sits above and left of the pointer, clear of its pixel.
+constexpr RectF CursorChipRect(int x, int y) {
+    return RectF{float(x - 12), float(y - 22), float(x + 8), float(y - 2)};
+}
+
+}  // namespace tandora
