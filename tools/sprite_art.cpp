@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRadialGradient>
-#include <QFontMetricsF>
 #include <array>
 #include <cmath>
 
@@ -36,18 +35,53 @@ constexpr double kChipRadius = 9.6;
 constexpr double kInlayRadius = 6.8;
 constexpr double kBallRadius = 6.0;
 
-// The value, as large as the inlay allows: narrower for more digits, hinted
-// and on whole pixels so the strokes stay sharp at this size.
-void DrawValue(QPainter& p, QPointF centre, int value, const QColor& colour) {
+// The values are set in pixel glyphs, one set for each count of digits, so
+// every stroke lands on whole pixels: a scaled font smudged the three-digit
+// values into grey at this size. '#' is ink.
+struct GlyphSet {
+    int width, height;
+    std::array<std::array<const char*, 8>, 10> rows;  // by digit; only 0, 1, 2 and 5 are needed
+};
+
+// Single digits: two-pixel strokes, 5 x 8.
+const GlyphSet kLargeDigits = {5, 8, {{
+    {".###.", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##", ".###."},  // 0
+    {"..##.", ".###.", "####.", "..##.", "..##.", "..##.", "..##.", "..##."},  // 1
+    {".###.", "##.##", "...##", "..##.", ".##..", "##...", "##...", "#####"},  // 2
+    {}, {},
+    {"#####", "##...", "##...", "####.", "...##", "...##", "##.##", ".###."},  // 5
+}}};
+// Two digits: 4 x 7.
+const GlyphSet kMediumDigits = {4, 7, {{
+    {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."},  // 0
+    {"..#.", ".##.", "..#.", "..#.", "..#.", "..#.", "..#."},  // 1
+    {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"},  // 2
+    {}, {},
+    {"####", "#...", "###.", "...#", "...#", "#..#", ".##."},  // 5
+}}};
+// Three digits: 3 x 6.
+const GlyphSet kSmallDigits = {3, 6, {{
+    {"###", "#.#", "#.#", "#.#", "#.#", "###"},  // 0
+    {".#.", "##.", ".#.", ".#.", ".#.", ".#."},  // 1
+    {"##.", "..#", "..#", ".#.", "#..", "###"},  // 2
+    {}, {},
+    {"###", "#..", "##.", "..#", "..#", "##."},  // 5
+}}};
+
+// The value, centred on the inlay, one pixel of space between digits.
+void DrawValue(QImage& picture, int value, const QColor& colour) {
     const QString text = QString::number(value);
-    QFont font = Font(kSans, text.size() == 1 ? 11 : text.size() == 2 ? 10 : 9, true);
-    font.setStretch(text.size() == 1 ? 100 : text.size() == 2 ? 80 : 72);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    p.setFont(font);
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-    const QPointF origin = centre - ink.center();
-    p.setPen(colour);
-    p.drawText(QPointF(std::round(origin.x()), std::round(origin.y())), text);
+    const GlyphSet& glyphs = text.size() == 1 ? kLargeDigits : text.size() == 2 ? kMediumDigits : kSmallDigits;
+    const int width = static_cast<int>(text.size()) * (glyphs.width + 1) - 1;
+    const int left = (picture.width() - width) / 2;
+    const int top = (picture.height() - glyphs.height) / 2;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto& rows = glyphs.rows[static_cast<std::size_t>(text[i].digitValue())];
+        const int x0 = left + static_cast<int>(i) * (glyphs.width + 1);
+        for (int y = 0; y < glyphs.height; ++y)
+            for (int x = 0; x < glyphs.width; ++x)
+                if (rows[static_cast<std::size_t>(y)][x] == '#') picture.setPixelColor(x0 + x, top + y, colour);
+    }
 }
 
 }  // namespace
@@ -116,8 +150,8 @@ Sprite PaintChip(int k) {
     p.setPen(QPen(look.body.darker(140), 0.7));
     p.setBrush(look.face);
     p.drawEllipse(c, kInlayRadius, kInlayRadius);
-    DrawValue(p, c, ChipValues[static_cast<std::size_t>(k)], look.value);
     p.end();
+    DrawValue(chip.picture, ChipValues[static_cast<std::size_t>(k)], look.value);
 
     QPainter m(&chip.mask);
     Smooth(m);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "model/bet_layout.h"
 #include "pix_probe.h"
 
 namespace tandora::pixtest {
@@ -107,6 +109,79 @@ TEST(Chips, EachChipHasMarksRoundItsEdge) {
         }
         EXPECT_GE(changes, 8) << "chip " << k;
     }
+}
+
+// The value on a chip as a player reads it at scale 1: the inlay's pixels
+// split into face and ink, with no grey between them, and the ink falls into
+// one group of columns per digit.
+struct ChipValueInk {
+    std::vector<std::vector<bool>> ink;  // [y][x] within the inlay's core
+    int smudged = 0;                     // pixels neither face nor ink
+    int contrast = 0;                    // lightness of the face minus that of the ink
+    int digitGroups = 0;                 // runs of columns holding ink
+};
+
+int Lightness(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+
+ChipValueInk ReadChipValue(const QImage& chip) {
+    constexpr double kCore = 6.2;  // inside the inlay's soft border
+    auto inCore = [&](int x, int y) {
+        return std::hypot(x + 0.5 - chip.width() / 2.0, y + 0.5 - chip.height() / 2.0) < kCore;
+    };
+    int lightest = 0, darkest = 255;
+    for (int y = 0; y < chip.height(); ++y)
+        for (int x = 0; x < chip.width(); ++x)
+            if (inCore(x, y)) {
+                lightest = std::max(lightest, Lightness(chip.pixel(x, y)));
+                darkest = std::min(darkest, Lightness(chip.pixel(x, y)));
+            }
+    ChipValueInk read;
+    read.contrast = lightest - darkest;
+    read.ink.assign(static_cast<std::size_t>(chip.height()), std::vector<bool>(static_cast<std::size_t>(chip.width())));
+    std::vector<bool> inkColumn(static_cast<std::size_t>(chip.width()));
+    for (int y = 0; y < chip.height(); ++y)
+        for (int x = 0; x < chip.width(); ++x) {
+            if (!inCore(x, y)) continue;
+            const int l = Lightness(chip.pixel(x, y));
+            const bool nearFace = lightest - l <= read.contrast / 8;
+            const bool nearInk = l - darkest <= read.contrast / 8;
+            read.smudged += !nearFace && !nearInk;
+            if (nearInk) {
+                read.ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
+                inkColumn[static_cast<std::size_t>(x)] = true;
+            }
+        }
+    for (std::size_t x = 0; x < inkColumn.size(); ++x) read.digitGroups += inkColumn[x] && (x == 0 || !inkColumn[x - 1]);
+    return read;
+}
+
+TEST(Chips, ValuesAreCrispAndEachChipReadsDifferently) {
+    std::array<ChipValueInk, 10> read;
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(::testing::Message() << "chip " << k << " (" << ChipValues[static_cast<std::size_t>(k)] << ")");
+        const QImage chip = LoadBmp(PixPath(QStringLiteral("chip%1.bmp").arg(k).toLatin1().constData()));
+        ASSERT_EQ(chip.size(), QSize(20, 20));
+        read[static_cast<std::size_t>(k)] = ReadChipValue(chip);
+        const ChipValueInk& value = read[static_cast<std::size_t>(k)];
+        EXPECT_GE(value.contrast, 120) << "dark ink on a light face";
+        EXPECT_EQ(value.smudged, 0) << "every pixel of the value is face or ink";
+        EXPECT_EQ(value.digitGroups, static_cast<int>(std::to_string(ChipValues[static_cast<std::size_t>(k)]).size()))
+            << "one clear group of columns per digit";
+    }
+    for (int a = 1; a <= 9; ++a)
+        for (int b = a + 1; b <= 9; ++b)
+            EXPECT_NE(read[static_cast<std::size_t>(a)].ink, read[static_cast<std::size_t>(b)].ink)
+                << "chips " << a << " and " << b << " carry the same ink";
+}
+
+TEST(Chips, TheValueIsOpaqueSoAnyBoxBelowLeavesItAlone) {
+    const QImage mask = LoadBmp(PixPath("chipm.bmp"));
+    ASSERT_EQ(mask.size(), QSize(20, 20));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (std::hypot(x + 0.5 - 10, y + 0.5 - 10) < 7.5) {
+                EXPECT_EQ(Grey(mask.pixel(x, y)), 255) << x << "," << y;
+            }
 }
 
 TEST(Ball, IsLightWithABrightHighlightAboveLeft) {
