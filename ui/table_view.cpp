@@ -51,7 +51,8 @@ inline QRgb Over(QRgb s, QRgb d) {
 // Nearest source index for target index i when n target pixels show m source pixels.
 inline int Nearest(std::int64_t i, std::int64_t n, std::int64_t m) { return static_cast<int>((2 * i + 1) * m / (2 * n)); }
 
-void DrawPicture(QImage& target, const QImage& picture, const QRect& into, const QRect& clip) {
+// Target pixel (x, y) of the view lies at (x, y) - origin in the target picture.
+void DrawPicture(QImage& target, const QImage& picture, const QRect& into, const QRect& clip, QPoint origin) {
     const QRect area = into & clip;
     if (area.isEmpty() || picture.isNull()) return;
     const int sw = picture.width(), sh = picture.height();
@@ -61,7 +62,7 @@ void DrawPicture(QImage& target, const QImage& picture, const QRect& into, const
         const int i = ty - into.top();
         const int sy = same ? i : Nearest(i, th, sh);
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(sy));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty - origin.y())) - origin.x();
         for (int tx = area.left(); tx <= area.right(); ++tx) {
             const int j = tx - into.left();
             to[tx] = Over(from[same ? j : Nearest(j, tw, sw)], to[tx]);
@@ -218,19 +219,38 @@ QImage TableView::Sprite(int sprite) const {
     return sprites_[sprite];
 }
 
-void TableView::Compose(QImage& target, const QRect& area) const {
+void TableView::Compose(QImage& target, const QRect& area, int skip, QPoint origin) const {
     const QRect clip = area & rect();
     if (clip.isEmpty()) return;
     const qsizetype bytes = qsizetype(clip.width()) * 4;
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y)) + clip.left();
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) + clip.left() - origin.x();
         if (background_.isNull())
             std::fill(to, to + clip.width(), 0xFF000000u);
         else
             std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + clip.left(), bytes);
     }
-    for (const LayerData& l : layers_)
-        if (l.shown) DrawPicture(target, l.picture, l.pixels, clip);
+    for (int i = 0; i < LayerCount(); ++i) {
+        const LayerData& l = layers_[static_cast<std::size_t>(i)];
+        if (l.shown && i != skip) DrawPicture(target, l.picture, l.pixels, clip, origin);
+    }
+}
+
+QImage TableView::ComposeWithout(int layer, const QRect& area) const {
+    const QRect clip = area & rect();
+    if (clip.isEmpty()) return QImage();
+    QImage image(clip.size(), QImage::Format_ARGB32_Premultiplied);
+    Compose(image, clip, layer, clip.topLeft());
+    return image;
+}
+
+void TableView::AddOverlay(const Overlay* overlay) {
+    if (overlay) overlays_.push_back(overlay);
+}
+
+void TableView::RepaintOverlay(const QRegion& area) {
+    const QRegion inside = area & QRegion(rect());
+    if (!inside.isEmpty()) update(inside);
 }
 
 QImage TableView::ComposeFull() const {
@@ -243,6 +263,14 @@ void TableView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+    if (overlays_.empty()) return;
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipRegion(event->region());
+    for (const Overlay* overlay : overlays_) {
+        painter.save();
+        overlay->Paint(painter, event->region());
+        painter.restore();
+    }
 }
 
 namespace {
@@ -283,6 +311,11 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     if (recorded_) ForgetReleasedButtons(event->buttons());
     event->accept();
     if (rect().contains(p) || event->button() == Qt::LeftButton) emit MouseReleased(event->button(), p.x(), p.y(), layer);
+}
+
+void TableView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit PointerLeft();
 }
 
 }  // namespace tandora

@@ -16,7 +16,18 @@
 #include "model/ports.h"
 #include "model/table_geometry.h"
 
+class QPainter;
+
 namespace tandora {
+
+// Something drawn over the scene's layers in the view's paint pass only: it
+// is no layer, so LayerAt, the reported layers and the frame never see it.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Paints what lies in the area (the painter is clipped to it).
+    virtual void Paint(QPainter& painter, const QRegion& area) const = 0;
+};
 
 class TableView : public QWidget, public Scene {
     Q_OBJECT
@@ -62,6 +73,14 @@ public:
     const QImage& Frame() const { return frame_; }
     // The same picture composed afresh from the background and every shown layer.
     QImage ComposeFull() const;
+    // The frame in the area as it would be without one layer (say, the cursor
+    // chip), for an overlay that shows what lies below it.
+    QImage ComposeWithout(int layer, const QRect& area) const;
+    // Overlays are painted in the order added, after the layers. The view
+    // does not own them; each lives as long as the view.
+    void AddOverlay(const Overlay* overlay);
+    // An overlay changed in the area: repaint it over the frame.
+    void RepaintOverlay(const QRegion& area);
     // Repaints asked for: one per closed outermost batch.
     int RepaintRequests() const { return repaintRequests_; }
     // The region the last repaint request covered.
@@ -77,12 +96,15 @@ signals:
     // Every release over the view, and a left release outside it after a
     // press inside; layer is the one the press-capture rule reports.
     void MouseReleased(Qt::MouseButton button, int x, int y, std::optional<int> layer);
+    // The pointer left the view (for another widget or another window).
+    void PointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     struct LayerData {
@@ -99,7 +121,9 @@ private:
     std::optional<int> TopLayerAt(int x, int y, bool targetsOnly) const;
     void Touch(const LayerData& layer);  // its pixels need recomposing
     void Flush();
-    void Compose(QImage& target, const QRect& area) const;
+    // Composes the area, skipping the layer `skip` (none when out of range),
+    // into a target whose top-left pixel is the view's pixel `origin`.
+    void Compose(QImage& target, const QRect& area, int skip = -1, QPoint origin = {}) const;
     // Drops from the record the buttons no longer held; no button left, no record.
     void ForgetReleasedButtons(Qt::MouseButtons held);
 
@@ -112,6 +136,7 @@ private:
     int openBatches_ = 0;
     int repaintRequests_ = 0;
     std::vector<std::string> openedFiles_;
+    std::vector<const Overlay*> overlays_;
 
     // The press-capture rule: the layer a left press recorded, and the
     // buttons pressed since then.

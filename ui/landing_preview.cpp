@@ -1,0 +1,100 @@
+#include "ui/landing_preview.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "model/bet_layout.h"
+#include "ui/pointer_input.h"
+
+namespace tandora {
+namespace {
+
+const QColor kLitWash(255, 236, 140, 96);
+const QColor kLitEdge(255, 222, 90);
+const QColor kRing(255, 246, 200);
+const QColor kRingShadow(0, 0, 0, 150);
+// How much of the cursor chip still shows over a cell that takes no chip.
+constexpr qreal kFadedChip = 0.4;
+// The ring round a chip place reaches this far beyond its cell.
+constexpr int kRingReach = 3;
+
+QRect PixelsOf(RectF r) {
+    return QRect(QPoint(int(std::lround(r.left)), int(std::lround(r.top))),
+                 QPoint(int(std::lround(r.right)) - 1, int(std::lround(r.bottom)) - 1));
+}
+
+}  // namespace
+
+LandingPreview::LandingPreview(TableView& view) : view_(view) { view_.AddOverlay(this); }
+
+QRegion LandingPreview::SpotRegion(const Shown& shown) {
+    QRegion region;
+    if (shown.spot <= 0) return region;
+    region += PixelsOf(SpotRect(shown.player, shown.spot)).adjusted(-kRingReach, -kRingReach, kRingReach, kRingReach);
+    const NumberSet lit = NumbersCovered(shown.spot);
+    for (int n = 0; n <= 36; ++n)
+        if (lit.test(std::size_t(n))) region += PixelsOf(NumberBox(shown.player, n));
+    return region;
+}
+
+void LandingPreview::Follow(int x, int y, bool spinning) {
+    Shown next;
+    if (!spinning) {
+        for (int player : {1, 2}) {
+            const Zone& zone = player == 1 ? kPlayer1ReleaseZone : kPlayer2ReleaseZone;
+            if (!zone.Holds(x, y)) continue;
+            next.player = player;
+            next.spot = ReleaseSpot(player, x, y);
+        }
+        // Wherever the chip shows and a release would take no spot, a click
+        // there does nothing: the chip says so by fading.
+        const auto cursor = view_.Layer(CursorLayer);
+        if (next.spot == 0 && cursor && cursor->shown) next.fade = cursor->pixels & view_.rect();
+    }
+    Show(next);
+}
+
+void LandingPreview::Hide() { Show(Shown{}); }
+
+void LandingPreview::Show(const Shown& next) {
+    if (next == shown_) return;
+    QRegion dirty = QRegion(shown_.fade) + QRegion(next.fade);
+    // Along a cell the lit numbers stay: only the faded chip is redrawn.
+    if (next.player != shown_.player || next.spot != shown_.spot) dirty += SpotRegion(shown_) + SpotRegion(next);
+    shown_ = next;
+    view_.RepaintOverlay(dirty);
+}
+
+void LandingPreview::Paint(QPainter& painter, const QRegion& area) const {
+    if (!shown_.fade.isEmpty() && area.intersects(shown_.fade)) {
+        // What lies below the chip, laid over it: the chip shows through faintly.
+        painter.setOpacity(1.0 - kFadedChip);
+        painter.drawImage(shown_.fade.topLeft(), view_.ComposeWithout(CursorLayer, shown_.fade));
+        painter.setOpacity(1.0);
+    }
+    if (shown_.spot <= 0) return;
+
+    const NumberSet lit = NumbersCovered(shown_.spot);
+    for (int n = 0; n <= 36; ++n) {
+        if (!lit.test(std::size_t(n))) continue;
+        const QRect box = PixelsOf(NumberBox(shown_.player, n));
+        if (!area.intersects(box)) continue;
+        painter.fillRect(box.adjusted(2, 2, -2, -2), kLitWash);
+        painter.setPen(QPen(kLitEdge, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(box).adjusted(2, 2, -2, -2));
+    }
+
+    // The chip's place: a ring round the cell, dark outside so it shows on
+    // the light print as on the felt.
+    const QRectF cell = QRectF(PixelsOf(SpotRect(shown_.player, shown_.spot))).adjusted(0, 0, 1, 1);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kRingShadow, 1.5));
+    painter.drawEllipse(cell.center(), 11.8, 11.8);
+    painter.setPen(QPen(kRing, 2));
+    painter.drawEllipse(cell.center(), 10.4, 10.4);
+}
+
+}  // namespace tandora
