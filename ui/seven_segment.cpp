@@ -28,6 +28,23 @@ SevenSegment::SevenSegment(const Config& config, QWidget* parent)
       value_(std::clamp(config.value, min_, max_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    connect(&blinkTimer_, &QTimer::timeout, this, [this] {
+        blinkedOff_ = !blinkedOff_;
+        if (--blinkPhasesLeft_ <= 0) {
+            blinkTimer_.stop();
+            blinkedOff_ = false;
+        }
+        requestRedraw();
+    });
+}
+
+void SevenSegment::blink(int times, int phaseMs) {
+    if (times <= 0) return;
+    // Off now, then on and off in turn: every blink is an off and an on phase.
+    blinkPhasesLeft_ = 2 * times - 1;
+    blinkedOff_ = true;
+    blinkTimer_.start(std::max(1, phaseMs));
+    requestRedraw();
 }
 
 void SevenSegment::setValue(std::int32_t value) {
@@ -159,7 +176,8 @@ void SevenSegment::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     const qreal ratio = devicePixelRatio();
-    const std::vector<std::uint8_t> masks = litMasks();
+    std::vector<std::uint8_t> masks = litMasks();
+    if (blinkedOff_) std::fill(masks.begin(), masks.end(), std::uint8_t(0));
     for (int i = 0; i < int(masks.size()); ++i)
         p.drawImage(cellRect(i).topLeft(), cellPicture(masks[std::size_t(i)], hasSignCell() && i == 0, ratio));
 }

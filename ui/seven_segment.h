@@ -9,6 +9,7 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -48,6 +49,13 @@ public:
     void setHighColour(const QColor& colour);
     QColor highColour() const { return high_; }
     QColor lowColour() const { return low_; }
+
+    // Turns the lit segments off and on again `times` times, each half of a
+    // blink `phaseMs` long; a blink asked for during one starts over. Only
+    // the look blinks: value and colours stay as they are.
+    void blink(int times = 3, int phaseMs = 150);
+    // The lit segments are off for a blink right now.
+    bool blinkedOff() const { return blinkedOff_; }
 
     int digits() const { return digits_; }
     QSize cellSize() const { return cell_; }
@@ -90,6 +98,9 @@ private:
     QColor high_;
     std::int32_t value_;
     int redrawRequests_ = 0;
+    QTimer blinkTimer_;
+    int blinkPhasesLeft_ = 0;
+    bool blinkedOff_ = false;
     // Indexed by the lit mask, plus 128 for the sign cell.
     mutable std::array<QImage, 256> cellPictures_;
     mutable qreal picturesRatio_ = 0;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -74,6 +76,31 @@ inline Reading ReadSegments(SevenSegment& readOut) {
     }
     if (image.pixelColor(0, 0) != QColor(Qt::black)) reading.clean = false;
     return reading;
+}
+
+// A read-out watched for a while, as a player sees it: how often it went dark
+// (every cell blank) and came back, and what it showed at the end.
+struct BlinkSeen {
+    int darkPhases = 0;
+    qint64 lastLitAgainMs = -1;  // when it last came back after going dark
+    Reading end;
+};
+
+inline BlinkSeen WatchBlink(SevenSegment& readOut, int forMs) {
+    BlinkSeen seen;
+    QElapsedTimer clock;
+    clock.start();
+    bool dark = false;
+    while (clock.elapsed() < forMs) {
+        const Reading now = ReadSegments(readOut);
+        const bool blank = now.text.trimmed().isEmpty();
+        if (blank && !dark) ++seen.darkPhases;
+        if (!blank && dark) seen.lastLitAgainMs = clock.elapsed();
+        dark = blank;
+        QTest::qWait(10);
+    }
+    seen.end = ReadSegments(readOut);
+    return seen;
 }
 
 // What a read-out shows for a value by the display rules: clamp, magnitude

@@ -110,5 +110,27 @@ TEST(SevenSegment, NothingChangedAsksForNoRedraw) {
     }
 }
 
+TEST(SevenSegment, ABlinkGoesDarkAndBackAsOftenAsAskedAndKeepsTheValue) {
+    struct BlinkCase {
+        int times;
+        int phaseMs;
+    };
+    for (const BlinkCase c : {BlinkCase{2, 120}, BlinkCase{3, 150}}) {
+        SCOPED_TRACE(c.times);
+        SevenSegment readOut(Config(6, SevenSegment::Cell7x13, -999999, 999999, -40));
+        readOut.resize(69, 26);
+        readOut.setHighColour(QColor(0xFF, 0, 0));
+        readOut.blink(c.times, c.phaseMs);
+        EXPECT_TRUE(readOut.blinkedOff());
+        const test::BlinkSeen seen = test::WatchBlink(readOut, 2 * c.times * c.phaseMs + 400);
+        EXPECT_EQ(seen.darkPhases, c.times);
+        EXPECT_GE(seen.lastLitAgainMs, (2 * c.times - 1) * c.phaseMs - 20) << "each phase lasts its time";
+        EXPECT_FALSE(readOut.blinkedOff());
+        EXPECT_EQ(seen.end.text, QStringLiteral("-    40"));
+        EXPECT_EQ(seen.end.lit, QColor(0xFF, 0, 0));
+        EXPECT_EQ(readOut.value(), -40);
+    }
+}
+
 }  // namespace
 }  // namespace tandora
