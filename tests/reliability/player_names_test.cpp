@@ -60,17 +60,30 @@ QLabel* TextLabel(const QMessageBox& box) {
     return nullptr;
 }
 
-// Checks a box as the player sees it: the text literally, as plain text,
-// without an icon, and no way to follow a link from it.
+// True when `shown` is `text`, or keeps a start and an end of it around
+// ellipses, as a box shows a text too long for the screen.
+bool ShowsPartsOf(const QString& shown, const QString& text) {
+    if (shown == text) return true;
+    const QStringList parts = shown.split(QChar(0x2026));
+    return parts.size() >= 2 && text.startsWith(parts.front()) && text.endsWith(parts.back());
+}
+
+// Checks a box as the player sees it: the text literally (a text too long for
+// the screen by its two ends), as plain text, without an icon, and no way to
+// follow a link from it.
 void ExpectPlainBox(QMessageBox& box, const QString& expected) {
-    EXPECT_EQ(box.text(), expected);
+    if (expected.size() < 100) {
+        EXPECT_EQ(box.text(), expected);
+    } else {
+        EXPECT_TRUE(ShowsPartsOf(box.text(), expected));
+    }
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
     EXPECT_FALSE(box.textInteractionFlags() & kLinkFlags) << int(box.textInteractionFlags());
 
     QLabel* label = TextLabel(box);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), expected);
+    EXPECT_EQ(label->text(), box.text());
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_FALSE(label->textInteractionFlags() & kLinkFlags) << int(label->textInteractionFlags());
     EXPECT_FALSE(label->openExternalLinks());

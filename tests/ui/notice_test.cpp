@@ -1,5 +1,6 @@
 #include "ui/notice.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,82 @@ TEST(MessageBox, OpensCentredOnTheScreenAndEscapeOrEnterClosesIt) {
         QTest::keyClick(box.get(), key);
         EXPECT_FALSE(box->isVisible());
         EXPECT_EQ(box->standardButton(box->clickedButton()), QMessageBox::Ok);
+    }
+}
+
+// True when `shown` is `text`, or keeps a start and an end of it around
+// ellipses: a shortened display that adds nothing of its own.
+bool ShowsPartsOf(const QString& shown, const QString& text) {
+    if (shown == text) return true;
+    const QStringList parts = shown.split(QChar(0x2026));
+    if (parts.size() < 2) return false;
+    return text.startsWith(parts.front()) && text.endsWith(parts.back());
+}
+
+struct LongTextCase {
+    const char* what;
+    QString caption;
+    QString text;
+};
+
+TEST(MessageBox, AnyTextKeepsTheBoxTheCaptionAndOkOnTheScreen) {
+    const QString funds = QStringLiteral(": Insufficient funds");
+    const LongTextCase cases[] = {
+        {"a short name", QStringLiteral("Tandora"), QStringLiteral("Ana") + funds},
+        {"a megabyte name without a space", QStringLiteral("Tandora"), QString(1 << 20, u'W') + funds},
+        {"a megabyte name of words", QStringLiteral("Tandora"), QStringLiteral("Ana Bo ").repeated(150000) + funds},
+        {"a thousand lines", QStringLiteral("Tandora"), QStringLiteral("line\n").repeated(1000) + funds},
+        {"a long caption", QStringLiteral("Tandora roulette for two players at one table"), QStringLiteral("x") + funds},
+    };
+    for (const LongTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto box = MakeMessageBox(MessageKind::Notice, c.caption, c.text, nullptr);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(box->frameGeometry())) << "box on the screen";
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()))) << "OK on the screen";
+        EXPECT_TRUE(ShowsPartsOf(box->text(), c.text)) << "shows the text or its two ends";
+        if (c.text.size() < 100) {
+            EXPECT_EQ(box->text(), c.text) << "a short text is shown whole";
+        }
+        EXPECT_TRUE(box->text().endsWith(funds)) << "the end of the message stays";
+        // Room for the whole caption in a bold title font, and for a title
+        // bar's icon and buttons beside it.
+        QFont title = QApplication::font("QMdiSubWindowTitleBar");
+        title.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(title).horizontalAdvance(c.caption) + 100);
+        QTest::keyClick(box.get(), Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+    }
+}
+
+TEST(DisplayedText, LinesFitTheWidthAndTheirCountIsBounded) {
+    const QFontMetrics metrics(QApplication::font());
+    struct Case {
+        const char* what;
+        QString text;
+        int maxLines;
+        int lines;
+    };
+    const Case cases[] = {
+        {"fits", QStringLiteral("Player 1: Insufficient funds"), 4, 1},
+        {"one long line", QString(5000, u'm'), 4, 1},
+        {"two lines", QStringLiteral("a\nb"), 4, 2},
+        {"ten lines, four kept", QStringLiteral("a\n").repeated(9) + QStringLiteral("z"), 4, 4},
+    };
+    for (const Case& c : cases) {
+        const QString shown = DisplayedText(c.text, metrics, 300, c.maxLines);
+        const QStringList lines = shown.split(u'\n');
+        EXPECT_EQ(lines.size(), c.lines) << c.what;
+        for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 300) << c.what;
+        EXPECT_TRUE(ShowsPartsOf(lines.front(), c.text.split(u'\n').front())) << c.what;
+        EXPECT_TRUE(ShowsPartsOf(lines.back(), c.text.split(u'\n').back())) << c.what;
+        if (c.text.size() < 40 && !c.text.contains(u'\n')) {
+            EXPECT_EQ(shown, c.text) << c.what;
+        }
     }
 }
 
