@@ -44,9 +44,6 @@ void PutDown(Game& game, const std::vector<Chip>& chips) {
     }
 }
 
-std::int32_t BalanceOf(const GameState& s, int player) { return player == 1 ? s.Balance1 : s.Balance2; }
-std::int32_t TotalOf(const GameState& s, int player) { return player == 1 ? s.TotalStake1 : s.TotalStake2; }
-
 TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
     for (const ClearCase& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +73,8 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
 
         EXPECT_EQ(ports.log, byHandPorts.log) << "exactly what RemoveChip does, spot by spot";
         EXPECT_EQ(s, byHand.State());
-        EXPECT_EQ(TotalOf(s, c.player), 0);
-        EXPECT_EQ(BalanceOf(s, c.player), BalanceOf(before, c.player) + staked)
+        EXPECT_EQ(s.Account(c.player).TotalStake, 0);
+        EXPECT_EQ(s.Account(c.player).Balance, before.Account(c.player).Balance + staked)
             << "every stake back, nothing more";
         for (int spot = 1; spot <= kSpotCount; ++spot) {
             EXPECT_EQ(s.Stakes[std::size_t(LayerOfSpot(c.player, spot))], 0) << spot;
@@ -85,8 +82,8 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
             EXPECT_EQ(s.Stakes[std::size_t(LayerOfSpot(other, spot))], before.Stakes[std::size_t(LayerOfSpot(other, spot))])
                 << "the other player's spot " << spot;
         }
-        EXPECT_EQ(BalanceOf(s, other), BalanceOf(before, other));
-        EXPECT_EQ(TotalOf(s, other), TotalOf(before, other));
+        EXPECT_EQ(s.Account(other).Balance, before.Account(other).Balance);
+        EXPECT_EQ(s.Account(other).TotalStake, before.Account(other).TotalStake);
     }
 }
 
