@@ -60,7 +60,7 @@ void Game::PlaceChip(int player, int spot) {
     std::int32_t& total = account.TotalStake;
     std::int32_t& balance = account.Balance;
 
-    if (value > balance) return;
+    if (!CanAffordSelectedChip(player)) return;
 
     ports_.scene.SetLayerSprite(layer, state_.SelectedChip);
 
@@ -74,6 +74,11 @@ void Game::PlaceChip(int player, int spot) {
 
     ports_.display.ShowTotalStake(player, total);
     ports_.display.ShowBalance(player, balance);
+}
+
+bool Game::CanAffordSelectedChip(int player) const {
+    if (!IsPlayer(player)) return false;
+    return ChipValues[state_.SelectedChip] <= state_.Account(player).Balance;
 }
 
 void Game::RemoveChip(int player, int spot) {

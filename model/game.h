@@ -22,6 +22,9 @@ public:
 
     // Stakes and chips; called with the scene's update bracket open.
     void PlaceChip(int player, int spot);
+    // The selected chip is worth no more than the player's balance: the test
+    // PlaceChip makes before it puts a chip down.
+    bool CanAffordSelectedChip(int player) const;
     void RemoveChip(int player, int spot);
     void SelectChip(int chip);
 

@@ -39,6 +39,7 @@ QRegion LandingPreview::SpotRegion(const Shown& shown) {
 }
 
 void LandingPreview::Follow(int x, int y, bool spinning) {
+    pointer_ = QPoint(x, y);
     Shown next;
     if (!spinning) {
         for (int player : {1, 2}) {
@@ -56,6 +57,15 @@ void LandingPreview::Follow(int x, int y, bool spinning) {
 }
 
 void LandingPreview::Hide() { Show(Shown{}); }
+
+void LandingPreview::Leave() {
+    pointer_.reset();
+    Show(Shown{});
+}
+
+void LandingPreview::Refresh(bool spinning) {
+    if (pointer_) Follow(pointer_->x(), pointer_->y(), spinning);
+}
 
 void LandingPreview::Show(const Shown& next) {
     if (next == shown_) return;

@@ -4,8 +4,11 @@
 // cursor chip is drawn faded instead. Drawn over the scene, never a layer.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
+
+#include <optional>
 
 #include "model/spot_coverage.h"
 #include "ui/table_view.h"
@@ -20,7 +23,12 @@ public:
     // Follows a pointer move, after the move's own handler has placed the
     // cursor chip. Shows nothing during a spin.
     void Follow(int x, int y, bool spinning);
+    // Shows nothing until the next move (a spin starts).
     void Hide();
+    // Shows nothing and forgets the pointer (it left the table).
+    void Leave();
+    // Shows again for the pointer's last place, if it is still over the table.
+    void Refresh(bool spinning);
 
     // What is shown now: the player whose layout is lit (0: nothing), the
     // spot ringed (0: none), the numbers lit, and where the chip is faded.
@@ -43,6 +51,7 @@ private:
 
     TableView& view_;
     Shown shown_;
+    std::optional<QPoint> pointer_;
 };
 
 }  // namespace tandora

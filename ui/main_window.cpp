@@ -10,7 +10,9 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,11 +20,14 @@
 #include <exception>
 
 #include "model/bet_layout.h"
+#include "model/clear_bets.h"
 #include "model/random.h"
 #include "model/wheel.h"
 #include "pix_files.h"
+#include "ui/chip_in_hand.h"
 #include "ui/click.h"
 #include "ui/colour_panel.h"
+#include "ui/landing_preview.h"
 #include "ui/look.h"
 #include "ui/play_button.h"
 #include "ui/pointer_input.h"
@@ -48,6 +53,8 @@ const QColor kBevelLight(0xFF, 0xFF, 0xFF);
 const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
 const QColor kBalanceNegative(0xFF, 0x00, 0x00);
 const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
+const QColor kClearButtonColour(0x27, 0x39, 0x58);
+const QColor kClearCaptionColour(0xFB, 0xDE, 0xDD);
 
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
@@ -132,6 +139,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     tableView_->setGeometry(1, 1, kTableWidth, kTableHeight);
     tableView_->setFocusPolicy(Qt::NoFocus);
     tableView_->installEventFilter(this);
+    landingPreview_ = std::make_unique<LandingPreview>(*tableView_);
+    chipInHand_ = std::make_unique<ChipInHand>(*tableView_);
 
     BuildLeftPanel();
     BuildRightPanel();
@@ -150,9 +159,19 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
 
     connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
-    // The table's pointer events reach the same handlers as Image321MouseMove
-    // and Image321MouseUp, each inside the error guard.
+    // A release first shows whether the chip it puts down will be refused
+    // (the handler changes nothing then); the table's pointer events then
+    // reach the same handlers as Image321MouseMove and Image321MouseUp, each
+    // inside the error guard; after them the window shows what the move or
+    // release left to see. Slots run in the order they were connected.
+    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowRefusal);
     WirePointer(*tableView_, *game_, this, [this](const std::function<void()>& handler) { Guarded(handler); });
+    connect(tableView_, &TableView::MouseMoved, this, &MainWindow::ShowLanding);
+    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowChipInHand);
+    connect(tableView_, &TableView::PointerLeft, this, &MainWindow::TablePointerLeft);
+    // Space, Return and Enter spin from anywhere in the window, so the keys
+    // are looked at before any of its widgets sees them.
+    qApp->installEventFilter(this);
 
     LoadIcon();
 }
@@ -226,6 +245,20 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     MakeLabel(panel, names.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
               kCaptionColour);
     balanceReadout_[seat] = MakeReadOut(panel, names.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
+
+    auto* clear = new QPushButton(QStringLiteral("CLEAR BETS"), panel);
+    clear->setObjectName(seat == 0 ? QStringLiteral("clearBets1") : QStringLiteral("clearBets2"));
+    clear->setGeometry(4, 420, 72, 22);
+    clear->setFont(ArialPixels(10, true));
+    clear->setFocusPolicy(Qt::NoFocus);
+    clear->setToolTip(QStringLiteral("Take all your chips off the table (key %1)")
+                          .arg(QKeySequence(seat == 0 ? kClearKey1 : kClearKey2).toString()));
+    QPalette buttonPal = clear->palette();
+    buttonPal.setColor(QPalette::Button, kClearButtonColour);
+    buttonPal.setColor(QPalette::ButtonText, kClearCaptionColour);
+    clear->setPalette(buttonPal);
+    connect(clear, &QPushButton::clicked, this, [this, player] { ClearBetsClick(player); });
+    clearButton_[seat] = clear;
 }
 
 void MainWindow::LoadIcon() {
@@ -285,6 +318,7 @@ void MainWindow::FormActivate() {
     if (activated_) return;
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
+    if (tableView_->SceneBuilt()) chipInHand_->Show(game_->State().SelectedChip);
     // The click opens once the table has been painted (eventFilter): loading
     // the sound libraries holds the dynamic loader's lock, and the painter
     // starting its worker threads for the first frame waited on it. Should no
@@ -297,6 +331,10 @@ void MainWindow::StartOpeningClick() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target && target->window() == this && WindowKey(target, static_cast<QKeyEvent*>(event))) return true;
+    }
     if (watched == tableView_ && event->type() == QEvent::Paint && activated_ && !clickOpeningQueued_) {
         clickOpeningQueued_ = true;
         // Queued, so it runs after this frame has been painted and flushed.
@@ -305,8 +343,63 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
+    const bool press = key->type() == QEvent::KeyPress;
+    const int code = key->key();
+    const bool nameBox = target == nameEdit_[0] || target == nameEdit_[1];
+    if (nameBox) {
+        // A name box gets its keys while it is being edited; Return, Enter
+        // and Escape end the editing and hand the focus back to PLAY.
+        if (code != Qt::Key_Return && code != Qt::Key_Enter && code != Qt::Key_Escape) return false;
+        if (press) playButton_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // Enter comes from the keypad, with the keypad modifier.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) return false;
+    if (code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter) {
+        // Only a fresh press spins; the release and the repeats of a held key do nothing.
+        if (press && !key->isAutoRepeat()) B_PlayClick();
+        return true;
+    }
+    if (code == kClearKey1 || code == kClearKey2) {
+        if (press && !key->isAutoRepeat()) ClearBetsClick(code == kClearKey1 ? 1 : 2);
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::B_PlayClick() {
     Guarded([this] { game_->StartSpin(); });
+    ShowSpinning();
+}
+
+void MainWindow::ShowSpinning() {
+    const bool spinning = game_->State().Spinning;
+    for (QPushButton* clear : clearButton_) clear->setEnabled(!spinning);
+    if (spinning)
+        landingPreview_->Hide();
+    else
+        landingPreview_->Refresh(false);
+}
+
+void MainWindow::ClearBetsClick(int player) {
+    if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
+    Guarded([&] {
+        Scene& scene = *tableView_;
+        scene.BeginSceneUpdate();
+        struct CloseBatch {
+            Scene& scene;
+            ~CloseBatch() { scene.EndSceneUpdate(); }
+        } closeBatch{scene};
+        ClearBets(*game_, player);
+    });
+}
+
+void MainWindow::TablePointerLeft() {
+    if (!tableView_->SceneBuilt()) return;
+    Guarded([this] { HideCursorChip(*tableView_); });
+    landingPreview_->Leave();
 }
 
 void MainWindow::Timer1Timer() {
@@ -317,15 +410,25 @@ void MainWindow::Timer1Timer() {
         game_->SpinTick();
         scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
     });
+    if (!game_->State().Spinning) ShowSpinning();
 }
 
-void MainWindow::Image321MouseMove(int x, int y) {
-    Guarded([&] { tandora::Image321MouseMove(*game_, *tableView_, x, y); });
-}
+// Called directly (by the benchmarks), a move or release takes the way the
+// view's own reports take: the handlers and what the window shows besides.
+void MainWindow::Image321MouseMove(int x, int y) { emit tableView_->MouseMoved(x, y); }
 
 void MainWindow::Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-    Guarded([&] { tandora::Image321MouseUp(*game_, *tableView_, button, x, y, layer); });
+    emit tableView_->MouseReleased(button, x, y, layer);
 }
+
+void MainWindow::ShowLanding(int x, int y) { landingPreview_->Follow(x, y, game_->State().Spinning); }
+
+void MainWindow::ShowRefusal(Qt::MouseButton button, int x, int y) {
+    // A refused chip says why: the balance it would have needed blinks.
+    if (const int refused = RefusedPlacement(*game_, button, x, y)) balanceReadout_[Seat(refused)]->blink();
+}
+
+void MainWindow::ShowChipInHand() { chipInHand_->Show(game_->State().SelectedChip); }
 
 void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
     resultNumber_->setValue(number);

@@ -19,12 +19,16 @@
 #include "ui/spin_timer.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace tandora {
 
+class ChipInHand;
 class ColourPanel;
+class LandingPreview;
 class PlayButton;
 class SdlClick;
 class SevenSegment;
@@ -37,6 +41,9 @@ public:
     static constexpr int kSidePanelWidth = 80;
     static constexpr int kClientWidth = kSidePanelWidth + kTableWidth + 2 + kSidePanelWidth;
     static constexpr int kClientHeight = kTableHeight + 2;
+    // Keys that take all of a player's chips off, as the clear buttons do.
+    static constexpr Qt::Key kClearKey1 = Qt::Key_Q;
+    static constexpr Qt::Key kClearKey2 = Qt::Key_P;
 
     // Parts a test may put in place of the real ones; null means the window's own.
     struct Parts {
@@ -67,6 +74,8 @@ public:
     Game& game() { return *game_; }
     TableView& tableView() { return *tableView_; }
     QtSpinTimer& spinTimer() { return spinTimer_; }
+    const LandingPreview& landingPreview() const { return *landingPreview_; }
+    const ChipInHand& chipInHand() const { return *chipInHand_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -83,6 +92,16 @@ public slots:
     void Timer1Timer();
     void Image321MouseMove(int x, int y);
     void Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer);
+    // What the window shows besides the pointer handlers: the landing preview
+    // after a move, the blink of a release that will be refused, the chip in
+    // hand after a release.
+    void ShowLanding(int x, int y);
+    void ShowRefusal(Qt::MouseButton button, int x, int y);
+    void ShowChipInHand();
+    // The pointer left the table view.
+    void TablePointerLeft();
+    // Takes all of a player's chips off the table in one batch; nothing during a spin.
+    void ClearBetsClick(int player);
 
 protected:
     bool event(QEvent* event) override;
@@ -99,6 +118,10 @@ private:
     void LoadIcon();
     void StartOpeningClick();
     void ShowMessage(MessageKind kind, const QString& text);
+    // The keys of the whole window, whatever has the focus; true when used.
+    bool WindowKey(QWidget* target, QKeyEvent* key);
+    // What shows that a spin runs or not: the preview, the clear buttons.
+    void ShowSpinning();
     // Runs a handler; an error escaping it goes to the error box.
     template <typename Handler>
     void Guarded(Handler&& handler);
@@ -122,7 +145,10 @@ private:
     std::array<SevenSegment*, 2> stakeReadout_{};
     std::array<SevenSegment*, 2> winReadout_{};
     std::array<SevenSegment*, 2> balanceReadout_{};
+    std::array<QPushButton*, 2> clearButton_{};
     QLabel* creditLine_ = nullptr;
+    std::unique_ptr<LandingPreview> landingPreview_;
+    std::unique_ptr<ChipInHand> chipInHand_;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;

@@ -14,6 +14,18 @@ int ReleaseSpot(int player, int x, int y) {
     return SpotAt(row, column);
 }
 
+int RefusedPlacement(const Game& game, Qt::MouseButton button, int x, int y) {
+    if (game.State().Spinning || button != Qt::LeftButton) return 0;
+    for (int player : {1, 2})
+        if (ReleaseSpot(player, x, y) > 0 && !game.CanAffordSelectedChip(player)) return player;
+    return 0;
+}
+
+void HideCursorChip(Scene& scene) {
+    SceneBatch batch(scene);
+    scene.SetLayerVisible(CursorLayer, false);
+}
+
 void Image321MouseMove(Game& /*game*/, Scene& scene, int x, int y) {
     SceneBatch batch(scene);
     if (kPlayer1CursorZone.Holds(x, y) || kPlayer2CursorZone.Holds(x, y)) {

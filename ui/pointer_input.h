@@ -20,6 +20,13 @@ namespace tandora {
 // no spot or outside that player's release zone.
 int ReleaseSpot(int player, int x, int y);
 
+// The player whose chip a release would put down and PlaceChip refuse as worth
+// more than their balance; 0 when the release would place nothing or be taken.
+int RefusedPlacement(const Game& game, Qt::MouseButton button, int x, int y);
+
+// The pointer left the table: the cursor chip goes with it (one batch).
+void HideCursorChip(Scene& scene);
+
 void Image321MouseMove(Game& game, Scene& scene, int x, int y);
 void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
 
