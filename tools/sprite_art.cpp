@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "model/bet_layout.h"
 
@@ -39,7 +40,7 @@ constexpr double kBallRadius = 6.0;
 // every stroke lands on whole pixels: a scaled font smudged the three-digit
 // values into grey at this size. '#' is ink.
 struct GlyphSet {
-    int width, height;
+    int width, height;  // a glyph is as wide as its rows; width is the widest
     std::array<std::array<const char*, 8>, 10> rows;  // by digit; only 0, 1, 2 and 5 are needed
 };
 
@@ -62,7 +63,7 @@ const GlyphSet kMediumDigits = {4, 7, {{
 // Three digits: 3 x 6.
 const GlyphSet kSmallDigits = {3, 6, {{
     {"###", "#.#", "#.#", "#.#", "#.#", "###"},  // 0
-    {".#.", "##.", ".#.", ".#.", ".#.", ".#."},  // 1
+    {".#", "##", ".#", ".#", ".#", ".#"},  // 1, narrow so that 100 has room
     {"##.", "..#", "..#", ".#.", "#..", "###"},  // 2
     {}, {},
     {"###", "#..", "##.", "..#", "..#", "##."},  // 5
@@ -72,15 +73,18 @@ const GlyphSet kSmallDigits = {3, 6, {{
 void DrawValue(QImage& picture, int value, const QColor& colour) {
     const QString text = QString::number(value);
     const GlyphSet& glyphs = text.size() == 1 ? kLargeDigits : text.size() == 2 ? kMediumDigits : kSmallDigits;
-    const int width = static_cast<int>(text.size()) * (glyphs.width + 1) - 1;
-    const int left = (picture.width() - width) / 2;
+    auto rowsOf = [&](QChar digit) -> const auto& { return glyphs.rows[static_cast<std::size_t>(digit.digitValue())]; };
+    int width = -1;
+    for (QChar digit : text) width += static_cast<int>(std::strlen(rowsOf(digit)[0])) + 1;
+    int x0 = (picture.width() - width) / 2;
     const int top = (picture.height() - glyphs.height) / 2;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto& rows = glyphs.rows[static_cast<std::size_t>(text[i].digitValue())];
-        const int x0 = left + static_cast<int>(i) * (glyphs.width + 1);
+    for (QChar digit : text) {
+        const auto& rows = rowsOf(digit);
+        const int glyphWidth = static_cast<int>(std::strlen(rows[0]));
         for (int y = 0; y < glyphs.height; ++y)
-            for (int x = 0; x < glyphs.width; ++x)
+            for (int x = 0; x < glyphWidth; ++x)
                 if (rows[static_cast<std::size_t>(y)][x] == '#') picture.setPixelColor(x0 + x, top + y, colour);
+        x0 += glyphWidth + 1;
     }
 }
 
@@ -143,7 +147,10 @@ Sprite PaintChip(int k) {
         p.fillPath(AnnularSector(c, kInlayRadius + 0.4, kChipRadius - 0.2, a - 10, a + 10), look.marks);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(rim, 0.9));
+    // A chip as dark as a black number box gets an edge of its marks' colour,
+    // so that it stands out when it lies on one.
+    const QColor edge = look.body.lightness() < 60 ? look.marks.darker(120) : rim;
+    p.setPen(QPen(edge, 0.9));
     p.drawEllipse(c, kChipRadius - 0.45, kChipRadius - 0.45);
 
     // The inlay with the value.

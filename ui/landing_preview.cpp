@@ -10,8 +10,9 @@
 namespace tandora {
 namespace {
 
-const QColor kLitWash(255, 236, 140, 96);
-const QColor kLitEdge(255, 222, 90);
+const QColor kLitWash(255, 255, 255, 44);
+const QColor kLitEdge(255, 214, 64);
+const QColor kLitInner(255, 250, 225);
 const QColor kRing(255, 246, 200);
 const QColor kRingShadow(0, 0, 0, 150);
 // How much of the cursor chip still shows over a cell that takes no chip.
@@ -90,21 +91,31 @@ void LandingPreview::Paint(QPainter& painter, const QRegion& area) const {
         if (!lit.test(std::size_t(n))) continue;
         const QRect box = PixelsOf(NumberBox(shown_.player, n));
         if (!area.intersects(box)) continue;
-        painter.fillRect(box.adjusted(2, 2, -2, -2), kLitWash);
-        painter.setPen(QPen(kLitEdge, 2));
+        // A light wash and a bright frame: the tile keeps its colour.
+        painter.fillRect(box.adjusted(3, 3, -3, -3), kLitWash);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(box).adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(kLitEdge, 3));
+        painter.drawRect(QRectF(box).adjusted(2.5, 2.5, -1.5, -1.5));
+        painter.setPen(QPen(kLitInner, 1));
+        painter.drawRect(QRectF(box).adjusted(4.5, 4.5, -4.5, -4.5));
     }
 
     // The chip's place: a ring round the cell, dark outside so it shows on
     // the light print as on the felt.
     const QRectF cell = QRectF(PixelsOf(SpotRect(shown_.player, shown_.spot))).adjusted(0, 0, 1, 1);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kRingShadow, 1.5));
     painter.drawEllipse(cell.center(), 11.8, 11.8);
     painter.setPen(QPen(kRing, 2));
     painter.drawEllipse(cell.center(), 10.4, 10.4);
+    painter.restore();
+
+    // The chip in hand stays in front of what is lit below it.
+    const auto cursor = view_.Layer(CursorLayer);
+    if (cursor && cursor->shown && area.intersects(cursor->pixels))
+        painter.drawImage(cursor->pixels, view_.Sprite(cursor->sprite));
 }
 
 }  // namespace tandora

@@ -256,6 +256,7 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     QPalette buttonPal = clear->palette();
     buttonPal.setColor(QPalette::Button, kClearButtonColour);
     buttonPal.setColor(QPalette::ButtonText, kClearCaptionColour);
+    buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, kCaptionColour);
     clear->setPalette(buttonPal);
     connect(clear, &QPushButton::clicked, this, [this, player] { ClearBetsClick(player); });
     clearButton_[seat] = clear;
