@@ -1,0 +1,256 @@
+// What the table shows before a click, through the real window: the spot a
+// release would take and the numbers it covers, the faded chip over a cell
+// that takes none, the chip in hand on the tray, and leaving the table.
+#include "ui/landing_preview.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/bet_layout.h"
+#include "model/spot_coverage.h"
+#include "tests/support/window_rig.h"
+#include "ui/chip_in_hand.h"
+#include "ui/pointer_input.h"
+
+namespace tandora {
+namespace {
+
+using testing::WindowRig;
+using Numbers = std::set<int>;
+
+void MovePointer(TableView& view, int x, int y) {
+    const QPointF local(x + 0.5, y + 0.5);
+    QMouseEvent move(QEvent::MouseMove, local, view.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+}
+
+QRect Pixels(RectF r) { return QRect(int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)); }
+
+// What the player sees, read off the screen: the view as painted against the
+// scene's own frame. A number is lit when its box shows changed pixels all
+// over, apart from where the chip in hand and the ring round its place lie.
+struct Seen {
+    Numbers lit;
+    Numbers unclear;      // boxes partly changed: neither lit nor dark
+    bool chipFaded = false;  // the chip in hand shows something other than itself
+};
+
+Seen Look(TableView& view, int player, std::optional<int> spot) {
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage& frame = view.Frame();
+    const auto cursor = view.Layer(CursorLayer);
+    QRegion skip;
+    if (cursor && cursor->shown) skip += cursor->pixels;
+    if (spot && *spot > 0) skip += Pixels(SpotRect(player, *spot)).adjusted(-4, -4, 4, 4);
+    Seen seen;
+    for (int n = 0; n <= 36; ++n) {
+        const QRect box = Pixels(NumberBox(player, n));
+        int changed = 0, looked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (skip.contains(QPoint(x, y))) continue;
+                ++looked;
+                changed += shown.pixel(x, y) != frame.pixel(x, y);
+            }
+        if (changed * 2 > looked) {
+            seen.lit.insert(n);
+        } else if (changed > 0) {
+            seen.unclear.insert(n);
+        }
+    }
+    if (cursor && cursor->shown) {
+        const QPoint centre = cursor->pixels.center();
+        seen.chipFaded = shown.pixel(centre) != frame.pixel(centre);
+    }
+    return seen;
+}
+
+Numbers Range(int from, int to, int step = 1) {
+    Numbers numbers;
+    for (int n = from; n <= to; n += step) numbers.insert(n);
+    return numbers;
+}
+
+struct PointerCase {
+    const char* what;
+    int x, y;  // on player 1's layout; player 2's case is 420 pixels to the right
+    Numbers lit;
+    bool chipFaded;
+};
+
+const Numbers kRed = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+
+const PointerCase kPointerCases[] = {
+    {"straight 17", 155, 280, {17}, false},
+    {"zero", 150, 40, {0}, false},
+    {"split across 1-2", 135, 80, {1, 2}, false},
+    {"split down 2-5", 150, 100, {2, 5}, false},
+    {"street 34-36", 95, 520, {34, 35, 36}, false},
+    {"corner 1-2-4-5", 135, 100, {1, 2, 4, 5}, false},
+    {"six-line 1-6", 100, 100, Range(1, 6), false},
+    {"2nd dozen", 75, 300, Range(13, 24), false},
+    {"1st column, on the zone's bottom edge", 115, 569, Range(1, 34, 3), false},
+    {"LOW", 35, 100, Range(1, 18), false},
+    {"RED", 35, 260, kRed, false},
+    {"split down 3-6, on the zone's right edge", 205, 100, {3, 6}, false},
+    {"a dead cell beside the dozens", 50, 100, {}, true},
+    {"the red diamond's box above its spot", 30, 250, {}, true},
+    {"just right of the zone: the chip shows, a click does nothing", 206, 100, {}, true},
+    {"on the zone's left edge, left of the chip's zone", 6, 100, {}, false},
+    {"above the zone", 150, 12, {}, false},
+    {"below the zone", 115, 570, {}, true},
+};
+
+class PreviewBothPlayers : public ::testing::TestWithParam<int> {};
+
+TEST_P(PreviewBothPlayers, ThePointerLightsWhatALeftReleaseThereWouldCover) {
+    const int player = GetParam();
+    const int shift = player == 2 ? kPlayer2OriginX : 0;
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    ASSERT_TRUE(rig.View().SceneBuilt());
+    for (const PointerCase& c : kPointerCases) {
+        SCOPED_TRACE(c.what);
+        MovePointer(rig.View(), c.x + shift, c.y);
+        const int spot = ReleaseSpot(player, c.x + shift, c.y);
+        const Seen seen = Look(rig.View(), player, spot);
+        EXPECT_EQ(seen.lit, c.lit);
+        EXPECT_TRUE(seen.unclear.empty());
+        EXPECT_EQ(seen.chipFaded, c.chipFaded);
+        // Nothing lights up on the other player's layout.
+        EXPECT_TRUE(Look(rig.View(), 3 - player, std::nullopt).lit.empty());
+    }
+}
+
+TEST_P(PreviewBothPlayers, EverySpotLightsExactlyTheNumbersItCovers) {
+    const int player = GetParam();
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    ASSERT_TRUE(rig.View().SceneBuilt());
+    for (int spot = 1; spot <= kSpotCount; ++spot) {
+        SCOPED_TRACE(::testing::Message() << "spot " << spot);
+        // The middle of the pointer positions that take the spot.
+        const RectF cell = SpotRect(player, spot);
+        const int x = int(cell.left) + 6 + 10;
+        const int y = std::min(int(cell.top) + 12 + 10, 569);
+        ASSERT_EQ(ReleaseSpot(player, x, y), spot);
+        MovePointer(rig.View(), x, y);
+        const NumberSet covered = NumbersCovered(spot);
+        Numbers expected;
+        for (int n = 0; n <= 36; ++n)
+            if (covered.test(std::size_t(n))) expected.insert(n);
+        const Seen seen = Look(rig.View(), player, spot);
+        EXPECT_EQ(seen.lit, expected);
+        EXPECT_TRUE(seen.unclear.empty());
+        EXPECT_FALSE(seen.chipFaded);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PreviewBothPlayers, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Player" + std::to_string(info.param); });
+
+TEST(Preview, IsNoLayerAndChangesNothingTheHitTestOrAReleaseSees) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    TableView& view = rig.View();
+    MovePointer(view, 100, 100);
+    ASSERT_EQ(rig.window.landingPreview().Spot(), 9);
+    EXPECT_EQ(view.LayerCount(), kLayerCount);
+    EXPECT_EQ(view.Frame(), view.ComposeFull()) << "the frame holds the scene's layers only";
+    // The hit test finds the scene's layers under the lit boxes and the ring.
+    EXPECT_EQ(view.LayerAt(85, 85), std::optional<int>(9));
+    EXPECT_EQ(view.LayerAt(110, 70), std::optional<int>(3));
+    EXPECT_EQ(view.LayerAt(150, 30), std::optional<int>(1));
+    EXPECT_EQ(view.LayerAt(280, 310), std::optional<int>(FirstSelectorLayer));
+    EXPECT_EQ(view.Layer(CursorLayer)->rect, CursorChipRect(100, 100));
+}
+
+TEST(Preview, HiddenDuringASpinAndBackWhenTheBallStops) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    MovePointer(rig.View(), 155, 280);
+    ASSERT_EQ(rig.window.landingPreview().Spot(), StraightSpot[17]);
+    rig.play->click();
+    ASSERT_TRUE(rig.State().Spinning);
+    EXPECT_EQ(rig.window.landingPreview().Spot(), 0);
+    MovePointer(rig.View(), 155, 281);
+    EXPECT_EQ(rig.window.landingPreview().Spot(), 0);
+    EXPECT_TRUE(Look(rig.View(), 1, std::nullopt).lit.empty());
+    EXPECT_FALSE(Look(rig.View(), 1, std::nullopt).chipFaded) << "no fade during a spin either";
+    EXPECT_TRUE(rig.View().Layer(CursorLayer)->shown) << "the chip still follows the pointer";
+    // Let the ball stop, tick by tick.
+    rig.window.spinTimer().SetEnabled(false);
+    while (rig.State().Spinning) rig.window.Timer1Timer();
+    EXPECT_EQ(rig.window.landingPreview().Spot(), StraightSpot[17]);
+    EXPECT_EQ(Look(rig.View(), 1, StraightSpot[17]).lit, Numbers{17});
+}
+
+TEST(Preview, LeavingTheTableHidesTheChipAndThePreview) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    TableView& view = rig.View();
+    for (int player : {1, 2}) {
+        SCOPED_TRACE(player);
+        const int x = player == 2 ? 520 : 100;
+        MovePointer(view, x, 100);
+        ASSERT_TRUE(view.Layer(CursorLayer)->shown);
+        ASSERT_FALSE(Look(view, player, 9).lit.empty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&view, &leave);
+        EXPECT_FALSE(view.Layer(CursorLayer)->shown);
+        EXPECT_EQ(rig.window.landingPreview().Spot(), 0);
+        const QRect layout(player == 2 ? kPlayer2OriginX : 0, 0, 220, TableView::kHeight);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.copy(layout), view.Frame().copy(layout)) << "nothing drawn over the layout";
+        EXPECT_EQ(view.Layer(CursorLayer)->rect, CursorChipRect(x, 100)) << "the chip keeps its place";
+        // Coming back shows both again.
+        MovePointer(view, x, 100);
+        EXPECT_TRUE(view.Layer(CursorLayer)->shown);
+        EXPECT_EQ(Look(view, player, 9).lit, Range(1, 6));
+    }
+}
+
+// Which selector the tray shows ringed: the one whose surroundings changed.
+std::optional<int> RingedChip(TableView& view) {
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::optional<int> ringed;
+    for (int chip = 1; chip <= 9; ++chip) {
+        const QRect selector = view.Layer(FirstSelectorLayer + chip - 1)->pixels;
+        // Just outside the selector's corners and sides, inside the gap to its neighbours.
+        int changed = 0;
+        for (QPoint p : {QPoint(selector.center().x(), selector.top() - 3), QPoint(selector.center().x(), selector.bottom() + 3),
+                         QPoint(selector.left() - 3, selector.center().y()), QPoint(selector.right() + 3, selector.center().y())})
+            changed += shown.pixel(p) != view.Frame().pixel(p);
+        if (changed == 4) {
+            EXPECT_FALSE(ringed.has_value()) << "two chips ringed";
+            ringed = chip;
+        }
+    }
+    return ringed;
+}
+
+TEST(ChipInHand, TheSelectedChipIsRingedFromTheStartAndAfterEverySelection) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    TableView& view = rig.View();
+    EXPECT_EQ(RingedChip(view), std::optional<int>(1));
+    for (int chip : {5, 9, 2, 7, 1}) {
+        const QRect selector = view.Layer(FirstSelectorLayer + chip - 1)->pixels;
+        // A right click selects as well as a left one.
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mouseClick(&view, button, Qt::NoModifier, selector.center() + QPoint(3, 0));
+            ASSERT_EQ(rig.State().SelectedChip, chip);
+            EXPECT_EQ(RingedChip(view), std::optional<int>(chip)) << "chip " << chip;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tandora
