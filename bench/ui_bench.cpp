@@ -124,6 +124,38 @@ void PointerMove(benchmark::State& state) {
     CheckOnePaintEach(state, before);
 }
 
+// Image321MouseMove with the landing preview changing at every move: the
+// pointer jumps from spot to spot over both layouts, outside bets among them
+// (RED lights eighteen boxes, the next spot others), so each move repaints
+// the lit boxes it leaves and the ones it lights, besides the cursor chip.
+void PointerMovePreview(benchmark::State& state) {
+    ResetTable(true);
+    std::vector<QPoint> path;
+    // A move that goes nowhere paints nothing, so no point repeats the one before.
+    auto add = [&path](int player, int spot) {
+        const RectF cell = SpotRect(player, spot);
+        const QPoint p(int(cell.left) + 16, std::min(int(cell.top) + 22, 569));
+        if (path.empty() || path.back() != p) path.push_back(p);
+    };
+    for (int player : {1, 2})
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            add(player, spot);
+            // Every other move over an even-money box, the widest preview.
+            add(player, spot % 2 ? RedSpot : BlackSpot);
+        }
+    Window().Image321MouseMove(path.back().x(), path.back().y());
+    DeliverRepaint();
+    const long long before = gRig->tablePaints->count;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QPoint p = path[i];
+        i = i + 1 == path.size() ? 0 : i + 1;
+        Window().Image321MouseMove(p.x(), p.y());
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
+}
+
 // SetupTable: start state, BuildScene from the generated pictures (ten sprites
 // loaded and masked, the background, 314 layers) and the first full repaint.
 void Start(benchmark::State& state) {
@@ -271,6 +303,7 @@ int main(int argc, char** argv) {
     timed("tick_no_chips", TickNoChips);
     timed("tick_all_chips", TickAllChips);
     timed("pointer_move", PointerMove);
+    timed("pointer_move_preview", PointerMovePreview);
     timed("start", Start)->Unit(benchmark::kMillisecond);
     timed("settlement", Settlement);
     benchmark::RegisterBenchmark("click_at_tick", ClickAtTick)

@@ -10,7 +10,8 @@
 #              STARTS       starts of the game and of the bare window (default 15)
 #
 # Targets are ratios against a floor measured in the same run: a tick or a
-# pointer move against one full repaint of the table view, a spin against the
+# pointer move (also one that changes the landing preview at every move)
+# against one full repaint of the table view, a spin against the
 # sum of its intervals, start-up and memory against a bare window showing one
 # 640 x 600 image. The click call has an absolute target.
 set -euo pipefail
@@ -113,6 +114,7 @@ END {
     timed("tick_no_chips", "tick, no chip shown", "0.25")
     timed("tick_all_chips", "tick, 302 chips shown", "1.00")
     timed("pointer_move", "pointer move", "0.50")
+    timed("pointer_move_preview", "pointer move, preview", "0.50")
     timed("start", "SetupTable + BuildScene", "")
     timed("settlement", "settlement, both players", "")
     spin("spin_10_79", "spin 10/79, worst")

@@ -25,6 +25,34 @@ QRect PixelsOf(RectF r) {
                  QPoint(int(std::lround(r.right)) - 1, int(std::lround(r.bottom)) - 1));
 }
 
+// A frame `width` pixels wide just inside the rectangle.
+void FillFrame(QPainter& painter, const QRect& r, int width, const QColor& colour) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), colour);
+}
+
+// The ring round a chip's place, drawn once: smooth, dark outside so it shows
+// on the light print as on the felt.
+const QImage& RingPicture() {
+    static const QImage ring = [] {
+        constexpr int kSize = 2 * (10 + kRingReach);
+        QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        const QPointF centre(kSize / 2.0, kSize / 2.0);
+        p.setPen(QPen(kRingShadow, 1.5));
+        p.drawEllipse(centre, 11.8, 11.8);
+        p.setPen(QPen(kRing, 2));
+        p.drawEllipse(centre, 10.4, 10.4);
+        return image;
+    }();
+    return ring;
+}
+
 }  // namespace
 
 LandingPreview::LandingPreview(TableView& view) : view_(view) { view_.AddOverlay(this); }
@@ -91,26 +119,17 @@ void LandingPreview::Paint(QPainter& painter, const QRegion& area) const {
         if (!lit.test(std::size_t(n))) continue;
         const QRect box = PixelsOf(NumberBox(shown_.player, n));
         if (!area.intersects(box)) continue;
-        // A light wash and a bright frame: the tile keeps its colour.
-        painter.fillRect(box.adjusted(3, 3, -3, -3), kLitWash);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kLitEdge, 3));
-        painter.drawRect(QRectF(box).adjusted(2.5, 2.5, -1.5, -1.5));
-        painter.setPen(QPen(kLitInner, 1));
-        painter.drawRect(QRectF(box).adjusted(4.5, 4.5, -4.5, -4.5));
+        // A light wash and a bright frame: the tile keeps its colour. Plain
+        // rectangles, the painter's cheapest shapes.
+        painter.fillRect(box.adjusted(4, 4, -4, -4), kLitWash);
+        FillFrame(painter, box.adjusted(1, 1, -1, -1), 3, kLitEdge);
+        FillFrame(painter, box.adjusted(4, 4, -4, -4), 1, kLitInner);
     }
 
-    // The chip's place: a ring round the cell, dark outside so it shows on
-    // the light print as on the felt.
-    const QRectF cell = QRectF(PixelsOf(SpotRect(shown_.player, shown_.spot))).adjusted(0, 0, 1, 1);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kRingShadow, 1.5));
-    painter.drawEllipse(cell.center(), 11.8, 11.8);
-    painter.setPen(QPen(kRing, 2));
-    painter.drawEllipse(cell.center(), 10.4, 10.4);
-    painter.restore();
+    // The chip's place: a ring round the cell.
+    const QRect cell = PixelsOf(SpotRect(shown_.player, shown_.spot));
+    const QImage& ring = RingPicture();
+    painter.drawImage(cell.center() + QPoint(1, 1) - QPoint(ring.width() / 2, ring.height() / 2), ring);
 
     // The chip in hand stays in front of what is lit below it.
     const auto cursor = view_.Layer(CursorLayer);

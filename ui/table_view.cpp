@@ -264,8 +264,8 @@ void TableView::paintEvent(QPaintEvent* event) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
     if (overlays_.empty()) return;
+    // The painter is clipped to the event's region already.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setClipRegion(event->region());
     for (const Overlay* overlay : overlays_) {
         painter.save();
         overlay->Paint(painter, event->region());
