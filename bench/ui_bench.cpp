@@ -104,13 +104,9 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
 void TickNoChips(benchmark::State& state) { Tick(state, false); }
 void TickAllChips(benchmark::State& state) { Tick(state, true); }
 
-// Image321MouseMove along a path over player 1's layout, a few pixels a move
-// as a mouse sends them, and the repaint: the cursor chip moves each time.
-void PointerMove(benchmark::State& state) {
-    ResetTable(true);
-    std::vector<QPoint> path;
-    for (int x = 20; x < 230; x += 3) path.emplace_back(x, 100 + (x % 17));
-    for (int x = 229; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
+// Image321MouseMove to each point of the path in turn, round and round, each
+// with the repaint it causes.
+void MoveAlong(benchmark::State& state, const std::vector<QPoint>& path) {
     Window().Image321MouseMove(path.back().x(), path.back().y());
     DeliverRepaint();
     const long long before = gRig->tablePaints->count;
@@ -122,6 +118,16 @@ void PointerMove(benchmark::State& state) {
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
+}
+
+// Image321MouseMove along a path over player 1's layout, a few pixels a move
+// as a mouse sends them, and the repaint: the cursor chip moves each time.
+void PointerMove(benchmark::State& state) {
+    ResetTable(true);
+    std::vector<QPoint> path;
+    for (int x = 20; x < 230; x += 3) path.emplace_back(x, 100 + (x % 17));
+    for (int x = 229; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
+    MoveAlong(state, path);
 }
 
 // Image321MouseMove with the landing preview changing at every move: the
@@ -143,17 +149,7 @@ void PointerMovePreview(benchmark::State& state) {
             // Every other move over an even-money box, the widest preview.
             add(player, spot % 2 ? RedSpot : BlackSpot);
         }
-    Window().Image321MouseMove(path.back().x(), path.back().y());
-    DeliverRepaint();
-    const long long before = gRig->tablePaints->count;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QPoint p = path[i];
-        i = i + 1 == path.size() ? 0 : i + 1;
-        Window().Image321MouseMove(p.x(), p.y());
-        DeliverRepaint();
-    }
-    CheckOnePaintEach(state, before);
+    MoveAlong(state, path);
 }
 
 // SetupTable: start state, BuildScene from the generated pictures (ten sprites

@@ -20,7 +20,6 @@
 #include <exception>
 
 #include "model/bet_layout.h"
-#include "model/clear_bets.h"
 #include "model/random.h"
 #include "model/wheel.h"
 #include "pix_files.h"
@@ -386,15 +385,7 @@ void MainWindow::ShowSpinning() {
 
 void MainWindow::ClearBetsClick(int player) {
     if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
-    Guarded([&] {
-        Scene& scene = *tableView_;
-        scene.BeginSceneUpdate();
-        struct CloseBatch {
-            Scene& scene;
-            ~CloseBatch() { scene.EndSceneUpdate(); }
-        } closeBatch{scene};
-        ClearBets(*game_, player);
-    });
+    Guarded([&] { ClearPlayerBets(*game_, *tableView_, player); });
 }
 
 void MainWindow::TablePointerLeft() {

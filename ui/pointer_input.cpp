@@ -1,6 +1,7 @@
 #include "ui/pointer_input.h"
 
 #include "model/bet_layout.h"
+#include "model/clear_bets.h"
 #include "ui/table_view.h"
 
 namespace tandora {
@@ -24,6 +25,12 @@ int RefusedPlacement(const Game& game, Qt::MouseButton button, int x, int y) {
 void HideCursorChip(Scene& scene) {
     SceneBatch batch(scene);
     scene.SetLayerVisible(CursorLayer, false);
+}
+
+void ClearPlayerBets(Game& game, Scene& scene, int player) {
+    if (game.State().Spinning) return;
+    SceneBatch batch(scene);
+    ClearBets(game, player);
 }
 
 void Image321MouseMove(Game& /*game*/, Scene& scene, int x, int y) {
