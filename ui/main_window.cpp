@@ -357,7 +357,11 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
     // Enter comes from the keypad, with the keypad modifier.
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier) return false;
-    if (code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter) {
+    const bool spinKey = code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter;
+    // PLAY itself takes its keys as a button does: sunk while Space is held,
+    // one click for each fresh press, none for the repeats.
+    if (spinKey && target == playButton_) return false;
+    if (spinKey) {
         // Only a fresh press spins; the release and the repeats of a held key do nothing.
         if (press && !key->isAutoRepeat()) B_PlayClick();
         return true;

@@ -238,24 +238,36 @@ TEST(Keys, SpinFromAnywhereButAnEditedNameAndNeverOnARepeat) {
     }
 }
 
+void SendKey(QWidget* target, QEvent::Type type, int key, bool autoRepeat) {
+    QKeyEvent event(type, key, Qt::NoModifier, TextOf(key), autoRepeat);
+    QCoreApplication::sendEvent(target, &event);
+}
+
 TEST(Keys, OneFreshPressSpinsOnceHoweverLongTheKeyIsHeld) {
-    WindowRig rig{{.clock = true, .click = true}};
-    rig.Activate();
-    rig.play->setFocus();
-    QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
-    QCoreApplication::sendEvent(rig.play, &first);
-    ASSERT_TRUE(rig.State().Spinning);
-    // The ball stops while the key is still held; the repeats start nothing.
-    rig.window.spinTimer().SetEnabled(false);
-    while (rig.State().Spinning) rig.window.Timer1Timer();
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-        QCoreApplication::sendEvent(rig.play, &repeat);
+    for (const bool onPlay : {true, false}) {
+        SCOPED_TRACE(onPlay ? "PLAY focused" : "nothing focused");
+        WindowRig rig{{.clock = true, .click = true}};
+        rig.Activate();
+        QWidget* target = onPlay ? static_cast<QWidget*>(rig.play) : &rig.window;
+        target->setFocus();
+        int spins = 0;
+        // Held: a fresh press, then the repeats the keyboard sends, then the release.
+        SendKey(target, QEvent::KeyPress, Qt::Key_Space, false);
+        if (onPlay) {
+            EXPECT_TRUE(rig.play->isDown()) << "PLAY looks pressed while Space is held";
+        }
+        for (int i = 0; i < 5; ++i) {
+            spins += rig.State().Spinning;
+            rig.window.spinTimer().SetEnabled(false);
+            rig.State().Spinning = false;  // whatever started, stopped: a second start would show
+            SendKey(target, QEvent::KeyRelease, Qt::Key_Space, true);
+            SendKey(target, QEvent::KeyPress, Qt::Key_Space, true);
+        }
+        SendKey(target, QEvent::KeyRelease, Qt::Key_Space, false);
+        spins += rig.State().Spinning;
+        EXPECT_EQ(spins, 1) << "one spin for the one fresh press";
+        StopSpin(rig);
     }
-    EXPECT_FALSE(rig.State().Spinning);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
-    QCoreApplication::sendEvent(rig.play, &release);
-    EXPECT_FALSE(rig.State().Spinning) << "the release does not click PLAY";
 }
 
 TEST(Keys, ClearKeysTypeIntoANameBox) {
