@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/bet_layout.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 
 namespace tandora {
 namespace {
