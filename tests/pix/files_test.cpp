@@ -39,7 +39,7 @@ QStringList AllNames() {
     QStringList names;
     for (const Bitmap& b : Bitmaps()) names << QString::fromLatin1(b.name);
     for (int size : IconSizes()) names << QStringLiteral("tandora%1.png").arg(size);
-    names << QStringLiteral("sound7.wav");
+    names << QStringLiteral("sound7.wav") << QStringLiteral("drop.wav");
     names.sort();
     return names;
 }
@@ -159,6 +159,42 @@ TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
     ASSERT_FALSE(wave.samples.empty());
     EXPECT_LE(std::abs(wave.samples.front()), 328);
     EXPECT_LE(std::abs(wave.samples.back()), 328);
+}
+
+TEST(Drop, IsAShortUnclippedSoundUnlikeTheClick) {
+    const QByteArray bytes = ReadBytes(PixPath("drop.wav"));
+    ASSERT_GE(bytes.size(), 44);
+    EXPECT_EQ(bytes.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(U32(bytes, 4), static_cast<std::uint32_t>(bytes.size() - 8));
+    EXPECT_EQ(bytes.mid(8, 4), QByteArray("WAVE"));
+
+    const Wave drop = ReadWave(bytes);
+    ASSERT_TRUE(drop.dataFound);
+    EXPECT_EQ(drop.format, 1) << "PCM";
+    EXPECT_EQ(drop.bits, 16);
+    EXPECT_EQ(drop.blockAlign, drop.channels * 2);
+    EXPECT_EQ(drop.byteRate, drop.rate * drop.blockAlign);
+    ASSERT_GT(drop.rate, 0u);
+
+    // Long enough to be told from a click, over well before the next spin.
+    const double ms = 1000.0 * static_cast<double>(drop.samples.size()) / drop.rate;
+    EXPECT_GE(ms, 80.0);
+    EXPECT_LE(ms, 600.0);
+    const Wave click = ReadWave(ReadBytes(PixPath("sound7.wav")));
+    EXPECT_GT(drop.samples.size(), 4 * click.samples.size()) << "the drop must not sound like one more click";
+
+    int peak = 0;
+    for (int s : drop.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GE(peak, 32768 / 8) << "audible";
+    EXPECT_LT(peak, 32767) << "not clipped";
+    ASSERT_FALSE(drop.samples.empty());
+    EXPECT_LE(std::abs(drop.samples.front()), 328);
+    EXPECT_LE(std::abs(drop.samples.back()), 328);
+    // Still sounding after the first bounce: the ball settles, it does not just knock.
+    const std::size_t late = drop.samples.size() / 2;
+    int latePeak = 0;
+    for (std::size_t i = late; i < drop.samples.size(); ++i) latePeak = std::max(latePeak, std::abs(int{drop.samples[i]}));
+    EXPECT_GE(latePeak, 32768 / 100);
 }
 
 // Runs the picture program into pix/ of a fresh folder; true when it succeeded.
