@@ -16,7 +16,18 @@
 #include "model/ports.h"
 #include "model/table_geometry.h"
 
+class QPainter;
+
 namespace tandora {
+
+// Something drawn over the scene after its layers, which the hit test never
+// sees. It asks the view for a repaint of what it changes (update()).
+class TableOverlay {
+public:
+    virtual ~TableOverlay() = default;
+    // `area` bounds what is being repainted; the painter is clipped to it.
+    virtual void PaintOverlay(QPainter& painter, const QRect& area) = 0;
+};
 
 class TableView : public QWidget, public Scene {
     Q_OBJECT
@@ -35,6 +46,13 @@ public:
     void SetLayerVisible(int layer, bool shown) override;
     void SetLayerRect(int layer, RectF rect) override;
 
+    // Draws the layer in another rectangle than its own, until called with
+    // none. The layer's rectangle, which LayerAt and Layer() report, stays.
+    void SetLayerDrawnAt(int layer, std::optional<RectF> at);
+
+    // Painted over the scene in the order added; the view does not own them.
+    void AddOverlay(TableOverlay* overlay);
+
     // The highest layer whose rectangle holds the point, shown or hidden.
     std::optional<int> LayerAt(int x, int y) const;
 
@@ -51,6 +69,7 @@ public:
         RectF rect;
         bool shown = false;
         QRect pixels;  // the rectangle rounded to whole pixels, unclipped
+        QRect drawn;   // where it is drawn: pixels, or where SetLayerDrawnAt put it
     };
     std::optional<LayerState> Layer(int index) const;
     int LayerCount() const { return static_cast<int>(layers_.size()); }
@@ -91,6 +110,8 @@ private:
         RectF rect;
         QRect pixels;
         bool shown = false;
+        std::optional<QRect> drawnAt;
+        const QRect& Drawn() const { return drawnAt ? *drawnAt : pixels; }
     };
 
     bool ValidLayer(int layer) const;
@@ -99,6 +120,8 @@ private:
     std::optional<int> TopLayerAt(int x, int y, bool targetsOnly) const;
     void Touch(const LayerData& layer);  // its pixels need recomposing
     void Flush();
+    // Recomposes what changed and asks for its repaint; returns that region.
+    QRegion ComposeDirty();
     void Compose(QImage& target, const QRect& area) const;
     // Drops from the record the buttons no longer held; no button left, no record.
     void ForgetReleasedButtons(Qt::MouseButtons held);
@@ -112,6 +135,7 @@ private:
     int openBatches_ = 0;
     int repaintRequests_ = 0;
     std::vector<std::string> openedFiles_;
+    std::vector<TableOverlay*> overlays_;
 
     // The press-capture rule: the layer a left press recorded, and the
     // buttons pressed since then.
