@@ -25,9 +25,13 @@ class QLineEdit;
 namespace tandora {
 
 class ColourPanel;
+class NumberStrip;
 class PlayButton;
 class SdlClick;
 class SevenSegment;
+class SoundSwitch;
+class SpeakerButton;
+class SpinMoment;
 class TableView;
 
 class MainWindow : public QWidget, public Display, public Platform {
@@ -43,6 +47,11 @@ public:
         RandomSource* random = nullptr;
         Platform* platform = nullptr;
         Click* click = nullptr;
+        // Without a drop of its own, a window whose click was put in place
+        // drops silently.
+        Click* drop = nullptr;
+        // Where the sound switch is kept; empty for the user's own settings.
+        QString settingsFile = {};
     };
 
     // Where notices and error boxes go; by default the real modal boxes.
@@ -67,6 +76,10 @@ public:
     Game& game() { return *game_; }
     TableView& tableView() { return *tableView_; }
     QtSpinTimer& spinTimer() { return spinTimer_; }
+    SpinMoment& spinMoment() { return *spinMoment_; }
+    SoundSwitch& sounds() { return *sounds_; }
+    NumberStrip& numberStrip() { return *numberStrip_; }
+    SpeakerButton& speakerButton() { return *speakerButton_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -93,6 +106,7 @@ private:
     void BuildLeftPanel();
     void BuildRightPanel();
     void BuildPlayerControls(QFrame* panel, int player);
+    void BuildSpinMoment();
     // Place of a player's controls in the per-player arrays: player 2's
     // second, player 1's (and any other number's) first.
     static std::size_t Seat(int player) { return player == 2 ? 1 : 0; }
@@ -123,11 +137,16 @@ private:
     std::array<SevenSegment*, 2> winReadout_{};
     std::array<SevenSegment*, 2> balanceReadout_{};
     QLabel* creditLine_ = nullptr;
+    NumberStrip* numberStrip_ = nullptr;
+    SpeakerButton* speakerButton_ = nullptr;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;
+    std::unique_ptr<SdlClick> ownDrop_;
+    std::unique_ptr<SoundSwitch> sounds_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<SpinMoment> spinMoment_;
 };
 
 }  // namespace tandora

@@ -33,7 +33,7 @@ void SpinMoment::AfterTick(const GameState& state, std::uint32_t intervalMs) {
     for (int player : {1, 2}) {
         std::vector<int> spots;
         for (const WinningChip& chip : WinningChips(state, player)) spots.push_back(chip.spot);
-        wins_.Show(player, player == 1 ? state.Win1 : state.Win2, std::move(spots));
+        wins_.Show(player, state.Account(player).Win, std::move(spots));
     }
 }
 
