@@ -23,7 +23,8 @@ class TableView;
 class BallGlide : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kFrameMs = 16;
+    // Just under 60 frames a second.
+    static constexpr int kFrameMs = 17;
 
     explicit BallGlide(TableView& view, QObject* parent = nullptr);
 
