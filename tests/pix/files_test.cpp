@@ -130,8 +130,19 @@ Wave ReadWave(const QByteArray& bytes) {
     return wave;
 }
 
-TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
-    const QByteArray bytes = ReadBytes(PixPath("sound7.wav"));
+struct Sound {
+    const char* name;
+    double shortestMs, longestMs;
+    const char* why;
+};
+
+void PrintTo(const Sound& s, std::ostream* out) { *out << s.name; }
+
+class SoundFile : public ::testing::TestWithParam<Sound> {};
+
+TEST_P(SoundFile, IsAShortUnclippedSixteenBitPcmSound) {
+    const Sound& want = GetParam();
+    const QByteArray bytes = ReadBytes(PixPath(want.name));
     ASSERT_GE(bytes.size(), 44);
     EXPECT_EQ(bytes.left(4), QByteArray("RIFF"));
     EXPECT_EQ(U32(bytes, 4), static_cast<std::uint32_t>(bytes.size() - 8));
@@ -146,10 +157,9 @@ TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
     EXPECT_EQ(wave.blockAlign, wave.channels * 2);
     EXPECT_EQ(wave.byteRate, wave.rate * wave.blockAlign);
 
-    // A few milliseconds: over before the fastest next tick (10 ms) comes.
     const double ms = 1000.0 * static_cast<double>(wave.samples.size()) / wave.rate;
-    EXPECT_GE(ms, 1.0);
-    EXPECT_LE(ms, 8.0);
+    EXPECT_GE(ms, want.shortestMs) << want.why;
+    EXPECT_LE(ms, want.longestMs) << want.why;
 
     int peak = 0;
     for (int s : wave.samples) peak = std::max(peak, std::abs(s));
@@ -161,39 +171,22 @@ TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
     EXPECT_LE(std::abs(wave.samples.back()), 328);
 }
 
-TEST(Drop, IsAShortUnclippedSoundUnlikeTheClick) {
-    const QByteArray bytes = ReadBytes(PixPath("drop.wav"));
-    ASSERT_GE(bytes.size(), 44);
-    EXPECT_EQ(bytes.left(4), QByteArray("RIFF"));
-    EXPECT_EQ(U32(bytes, 4), static_cast<std::uint32_t>(bytes.size() - 8));
-    EXPECT_EQ(bytes.mid(8, 4), QByteArray("WAVE"));
+INSTANTIATE_TEST_SUITE_P(
+    Pix, SoundFile,
+    ::testing::Values(Sound{"sound7.wav", 1.0, 8.0, "a click is over before the fastest next tick (10 ms) comes"},
+                      Sound{"drop.wav", 80.0, 600.0, "the drop is heard as more than a click, and is over long before "
+                                                     "the next spin"}),
+    [](const ::testing::TestParamInfo<Sound>& info) { return info.index == 0 ? "Click" : "Drop"; });
 
-    const Wave drop = ReadWave(bytes);
-    ASSERT_TRUE(drop.dataFound);
-    EXPECT_EQ(drop.format, 1) << "PCM";
-    EXPECT_EQ(drop.bits, 16);
-    EXPECT_EQ(drop.blockAlign, drop.channels * 2);
-    EXPECT_EQ(drop.byteRate, drop.rate * drop.blockAlign);
-    ASSERT_GT(drop.rate, 0u);
-
-    // Long enough to be told from a click, over well before the next spin.
-    const double ms = 1000.0 * static_cast<double>(drop.samples.size()) / drop.rate;
-    EXPECT_GE(ms, 80.0);
-    EXPECT_LE(ms, 600.0);
+TEST(Drop, SettlesAfterItsFirstBounceUnlikeAClick) {
+    const Wave drop = ReadWave(ReadBytes(PixPath("drop.wav")));
     const Wave click = ReadWave(ReadBytes(PixPath("sound7.wav")));
+    ASSERT_TRUE(drop.dataFound && click.dataFound);
     EXPECT_GT(drop.samples.size(), 4 * click.samples.size()) << "the drop must not sound like one more click";
-
-    int peak = 0;
-    for (int s : drop.samples) peak = std::max(peak, std::abs(s));
-    EXPECT_GE(peak, 32768 / 8) << "audible";
-    EXPECT_LT(peak, 32767) << "not clipped";
-    ASSERT_FALSE(drop.samples.empty());
-    EXPECT_LE(std::abs(drop.samples.front()), 328);
-    EXPECT_LE(std::abs(drop.samples.back()), 328);
-    // Still sounding after the first bounce: the ball settles, it does not just knock.
-    const std::size_t late = drop.samples.size() / 2;
+    // Still sounding in its second half: the ball settles, it does not just knock.
     int latePeak = 0;
-    for (std::size_t i = late; i < drop.samples.size(); ++i) latePeak = std::max(latePeak, std::abs(int{drop.samples[i]}));
+    for (std::size_t i = drop.samples.size() / 2; i < drop.samples.size(); ++i)
+        latePeak = std::max(latePeak, std::abs(drop.samples[i]));
     EXPECT_GE(latePeak, 32768 / 100);
 }
 
