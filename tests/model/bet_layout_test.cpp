@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/game.h"
+#include "model/spot_coverage.h"
 #include "tests/support/fake_ports.h"
 #include "tests/model/rules.h"
 
@@ -164,6 +165,88 @@ TEST(Coverage, WorkedNumbers) {
     std::int32_t onFive = 0;
     for (int spot = 1; spot <= kSpotCount; ++spot) onFive += PayoutsFromSettlement()[5][spot];
     EXPECT_EQ(onFive, 180);
+}
+
+Numbers AsNumbers(const NumberSet& set) {
+    Numbers numbers;
+    for (int n = 0; n <= 36; ++n)
+        if (set.test(static_cast<std::size_t>(n))) numbers.insert(n);
+    return numbers;
+}
+
+TEST(Coverage, EverySpotCoversWhatItsPlaceOnTheGridAndTheSettlementSay) {
+    for (int spot = 1; spot <= kSpotCount; ++spot) {
+        const Numbers covered = AsNumbers(NumbersCovered(spot));
+        EXPECT_EQ(covered, CoverageFromGeometry(spot)) << "spot " << spot;
+        Numbers paid;
+        for (int n = 0; n <= 36; ++n)
+            if (PayoutsFromSettlement()[n][spot] > 0) paid.insert(n);
+        EXPECT_EQ(covered, paid) << "spot " << spot;
+    }
+}
+
+struct CoverageCase {
+    const char* kind;
+    int spot;
+    Numbers numbers;
+};
+
+TEST(Coverage, OneSpotOfEachKind) {
+    auto range = [](int from, int to, int step = 1) {
+        Numbers numbers;
+        for (int n = from; n <= to; n += step) numbers.insert(n);
+        return numbers;
+    };
+    const std::vector<CoverageCase> cases = {
+        {"zero", 1, {0}},
+        {"straight 17", 69, {17}},
+        {"split across 1-2", 4, {1, 2}},
+        {"split down 2-5", 12, {2, 5}},
+        {"street 34-36", 143, {34, 35, 36}},
+        {"corner 5-6-8-9", 26, {5, 6, 8, 9}},
+        {"six-line 31-36", 137, range(31, 36)},
+        {"2nd dozen", 72, range(13, 24)},
+        {"3rd column", 151, range(3, 36, 3)},
+        {"LOW", 8, range(1, 18)},
+        {"HIGH", 136, range(19, 36)},
+        {"EVEN", 34, range(2, 36, 2)},
+        {"ODD", 110, range(1, 35, 2)},
+        {"RED", 59, {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}},
+        {"BLACK", 85, {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35}},
+        {"no spot: 0", 0, {}},
+        {"no spot: 152", 152, {}},
+        {"no spot: -1", -1, {}},
+    };
+    for (const CoverageCase& c : cases) EXPECT_EQ(AsNumbers(NumbersCovered(c.spot)), c.numbers) << c.kind;
+}
+
+TEST(NumberBox, BoxesSitOnTheirCellsAndTileTheBlock) {
+    EXPECT_EQ(NumberBox(1, 0), (RectF{90, 10, 210, 50}));
+    EXPECT_EQ(NumberBox(1, 1), (RectF{90, 50, 130, 90}));
+    EXPECT_EQ(NumberBox(2, 36), (RectF{590, 490, 630, 530}));
+    for (int player : {1, 2}) {
+        const float shift = player == 2 ? 420.0f : 0.0f;
+        double area = 0;
+        for (int n = 0; n <= 36; ++n) {
+            SCOPED_TRACE(::testing::Message() << "player " << player << " number " << n);
+            const RectF box = NumberBox(player, n);
+            const RectF cell = SpotRect(player, StraightSpot[n]);
+            EXPECT_TRUE(box.left <= cell.left && cell.right <= box.right && box.top <= cell.top &&
+                        cell.bottom <= box.bottom)
+                << "the box holds the number's own cell";
+            EXPECT_TRUE(box.left >= 90 + shift && box.right <= 210 + shift && box.top >= 10 && box.bottom <= 530);
+            area += double(box.right - box.left) * double(box.bottom - box.top);
+            for (int m = 0; m < n; ++m) {
+                const RectF other = NumberBox(player, m);
+                EXPECT_FALSE(box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                             other.top < box.bottom)
+                    << "overlaps the box of " << m;
+            }
+        }
+        EXPECT_EQ(area, 120.0 * 520.0) << "the boxes fill the block without gaps";
+    }
+    EXPECT_EQ(NumberBox(1, 37), RectF{});
+    EXPECT_EQ(NumberBox(1, -1), RectF{});
 }
 
 TEST(SpotRect, EachSpotSitsOnItsCellInBothLayouts) {
