@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/bet_layout.h"
-#include "model/number_box.h"
+#include "model/spot_coverage.h"
 #include "model/table_geometry.h"
 #include "model/wheel.h"
 #include "tools/art_kit.h"
@@ -31,7 +31,7 @@ QPointF CellCentre(int player, int spot) {
 }
 
 QRectF BoxOf(int player, int number) {
-    const RectF r = NumberBoxRect(player, number);
+    const RectF r = NumberBox(player, number);
     return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
 }
 

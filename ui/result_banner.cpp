@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QWidget>
 
 namespace tandora {
 
@@ -38,8 +37,8 @@ void ResultBanner::Hide() {
 }
 
 void ResultBanner::Repaint() {
-    view_.update(kDisc);
-    view_.update(kBand);
+    view_.RepaintOverlay(kDisc);
+    view_.RepaintOverlay(kBand);
 }
 
 // The number with its colour and the first two texts above; the dozen and the
@@ -50,7 +49,7 @@ QStringList ResultBanner::BandLines() const {
     return {parts.mid(0, 3).join(kSeparator), parts.mid(3).join(kSeparator)};
 }
 
-void ResultBanner::PaintOverlay(QPainter& p, const QRect& area) {
+void ResultBanner::Paint(QPainter& p, const QRegion& area) const {
     if (!shown_) return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -14,13 +14,13 @@
 
 namespace tandora {
 
-class ResultBanner : public TableOverlay {
+class ResultBanner : public Overlay {
 public:
     // Where the two parts lie on the table.
     static constexpr QRect kDisc{322 - 36, 126 - 36, 72, 72};
     static constexpr QRect kBand{212, 234, 216, 52};
 
-    explicit ResultBanner(QWidget& view) : view_(view) {}
+    explicit ResultBanner(TableView& view) : view_(view) {}
 
     void Show(std::int32_t number, Rgb colour, const QString& line);
     void Hide();
@@ -31,12 +31,12 @@ public:
     const QString& Line() const { return line_; }
     QStringList BandLines() const;
 
-    void PaintOverlay(QPainter& painter, const QRect& area) override;
+    void Paint(QPainter& painter, const QRegion& area) const override;
 
 private:
     void Repaint();
 
-    QWidget& view_;
+    TableView& view_;
     bool shown_ = false;
     std::int32_t number_ = 0;
     Rgb colour_ = kGreen;

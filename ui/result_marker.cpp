@@ -1,9 +1,8 @@
 #include "ui/result_marker.h"
 
 #include <QPainter>
-#include <QWidget>
 
-#include "model/number_box.h"
+#include "model/spot_coverage.h"
 
 namespace tandora {
 
@@ -16,7 +15,7 @@ const QColor kLight(0xFF, 0xFF, 0xFF, 70);
 constexpr int kReach = 3;
 
 QRectF BoxOf(int player, std::int32_t number) {
-    const RectF r = NumberBoxRect(player, number);
+    const RectF r = NumberBox(player, number);
     return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
 }
 
@@ -41,14 +40,14 @@ QRect ResultMarker::Area(int player) const {
 
 void ResultMarker::Repaint() {
     for (int player : {1, 2})
-        if (const QRect a = Area(player); !a.isEmpty()) view_.update(a);
+        if (const QRect a = Area(player); !a.isEmpty()) view_.RepaintOverlay(a);
 }
 
-void ResultMarker::PaintOverlay(QPainter& p, const QRect& area) {
+void ResultMarker::Paint(QPainter& p, const QRegion& area) const {
     if (!number_) return;
     p.setRenderHint(QPainter::Antialiasing);
     for (int player : {1, 2}) {
-        if (!Area(player).intersects(area)) continue;
+        if (!area.intersects(Area(player))) continue;
         const QRectF box = BoxOf(player, *number_);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kGlow, 6));

@@ -12,9 +12,9 @@
 
 namespace tandora {
 
-class ResultMarker : public TableOverlay {
+class ResultMarker : public Overlay {
 public:
-    explicit ResultMarker(QWidget& view) : view_(view) {}
+    explicit ResultMarker(TableView& view) : view_(view) {}
 
     void Show(std::int32_t number);
     void Hide();
@@ -22,12 +22,12 @@ public:
     // What the mark covers on a player's layout; empty while hidden.
     QRect Area(int player) const;
 
-    void PaintOverlay(QPainter& painter, const QRect& area) override;
+    void Paint(QPainter& painter, const QRegion& area) const override;
 
 private:
     void Repaint();
 
-    QWidget& view_;
+    TableView& view_;
     std::optional<std::int32_t> number_;
 };
 

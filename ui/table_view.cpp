@@ -210,10 +210,6 @@ void TableView::SetLayerDrawnAt(int layer, std::optional<RectF> at) {
     if (openBatches_ == 0) ComposeDirty();
 }
 
-void TableView::AddOverlay(TableOverlay* overlay) {
-    if (overlay) overlays_.push_back(overlay);
-}
-
 std::optional<int> TableView::TopLayerAt(int x, int y, bool targetsOnly) const {
     const double px = x, py = y;
     for (int i = LayerCount() - 1; i >= 0; --i) {
@@ -254,6 +250,15 @@ void TableView::Compose(QImage& target, const QRect& area) const {
         if (l.shown) DrawPicture(target, l.picture, l.Drawn(), clip);
 }
 
+void TableView::AddOverlay(const Overlay* overlay) {
+    if (overlay) overlays_.push_back(overlay);
+}
+
+void TableView::RepaintOverlay(const QRegion& area) {
+    const QRegion inside = area & QRegion(rect());
+    if (!inside.isEmpty()) update(inside);
+}
+
 QImage TableView::ComposeFull() const {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     Compose(image, image.rect());
@@ -267,9 +272,9 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (overlays_.empty()) return;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setClipRegion(event->region());
-    for (TableOverlay* overlay : overlays_) {
+    for (const Overlay* overlay : overlays_) {
         painter.save();
-        overlay->PaintOverlay(painter, event->rect());
+        overlay->Paint(painter, event->region());
         painter.restore();
     }
 }

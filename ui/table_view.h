@@ -20,13 +20,13 @@ class QPainter;
 
 namespace tandora {
 
-// Something drawn over the scene after its layers, which the hit test never
-// sees. It asks the view for a repaint of what it changes (update()).
-class TableOverlay {
+// Something drawn over the scene's layers in the view's paint pass only: it
+// is no layer, so LayerAt, the reported layers and the frame never see it.
+class Overlay {
 public:
-    virtual ~TableOverlay() = default;
-    // `area` bounds what is being repainted; the painter is clipped to it.
-    virtual void PaintOverlay(QPainter& painter, const QRect& area) = 0;
+    virtual ~Overlay() = default;
+    // Paints what lies in the area (the painter is clipped to it).
+    virtual void Paint(QPainter& painter, const QRegion& area) const = 0;
 };
 
 class TableView : public QWidget, public Scene {
@@ -49,9 +49,6 @@ public:
     // Draws the layer in another rectangle than its own, until called with
     // none. The layer's rectangle, which LayerAt and Layer() report, stays.
     void SetLayerDrawnAt(int layer, std::optional<RectF> at);
-
-    // Painted over the scene in the order added; the view does not own them.
-    void AddOverlay(TableOverlay* overlay);
 
     // The highest layer whose rectangle holds the point, shown or hidden.
     std::optional<int> LayerAt(int x, int y) const;
@@ -81,6 +78,11 @@ public:
     const QImage& Frame() const { return frame_; }
     // The same picture composed afresh from the background and every shown layer.
     QImage ComposeFull() const;
+    // Overlays are painted in the order added, after the layers. The view
+    // does not own them; each lives as long as the view.
+    void AddOverlay(const Overlay* overlay);
+    // An overlay changed in the area: repaint it over the frame.
+    void RepaintOverlay(const QRegion& area);
     // Repaints asked for: one per closed outermost batch.
     int RepaintRequests() const { return repaintRequests_; }
     // The region the last repaint request covered.
@@ -135,7 +137,7 @@ private:
     int openBatches_ = 0;
     int repaintRequests_ = 0;
     std::vector<std::string> openedFiles_;
-    std::vector<TableOverlay*> overlays_;
+    std::vector<const Overlay*> overlays_;
 
     // The press-capture rule: the layer a left press recorded, and the
     // buttons pressed since then.

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QWidget>
 
 #include "model/bet_layout.h"
 
@@ -62,11 +61,11 @@ const std::vector<int>& WinMarker::Spots(int player) const {
 
 void WinMarker::Repaint(const Win& win, int player) {
     if (!win.amount) return;
-    view_.update(LabelRect(player));
-    for (int spot : win.spots) view_.update(RingRect(player, spot));
+    view_.RepaintOverlay(LabelRect(player));
+    for (int spot : win.spots) view_.RepaintOverlay(RingRect(player, spot));
 }
 
-void WinMarker::PaintOverlay(QPainter& p, const QRect& area) {
+void WinMarker::Paint(QPainter& p, const QRegion& area) const {
     p.setRenderHint(QPainter::Antialiasing);
     for (int player : {1, 2}) {
         const Win& win = wins_[std::size_t(player - 1)];
@@ -74,14 +73,14 @@ void WinMarker::PaintOverlay(QPainter& p, const QRect& area) {
         p.setBrush(Qt::NoBrush);
         for (int spot : win.spots) {
             const QRect ring = RingRect(player, spot);
-            if (!ring.intersects(area)) continue;
+            if (!area.intersects(ring)) continue;
             p.setPen(QPen(QColor(0xFF, 0xD7, 0x00, 120), 4));
             p.drawEllipse(QRectF(ring).adjusted(2, 2, -2, -2));
             p.setPen(QPen(kGold, 2));
             p.drawEllipse(QRectF(ring).adjusted(2, 2, -2, -2));
         }
         const QRect label = LabelRect(player);
-        if (!label.intersects(area)) continue;
+        if (!area.intersects(label)) continue;
         p.setPen(QPen(kGold, 1.5));
         p.setBrush(kBack);
         p.drawRoundedRect(QRectF(label).adjusted(1, 1, -1, -1), 8, 8);

@@ -14,9 +14,9 @@
 
 namespace tandora {
 
-class WinMarker : public TableOverlay {
+class WinMarker : public Overlay {
 public:
-    explicit WinMarker(QWidget& view) : view_(view) {}
+    explicit WinMarker(TableView& view) : view_(view) {}
 
     // A return of 0 or less shows nothing for that player.
     void Show(int player, std::int32_t amount, std::vector<int> winningSpots);
@@ -27,7 +27,7 @@ public:
     // Where the return is written for a player.
     static QRect LabelRect(int player);
 
-    void PaintOverlay(QPainter& painter, const QRect& area) override;
+    void Paint(QPainter& painter, const QRegion& area) const override;
 
 private:
     struct Win {
@@ -37,7 +37,7 @@ private:
     void Repaint(const Win& win, int player);
     static QRect RingRect(int player, int spot);
 
-    QWidget& view_;
+    TableView& view_;
     std::array<Win, 2> wins_;
 };
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/bet_layout.h"
-#include "model/number_box.h"
+#include "model/spot_coverage.h"
 #include "model/result_line.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
@@ -118,7 +118,7 @@ struct Rig {
 
 // The middle of the left edge of a number's marker frame.
 QPoint MarkPoint(int player, std::int32_t number) {
-    const RectF box = NumberBoxRect(player, number);
+    const RectF box = NumberBox(player, number);
     return {int(box.left) + 1, int((box.top + box.bottom) / 2)};
 }
 
@@ -154,7 +154,7 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
     ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(0));
     const QImage table = rig.Table();
     for (int player : {1, 2}) {
-        const RectF zero = NumberBoxRect(player, 0);
+        const RectF zero = NumberBox(player, 0);
         // Both ends of the wide box are framed.
         EXPECT_EQ(table.pixel(int(zero.left) + 1, 30), kMarkGold) << player;
         EXPECT_EQ(table.pixel(int(zero.right) - 2, 30), kMarkGold) << player;
