@@ -7,7 +7,7 @@
 
 #include "model/bet_layout.h"
 #include "model/game.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
 #include "tests/model/rules.h"
 
 namespace tandora {
