@@ -3,30 +3,47 @@
 // wall time from the press of PLAY to the end of the stop tick, against the
 // sum of the intervals that timed its ticks. Each tick repaints as in play.
 //
+// The ball glides between ticks as in play; each case also runs with the glide
+// switched off, and the window thread's CPU time of both tells what the glide
+// costs per second of spin.
+//
 // Usage: tandora_spin_timing [runs per case, default 1]
 // Prints one line per spin and "RESULT <name> <value>" lines: per case the
-// median and the worst ratio of wall time to the sum of intervals, and the
-// ratio of the same schedule on a bare QTimer that does nothing else.
+// median and the worst ratio of wall time to the sum of intervals with the
+// glide, the same without it, the ratio of the same schedule on a bare QTimer
+// that does nothing else, and the glide's share of a core.
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/median.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
+#include "ui/ball_glide.h"
+#include "ui/spin_moment.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the calling thread, the window's.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The intervals that time the ticks of a spin, by the spin's rule.
 std::vector<std::uint32_t> SpinIntervals(std::uint32_t start, std::int32_t divisor) {
@@ -88,8 +105,13 @@ int main(int argc, char** argv) {
         for (std::uint32_t i : intervals) sumMs += i;
         const std::string name = "spin_" + std::to_string(c.start) + "_" + std::to_string(c.divisor);
 
-        std::vector<double> ratios;
-        for (int run = 0; run < runs; ++run) {
+        struct Spin {
+            double ratio, cpuShare, framesPerSecond;
+        };
+        // One spin with the glide on or off; none when it went wrong.
+        auto spin = [&](bool glide, int run) -> std::optional<Spin> {
+            window.spinMoment().glide().SetEnabled(glide);
+            const long framesBefore = window.spinMoment().glide().Frames();
             std::vector<Clock::time_point> ticks;
             QEventLoop loop;
             // Connected after the window's own handler, so it sees each tick done.
@@ -100,9 +122,11 @@ int main(int argc, char** argv) {
             QTimer::singleShot(120000, &loop, &QEventLoop::quit);
 
             rig.random.Force(std::int32_t(c.start), c.divisor);
+            const double cpuBefore = ThreadCpuMs();
             const Clock::time_point pressed = Clock::now();
             window.B_PlayClick();
             loop.exec();
+            const double cpuMs = ThreadCpuMs() - cpuBefore;
             QObject::disconnect(connection);
 
             if (window.game().State().Spinning || ticks.size() != intervals.size()) {
@@ -111,7 +135,7 @@ int main(int argc, char** argv) {
                 ok = false;
                 window.spinTimer().SetEnabled(false);
                 window.game().State().Spinning = false;
-                continue;
+                return std::nullopt;
             }
             // How much later than its interval each tick ended, after the last.
             double worstLate = 0, totalLate = 0;
@@ -122,15 +146,42 @@ int main(int argc, char** argv) {
                 totalLate += late;
             }
             const double wallMs = Ms(ticks.back() - pressed);
-            ratios.push_back(wallMs / sumMs);
-            std::printf("%s run %d: %zu ticks, wall %.2f ms, sum of intervals %.0f ms, ratio %.4f, "
-                        "mean lateness %.3f ms, worst %.3f ms\n",
-                        name.c_str(), run + 1, ticks.size(), wallMs, sumMs, wallMs / sumMs,
-                        totalLate / double(ticks.size()), worstLate);
+            const double frames = double(window.spinMoment().glide().Frames() - framesBefore);
+            std::printf("%s run %d, glide %s: %zu ticks, wall %.2f ms, sum of intervals %.0f ms, ratio %.4f, "
+                        "mean lateness %.3f ms, worst %.3f ms, window thread CPU %.1f ms (%.2f%% of the spin), "
+                        "%.0f glide frames\n",
+                        name.c_str(), run + 1, glide ? "on" : "off", ticks.size(), wallMs, sumMs, wallMs / sumMs,
+                        totalLate / double(ticks.size()), worstLate, cpuMs, 100 * cpuMs / wallMs, frames);
             std::fflush(stdout);
             // Lets the last repaint go out before the next spin.
             QCoreApplication::processEvents();
+            return Spin{wallMs / sumMs, cpuMs / wallMs, frames / (wallMs / 1000)};
+        };
+
+        std::vector<double> ratios, shares, plainRatios, plainShares, framesPerSecond;
+        for (int run = 0; run < runs; ++run) {
+            if (const auto on = spin(true, run)) {
+                ratios.push_back(on->ratio);
+                shares.push_back(on->cpuShare);
+                framesPerSecond.push_back(on->framesPerSecond);
+            }
+            if (const auto off = spin(false, run)) {
+                plainRatios.push_back(off->ratio);
+                plainShares.push_back(off->cpuShare);
+            }
         }
+        window.spinMoment().glide().SetEnabled(true);
+        if (!plainRatios.empty()) {
+            std::printf("RESULT %s_noglide_ratio %.5f\n", name.c_str(), tandora::Median(plainRatios));
+            std::printf("RESULT %s_thread_cpu_share_noglide %.5f\n", name.c_str(), tandora::Median(plainShares));
+        }
+        if (!shares.empty()) {
+            std::printf("RESULT %s_thread_cpu_share %.5f\n", name.c_str(), tandora::Median(shares));
+            std::printf("RESULT %s_glide_frames_per_s %.1f\n", name.c_str(), tandora::Median(framesPerSecond));
+        }
+        if (!shares.empty() && !plainShares.empty())
+            std::printf("RESULT %s_glide_cpu_share %.5f\n", name.c_str(),
+                        tandora::Median(shares) - tandora::Median(plainShares));
         if (ratios.empty()) continue;
         std::printf("RESULT %s_ratio %.5f\n", name.c_str(), tandora::Median(ratios));
         std::printf("RESULT %s_worst_ratio %.5f\n", name.c_str(), *std::max_element(ratios.begin(), ratios.end()));

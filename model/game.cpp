@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/bet_layout.h"
+#include "model/paying_spots.h"
 #include "model/wheel.h"
 
 namespace tandora {
@@ -171,38 +172,11 @@ void Game::SpinTick() {
 
 void Game::SettlePlayer(int player) {
     if (!IsPlayer(player)) return;
-    const std::int32_t n = state_.ResultNumber;
     const auto& stakes = state_.Stakes;
     auto stakeOn = [&](int spot) -> std::int64_t { return stakes[LayerOfSpot(player, spot)]; };
 
     std::int64_t win = 0;
-    if (n >= 0 && n < kPocketCount) {
-        if (n > 0) win += 2 * stakeOn(state_.ResultColor == kRed ? RedSpot : BlackSpot);
-        if (n > 0) win += 2 * stakeOn(state_.HighLowText == "LOW" ? LowSpot : HighSpot);
-        if (n > 0) win += 2 * stakeOn(state_.OddEvenText == "EVEN" ? EvenSpot : OddSpot);
-
-        if (state_.DozenText == "1st dozen") win += 3 * stakeOn(DozenSpots[0]);
-        if (state_.DozenText == "2nd dozen") win += 3 * stakeOn(DozenSpots[1]);
-        if (state_.DozenText == "3rd dozen") win += 3 * stakeOn(DozenSpots[2]);
-
-        if (state_.ColumnText == "1st column") win += 3 * stakeOn(ColumnSpots[0]);
-        if (state_.ColumnText == "2nd column") win += 3 * stakeOn(ColumnSpots[1]);
-        if (state_.ColumnText == "3rd column") win += 3 * stakeOn(ColumnSpots[2]);
-
-        const int numberRow = (n - 1) / 3;
-        if (n > 0) win += 12 * stakeOn(StreetSpot[numberRow]);
-        if (n > 0 && n < 34) win += 6 * stakeOn(SixLineSpot[numberRow]);
-        if (n > 3) win += 6 * stakeOn(SixLineSpot[numberRow - 1]);
-
-        win += 36 * stakeOn(StraightSpot[n]);
-
-        if (n > 0) {
-            for (const auto* table : {&SplitBelow, &SplitAbove, &SplitLeft, &SplitRight})
-                if ((*table)[n] > 0) win += 18 * stakeOn((*table)[n]);
-            for (const auto* table : {&CornerUpLeft, &CornerUpRight, &CornerDownLeft, &CornerDownRight})
-                if ((*table)[n] > 0) win += 9 * stakeOn((*table)[n]);
-        }
-    }
+    for (const PayingSpot& paid : PayingSpots(state_)) win += paid.multiplier * stakeOn(paid.spot);
 
     const PlayerAccount account = state_.Account(player);
     account.Win = AddSaturated(0, win);

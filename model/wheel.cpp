@@ -12,8 +12,10 @@ Rgb PocketColour(int pocket) {
     return pocket % 2 == 1 ? kBlack : kRed;
 }
 
-RectF BallRect(int pocket) {
-    const double theta = pocket * (360.0 / kPocketCount) * (std::numbers::pi / 180.0);
+RectF BallRect(int pocket) { return BallRectAt(pocket); }
+
+RectF BallRectAt(double position) {
+    const double theta = position * (360.0 / kPocketCount) * (std::numbers::pi / 180.0);
     const double left = kBallPathLeft + kBallPathRadius * std::sin(theta);
     const double top = kBallPathTop - kBallPathRadius * std::cos(theta);
     return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + kBallSize),

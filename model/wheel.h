@@ -28,6 +28,9 @@ Rgb PocketColour(int pocket);
 // Where the ball is drawn for a pocket (kBallSize square, on the path of
 // table_geometry.h).
 RectF BallRect(int pocket);
+// The same for a place on the ring between pockets: position 2.5 is half way
+// from pocket 2 to pocket 3. BallRect(p) is BallRectAt(p).
+RectF BallRectAt(double position);
 
 // interval / divisor, an exact half to the even neighbour, at least 1.
 std::uint32_t SpinStep(std::uint32_t interval, std::int32_t divisor);

@@ -11,9 +11,11 @@
 #
 # Targets are ratios against a floor measured in the same run: a tick or a
 # pointer move (also one that changes the landing preview at every move)
-# against one full repaint of the table view, a spin against the
-# sum of its intervals, start-up and memory against a bare window showing one
-# 640 x 600 image. The click call has an absolute target.
+# against one full repaint of the table view, a spin (with the ball gliding
+# between ticks) against the sum of its intervals, start-up and memory against
+# a bare window showing one 640 x 600 image. The click call has an absolute
+# target, and so has the glide: its CPU per second of spin as a share of one
+# core.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-bench}
@@ -110,6 +112,14 @@ function spin(key, label,    r, w) {
     if (have[key "_bare_ratio"]) printf "ratio %s on a bare QTimer: %.4f\n", key, v[key "_bare_ratio"]
     row(label, sprintf("%.0f ms", w * v[key "_sum_ms"]), v[key "_sum_ms"] " ms", sprintf("%.4f", w), "<= 1.02", verdict(w <= 1.02))
 }
+function glide(key, label,    g) {
+    if (!have[key "_glide_cpu_share"]) { row(label, "missing", "", "", "<= 0.10", "missing"); return }
+    g = v[key "_glide_cpu_share"]
+    printf "figure %s glide: window thread CPU %.2f%% of the spin with the glide, %.2f%% without; %.0f glide frames a second\n", key, 100 * v[key "_thread_cpu_share"], 100 * v[key "_thread_cpu_share_noglide"], v[key "_glide_frames_per_s"]
+    printf "ratio %s glide CPU per second of spin: %.4f of a core (target <= 0.10)\n", key, g
+    if (have[key "_noglide_ratio"]) printf "ratio %s wall / sum of intervals without the glide: %.4f\n", key, v[key "_noglide_ratio"]
+    row(label, sprintf("%.2f%%", 100 * v[key "_thread_cpu_share"]), sprintf("%.2f%%", 100 * v[key "_thread_cpu_share_noglide"]), sprintf("%.4f", g), "<= 0.10", verdict(g <= 0.10))
+}
 END {
     timed("tick_no_chips", "tick, no chip shown", "0.25")
     timed("tick_all_chips", "tick, 302 chips shown", "1.00")
@@ -117,8 +127,10 @@ END {
     timed("pointer_move_preview", "pointer move, preview", "0.50")
     timed("start", "SetupTable + BuildScene", "")
     timed("settlement", "settlement, both players", "")
-    spin("spin_10_79", "spin 10/79, worst")
-    spin("spin_29_25", "spin 29/25, worst")
+    spin("spin_10_79", "spin 10/79 + glide, worst")
+    spin("spin_29_25", "spin 29/25 + glide, worst")
+    glide("spin_10_79", "glide CPU, spin 10/79")
+    glide("spin_29_25", "glide CPU, spin 29/25")
     if (have["startup_game_ms"] && have["startup_bare_ms"]) {
         r = v["startup_game_ms"] / v["startup_bare_ms"]
         printf "figure startup: game %s, bare window %s to the first painted frame (medians)\n", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_ms"], "ms")

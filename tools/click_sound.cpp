@@ -1,27 +1,12 @@
 #include "tools/click_sound.h"
 
-#include <QtEndian>
-#include <algorithm>
+#include "tools/wave_file.h"
+
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <vector>
 
 namespace tandora::art {
-namespace {
-
-void PutU16(QByteArray& out, std::uint16_t v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-void PutU32(QByteArray& out, std::uint32_t v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-}  // namespace
 
 QByteArray ClickWave() {
     // About 4.5 ms: short enough to stay separate at ten clicks in 100 ms.
@@ -43,28 +28,7 @@ QByteArray ClickWave() {
         wave[static_cast<std::size_t>(i)] = envelope * tone;
     }
     // Half of full scale at the peak: clear over the game, never harsh.
-    double peak = 0;
-    for (double v : wave) peak = std::max(peak, std::abs(v));
-    std::vector<std::int16_t> samples;
-    for (double v : wave) samples.push_back(static_cast<std::int16_t>(std::lround(v / peak * 0.5 * 32767)));
-
-    const std::uint32_t dataBytes = kSamples * 2;
-    QByteArray out;
-    out.append("RIFF", 4);
-    PutU32(out, 36 + dataBytes);
-    out.append("WAVE", 4);
-    out.append("fmt ", 4);
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // mono
-    PutU32(out, kClickSampleRate);
-    PutU32(out, kClickSampleRate * 2);
-    PutU16(out, 2);
-    PutU16(out, 16);
-    out.append("data", 4);
-    PutU32(out, dataBytes);
-    for (std::int16_t s : samples) PutU16(out, static_cast<std::uint16_t>(s));
-    return out;
+    return WaveFile(wave, kClickSampleRate, 0.5);
 }
 
 }  // namespace tandora::art

@@ -1,4 +1,4 @@
-// Paints every picture of pix/ and writes the click sound.
+// Paints every picture of pix/ and writes the sounds.
 // Usage: tandora_paint <output folder>
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include "pix_files.h"
 
 #include "tools/click_sound.h"
+#include "tools/drop_sound.h"
 #include "tools/sprite_art.h"
 #include "tools/table_art.h"
 #include "tools/wheel_art.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         if (k == 1) ok = Save(chip.mask, dir, pix::kChipMask, "bmp") && ok;
     }
     ok = SaveBytes(ClickWave(), dir, pix::kClickSound) && ok;
+    ok = SaveBytes(DropWave(), dir, pix::kDropSound) && ok;
     for (int size : pix::kIconSizes) ok = Save(PaintIcon(size), dir, name(pix::IconPicture(size)), "png") && ok;
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/bet_layout.h"
+#include "model/spot_coverage.h"
 #include "model/table_geometry.h"
 #include "model/wheel.h"
 #include "tools/art_kit.h"
@@ -27,6 +28,11 @@ constexpr double kNumberBox = 40, kEvenMoneyBox = 80, kDozenBox = 160;
 QPointF CellCentre(int player, int spot) {
     const RectF r = SpotRect(player, spot);
     return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0};
+}
+
+QRectF BoxOf(int player, int number) {
+    const RectF r = NumberBox(player, number);
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
 }
 
 Rgb NumberColour(int number) {
@@ -137,7 +143,7 @@ void PaintLayout(QPainter& p, int player) {
     // Zero spans the top of the number block.
     {
         const QPointF c = CellCentre(player, ZeroSpot);
-        const QRectF box(ox + kBlockLeft, kZeroTop, kBlockRight - kBlockLeft, kBlockTop - kZeroTop);
+        const QRectF box = BoxOf(player, 0);
         PaintTile(p, box, NumberColour(0), 4, 9);
         p.setFont(Font(kSans, 19, true));
         DrawCentredText(p, c, QStringLiteral("0"), kInk, QColor(0, 0, 0, 140));
@@ -147,7 +153,7 @@ void PaintLayout(QPainter& p, int player) {
     p.setFont(Font(kSans, 16, true));
     for (int n = 1; n <= 36; ++n) {
         const QPointF c = CellCentre(player, StraightSpot[n]);
-        const QRectF box(c.x() - kNumberBox / 2, c.y() - kNumberBox / 2, kNumberBox, kNumberBox);
+        const QRectF box = BoxOf(player, n);
         PaintTile(p, box, NumberColour(n), 4, 5);
         DrawCentredText(p, c, QString::number(n), kInk, QColor(0, 0, 0, 150));
     }

@@ -62,8 +62,6 @@ const SdlApi* LoadSdl() {
     return api;
 }
 
-// One channel for the click: playing on it again cuts the last click short.
-constexpr int kChannel = 0;
 // About 12 ms at 44.1 kHz, so a click follows its tick closely.
 constexpr int kBufferFrames = 512;
 
@@ -76,7 +74,8 @@ std::mutex& SdlMutex() {
 
 }  // namespace
 
-SdlClick::SdlClick(std::string wavPath, Opening when) : path_(std::move(wavPath)) {
+// Playing on its channel again cuts the last sound short.
+SdlClick::SdlClick(std::string wavPath, Opening when, int channel) : path_(std::move(wavPath)), channel_(channel) {
     if (when == Opening::Now) StartOpening();
 }
 
@@ -88,7 +87,7 @@ SdlClick::~SdlClick() {
     if (opener_.joinable()) opener_.join();
     std::lock_guard lock(SdlMutex());
     if (audioOpen_) {
-        sdl_->HaltChannel(kChannel);
+        sdl_->HaltChannel(channel_);
         if (chunk_) sdl_->FreeChunk(chunk_);
         sdl_->CloseAudio();
     }
@@ -136,13 +135,13 @@ void SdlClick::PlayClick() {
     if (!Ready()) return;
     std::unique_lock lock(SdlMutex(), std::try_to_lock);
     if (!lock.owns_lock()) return;
-    sdl_->PlayChannelTimed(kChannel, chunk_, 0, -1);
+    sdl_->PlayChannelTimed(channel_, chunk_, 0, -1);
 }
 
 bool SdlClick::Playing() const {
     if (!Ready()) return false;
     std::lock_guard lock(SdlMutex());
-    return sdl_->Playing(kChannel) != 0;
+    return sdl_->Playing(channel_) != 0;
 }
 
 }  // namespace tandora

@@ -25,7 +25,8 @@ public:
     // StartOpening(), so that a program can open the sound once its window is
     // up; loading the sound libraries alongside the start delays the first frame.
     enum class Opening { Now, Later };
-    explicit SdlClick(std::string wavPath, Opening when = Opening::Now);
+    // Each sound plays on a channel of its own, so one never cuts the other short.
+    explicit SdlClick(std::string wavPath, Opening when = Opening::Now, int channel = 0);
     ~SdlClick() override;
     SdlClick(const SdlClick&) = delete;
     SdlClick& operator=(const SdlClick&) = delete;
@@ -50,6 +51,7 @@ private:
     void Open();
 
     const std::string path_;
+    const int channel_;
     std::atomic<State> state_{State::Opening};
     // Written by the opening thread before it settles.
     const SdlApi* sdl_ = nullptr;  // null: SDL2_mixer could not be loaded

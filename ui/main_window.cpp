@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cmath>
@@ -30,7 +31,11 @@
 #include "ui/look.h"
 #include "ui/play_button.h"
 #include "ui/pointer_input.h"
+#include "ui/number_strip.h"
 #include "ui/seven_segment.h"
+#include "ui/sound_switch.h"
+#include "ui/speaker_button.h"
+#include "ui/spin_moment.h"
 #include "ui/table_view.h"
 
 #ifndef TANDORA_VERSION
@@ -152,9 +157,17 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     if (!parts.click)
         ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/" + pix::kClickSound,
                                                SdlClick::Opening::Later);
-    game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_,
-                                             parts.click ? *parts.click : *ownClick_,
+    if (!parts.drop && !parts.click)
+        ownDrop_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/" + pix::kDropSound,
+                                              SdlClick::Opening::Later, 1);
+    static struct : Click {
+        void PlayClick() override {}
+    } silence;
+    Click& drop = parts.drop ? *parts.drop : ownDrop_ ? *ownDrop_ : static_cast<Click&>(silence);
+    sounds_ = std::make_unique<SoundSwitch>(parts.click ? *parts.click : *ownClick_, drop, parts.settingsFile);
+    game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_, *sounds_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
+    BuildSpinMoment();
 
     connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
@@ -176,6 +189,23 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildSpinMoment() {
+    numberStrip_ = new NumberStrip(rightPanel_);
+    numberStrip_->setObjectName(QStringLiteral("numberStrip"));
+    numberStrip_->setGeometry(2, 450, 76, 118);
+
+    speakerButton_ = new SpeakerButton(leftPanel_);
+    speakerButton_->setObjectName(QStringLiteral("speakerButton"));
+    speakerButton_->setGeometry(4, 540, 24, 22);
+    speakerButton_->setChecked(sounds_->Muted());
+    connect(speakerButton_, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
+    // M anywhere in the window; typed into a name box it stays a letter.
+    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
+    connect(mute, &QShortcut::activated, speakerButton_, &QAbstractButton::toggle);
+
+    spinMoment_ = std::make_unique<SpinMoment>(*tableView_, *numberStrip_, *sounds_);
+}
 
 void MainWindow::BuildLeftPanel() {
     resultNumber_ = MakeReadOut(leftPanel_, "VrNum1", {20, 8, 41, 26},
@@ -323,11 +353,12 @@ void MainWindow::FormActivate() {
     // the sound libraries holds the dynamic loader's lock, and the painter
     // starting its worker threads for the first frame waited on it. Should no
     // paint come, it opens a little later all the same.
-    if (ownClick_) QTimer::singleShot(kClickOpeningLatestMs, this, &MainWindow::StartOpeningClick);
+    if (ownClick_ || ownDrop_) QTimer::singleShot(kClickOpeningLatestMs, this, &MainWindow::StartOpeningClick);
 }
 
 void MainWindow::StartOpeningClick() {
     if (ownClick_) ownClick_->StartOpening();
+    if (ownDrop_) ownDrop_->StartOpening();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -374,7 +405,11 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
 }
 
 void MainWindow::B_PlayClick() {
-    Guarded([this] { game_->StartSpin(); });
+    Guarded([this] {
+        const bool wasSpinning = game_->State().Spinning;
+        game_->StartSpin();
+        if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted();
+    });
     ShowSpinning();
 }
 
@@ -403,8 +438,10 @@ void MainWindow::Timer1Timer() {
         Scene& scene = *tableView_;
         // The batch is closed even when the tick fails, so later batches still repaint.
         SceneBatch batch(scene);
+        const bool wasSpinning = game_->State().Spinning;
         game_->SpinTick();
         scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
+        if (wasSpinning) spinMoment_->AfterTick(game_->State(), spinTimer_.Interval());
     });
     if (!game_->State().Spinning) ShowSpinning();
 }
@@ -433,6 +470,8 @@ void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
 
 void MainWindow::ShowTotalStake(int player, std::int32_t value) {
     stakeReadout_[Seat(player)]->setValue(value);
+    // Shown after every chip put down or taken off, and only then.
+    if (spinMoment_) spinMoment_->ChipsChanged();
 }
 
 void MainWindow::ShowWin(int player, std::int32_t value) {

@@ -29,9 +29,13 @@ namespace tandora {
 class ChipInHand;
 class ColourPanel;
 class LandingPreview;
+class NumberStrip;
 class PlayButton;
 class SdlClick;
 class SevenSegment;
+class SoundSwitch;
+class SpeakerButton;
+class SpinMoment;
 class TableView;
 
 class MainWindow : public QWidget, public Display, public Platform {
@@ -50,6 +54,11 @@ public:
         RandomSource* random = nullptr;
         Platform* platform = nullptr;
         Click* click = nullptr;
+        // Without a drop of its own, a window whose click was put in place
+        // drops silently.
+        Click* drop = nullptr;
+        // Where the sound switch is kept; empty for the user's own settings.
+        QString settingsFile = {};
     };
 
     // Where notices and error boxes go; by default the real modal boxes.
@@ -76,6 +85,10 @@ public:
     QtSpinTimer& spinTimer() { return spinTimer_; }
     const LandingPreview& landingPreview() const { return *landingPreview_; }
     const ChipInHand& chipInHand() const { return *chipInHand_; }
+    SpinMoment& spinMoment() { return *spinMoment_; }
+    SoundSwitch& sounds() { return *sounds_; }
+    NumberStrip& numberStrip() { return *numberStrip_; }
+    SpeakerButton& speakerButton() { return *speakerButton_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -112,6 +125,7 @@ private:
     void BuildLeftPanel();
     void BuildRightPanel();
     void BuildPlayerControls(QFrame* panel, int player);
+    void BuildSpinMoment();
     // Place of a player's controls in the per-player arrays: player 2's
     // second, player 1's (and any other number's) first.
     static std::size_t Seat(int player) { return player == 2 ? 1 : 0; }
@@ -149,11 +163,16 @@ private:
     QLabel* creditLine_ = nullptr;
     std::unique_ptr<LandingPreview> landingPreview_;
     std::unique_ptr<ChipInHand> chipInHand_;
+    NumberStrip* numberStrip_ = nullptr;
+    SpeakerButton* speakerButton_ = nullptr;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;
+    std::unique_ptr<SdlClick> ownDrop_;
+    std::unique_ptr<SoundSwitch> sounds_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<SpinMoment> spinMoment_;
 };
 
 }  // namespace tandora

@@ -122,7 +122,7 @@ void TableView::BuildScene(const std::string& exeFolder) {
     // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
     layers_.assign(kLayerCount, LayerData{});
     auto put = [&](int layer, int sprite, RectF rect, bool shown) {
-        layers_[layer] = LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown};
+        layers_[layer] = LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown, std::nullopt};
     };
     put(BallLayer, 0, BallRect(0), true);
     for (int player : {1, 2})
@@ -147,17 +147,21 @@ void TableView::EndSceneUpdate() {
     if (--openBatches_ == 0) Flush();
 }
 
-void TableView::Flush() {
+QRegion TableView::ComposeDirty() {
     const QRegion area = dirty_ & QRegion(rect());
     dirty_ = QRegion();
     for (const QRect& r : area) Compose(frame_, r);
-    lastRepaint_ = area;
-    ++repaintRequests_;
     if (!area.isEmpty()) update(area);
+    return area;
+}
+
+void TableView::Flush() {
+    lastRepaint_ = ComposeDirty();
+    ++repaintRequests_;
 }
 
 void TableView::Touch(const LayerData& layer) {
-    if (layer.shown && !layer.pixels.isEmpty()) dirty_ += layer.pixels;
+    if (layer.shown && !layer.Drawn().isEmpty()) dirty_ += layer.Drawn();
 }
 
 void TableView::SetLayerSprite(int layer, int sprite) {
@@ -194,6 +198,19 @@ void TableView::SetLayerRect(int layer, RectF rect) {
     if (openBatches_ == 0) Flush();
 }
 
+void TableView::SetLayerDrawnAt(int layer, std::optional<RectF> at) {
+    if (!ValidLayer(layer)) return;
+    LayerData& l = layers_[layer];
+    const std::optional<QRect> drawnAt = at ? std::optional<QRect>(PixelRect(*at)) : std::nullopt;
+    if (l.drawnAt != drawnAt) {
+        Touch(l);
+        l.drawnAt = drawnAt;
+        Touch(l);
+    }
+    // Outside a batch it is no batch's repaint: composed and shown at once.
+    if (openBatches_ == 0) ComposeDirty();
+}
+
 std::optional<int> TableView::TopLayerAt(int x, int y, bool targetsOnly) const {
     const double px = x, py = y;
     for (int i = LayerCount() - 1; i >= 0; --i) {
@@ -211,7 +228,7 @@ std::optional<int> TableView::PointerLayerAt(int x, int y) const { return TopLay
 std::optional<TableView::LayerState> TableView::Layer(int index) const {
     if (!ValidLayer(index)) return std::nullopt;
     const LayerData& l = layers_[index];
-    return LayerState{l.sprite, l.rect, l.shown, l.pixels};
+    return LayerState{l.sprite, l.rect, l.shown, l.pixels, l.Drawn()};
 }
 
 QImage TableView::Sprite(int sprite) const {
@@ -232,7 +249,7 @@ void TableView::Compose(QImage& target, const QRect& area, int skip, QPoint orig
     }
     for (int i = 0; i < LayerCount(); ++i) {
         const LayerData& l = layers_[static_cast<std::size_t>(i)];
-        if (l.shown && i != skip) DrawPicture(target, l.picture, l.pixels, clip, origin);
+        if (l.shown && i != skip) DrawPicture(target, l.picture, l.Drawn(), clip, origin);
     }
 }
 

@@ -46,6 +46,10 @@ public:
     void SetLayerVisible(int layer, bool shown) override;
     void SetLayerRect(int layer, RectF rect) override;
 
+    // Draws the layer in another rectangle than its own, until called with
+    // none. The layer's rectangle, which LayerAt and Layer() report, stays.
+    void SetLayerDrawnAt(int layer, std::optional<RectF> at);
+
     // The highest layer whose rectangle holds the point, shown or hidden.
     std::optional<int> LayerAt(int x, int y) const;
 
@@ -62,6 +66,7 @@ public:
         RectF rect;
         bool shown = false;
         QRect pixels;  // the rectangle rounded to whole pixels, unclipped
+        QRect drawn;   // where it is drawn: pixels, or where SetLayerDrawnAt put it
     };
     std::optional<LayerState> Layer(int index) const;
     int LayerCount() const { return static_cast<int>(layers_.size()); }
@@ -113,6 +118,8 @@ private:
         RectF rect;
         QRect pixels;
         bool shown = false;
+        std::optional<QRect> drawnAt;
+        const QRect& Drawn() const { return drawnAt ? *drawnAt : pixels; }
     };
 
     bool ValidLayer(int layer) const;
@@ -121,6 +128,8 @@ private:
     std::optional<int> TopLayerAt(int x, int y, bool targetsOnly) const;
     void Touch(const LayerData& layer);  // its pixels need recomposing
     void Flush();
+    // Recomposes what changed and asks for its repaint; returns that region.
+    QRegion ComposeDirty();
     // Composes the area, skipping the layer `skip` (none when out of range),
     // into a target whose top-left pixel is the view's pixel `origin`.
     void Compose(QImage& target, const QRect& area, int skip = -1, QPoint origin = {}) const;

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
+#include <set>
 
+#include "model/bet_layout.h"
 #include "model/ports.h"
 #include "model/wheel.h"
 
@@ -37,6 +40,40 @@ inline std::optional<int> NumberAtCell(int row, int column) {
     for (int n = 0; n <= 36; ++n)
         if (NumberCell(n).row == row && NumberCell(n).column == column) return n;
     return std::nullopt;
+}
+
+// The numbers a spot covers, read off the grid: an inside spot covers the
+// numbers in its own or a touching cell; a spot left of the block (column 4)
+// covers the whole number rows it touches; the outside spots cover what their
+// printed names say.
+inline std::set<int> CoverageFromGeometry(int spot) {
+    const GridCell cell = CellOfSpot(spot);
+    std::set<int> covered;
+    auto addWhere = [&](auto&& predicate) {
+        for (int n = 0; n <= 36; ++n)
+            if (predicate(n)) covered.insert(n);
+    };
+    if (cell.column >= 5 && cell.column <= 9 && cell.row <= 25) {
+        addWhere([&](int n) {
+            return std::abs(NumberCell(n).row - cell.row) <= 1 && std::abs(NumberCell(n).column - cell.column) <= 1;
+        });
+    } else if (cell.column == 4) {
+        addWhere([&](int n) { return n > 0 && std::abs(NumberCell(n).row - cell.row) <= 1; });
+    } else if (cell.row == 27) {  // the column bets, under their number columns
+        addWhere([&](int n) { return n > 0 && NumberCell(n).column == cell.column; });
+    } else if (cell.column == 3) {  // the dozens, beside the four number rows they span
+        addWhere([&](int n) { return n > 0 && std::abs(NumberCell(n).row - cell.row) <= 3; });
+    } else if (cell.column == 1) {
+        switch (cell.row) {
+            case 4: addWhere([](int n) { return n >= 1 && n <= 18; }); break;
+            case 8: addWhere([](int n) { return n > 0 && n % 2 == 0; }); break;
+            case 12: addWhere([](int n) { return EuropeanColour(n) == kRed; }); break;
+            case 16: addWhere([](int n) { return EuropeanColour(n) == kBlack; }); break;
+            case 20: addWhere([](int n) { return n % 2 == 1; }); break;
+            case 24: addWhere([](int n) { return n >= 19 && n <= 36; }); break;
+        }
+    }
+    return covered;
 }
 
 }  // namespace tandora::testing

@@ -39,7 +39,7 @@ QStringList AllNames() {
     QStringList names;
     for (const Bitmap& b : Bitmaps()) names << QString::fromLatin1(b.name);
     for (int size : IconSizes()) names << QStringLiteral("tandora%1.png").arg(size);
-    names << QStringLiteral("sound7.wav");
+    names << QStringLiteral("sound7.wav") << QStringLiteral("drop.wav");
     names.sort();
     return names;
 }
@@ -130,8 +130,19 @@ Wave ReadWave(const QByteArray& bytes) {
     return wave;
 }
 
-TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
-    const QByteArray bytes = ReadBytes(PixPath("sound7.wav"));
+struct Sound {
+    const char* name;
+    double shortestMs, longestMs;
+    const char* why;
+};
+
+void PrintTo(const Sound& s, std::ostream* out) { *out << s.name; }
+
+class SoundFile : public ::testing::TestWithParam<Sound> {};
+
+TEST_P(SoundFile, IsAShortUnclippedSixteenBitPcmSound) {
+    const Sound& want = GetParam();
+    const QByteArray bytes = ReadBytes(PixPath(want.name));
     ASSERT_GE(bytes.size(), 44);
     EXPECT_EQ(bytes.left(4), QByteArray("RIFF"));
     EXPECT_EQ(U32(bytes, 4), static_cast<std::uint32_t>(bytes.size() - 8));
@@ -146,10 +157,9 @@ TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
     EXPECT_EQ(wave.blockAlign, wave.channels * 2);
     EXPECT_EQ(wave.byteRate, wave.rate * wave.blockAlign);
 
-    // A few milliseconds: over before the fastest next tick (10 ms) comes.
     const double ms = 1000.0 * static_cast<double>(wave.samples.size()) / wave.rate;
-    EXPECT_GE(ms, 1.0);
-    EXPECT_LE(ms, 8.0);
+    EXPECT_GE(ms, want.shortestMs) << want.why;
+    EXPECT_LE(ms, want.longestMs) << want.why;
 
     int peak = 0;
     for (int s : wave.samples) peak = std::max(peak, std::abs(s));
@@ -159,6 +169,25 @@ TEST(Click, IsAShortUnclippedSixteenBitPcmSound) {
     ASSERT_FALSE(wave.samples.empty());
     EXPECT_LE(std::abs(wave.samples.front()), 328);
     EXPECT_LE(std::abs(wave.samples.back()), 328);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pix, SoundFile,
+    ::testing::Values(Sound{"sound7.wav", 1.0, 8.0, "a click is over before the fastest next tick (10 ms) comes"},
+                      Sound{"drop.wav", 80.0, 600.0, "the drop is heard as more than a click, and is over long before "
+                                                     "the next spin"}),
+    [](const ::testing::TestParamInfo<Sound>& info) { return info.index == 0 ? "Click" : "Drop"; });
+
+TEST(Drop, SettlesAfterItsFirstBounceUnlikeAClick) {
+    const Wave drop = ReadWave(ReadBytes(PixPath("drop.wav")));
+    const Wave click = ReadWave(ReadBytes(PixPath("sound7.wav")));
+    ASSERT_TRUE(drop.dataFound && click.dataFound);
+    EXPECT_GT(drop.samples.size(), 4 * click.samples.size()) << "the drop must not sound like one more click";
+    // Still sounding in its second half: the ball settles, it does not just knock.
+    int latePeak = 0;
+    for (std::size_t i = drop.samples.size() / 2; i < drop.samples.size(); ++i)
+        latePeak = std::max(latePeak, std::abs(drop.samples[i]));
+    EXPECT_GE(latePeak, 32768 / 100);
 }
 
 // Runs the picture program into pix/ of a fresh folder; true when it succeeded.

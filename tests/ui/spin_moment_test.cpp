@@ -1,0 +1,430 @@
+// The spin as the table shows it, through the real window: the ball running
+// between ticks, the winning number marked, the wins, the last numbers, the
+// drop and the mute switch.
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "model/bet_layout.h"
+#include "model/spot_coverage.h"
+#include "model/result_line.h"
+#include "model/wheel.h"
+#include "segment_reader.h"
+#include "ui/colour_panel.h"
+#include "ui/main_window.h"
+#include "ui/number_strip.h"
+#include "ui/sound_switch.h"
+#include "ui/speaker_button.h"
+#include "ui/spin_moment.h"
+#include "ui/table_view.h"
+
+namespace tandora {
+namespace {
+
+// Draws follow a script, round and round.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::int32_t> script) : script_(std::move(script)) {}
+    void Seed(std::uint32_t) override {}
+    std::int32_t Draw(std::int32_t) override { return script_[std::size_t(draws_++) % script_.size()]; }
+
+private:
+    std::vector<std::int32_t> script_;
+    int draws_ = 0;
+};
+
+class CountingSound : public Click {
+public:
+    void PlayClick() override { ++plays; }
+    int plays = 0;
+};
+
+// Start interval 10 + 19 = 29 ms and divisor 25 + 0 = 25: the shortest spin
+// (55 ticks); the other pairs vary where the ball stops.
+const std::vector<std::int32_t> kShortestSpin = {19, 0};
+const std::vector<std::int32_t> kVariedSpins = {19, 0, 18, 3, 15, 1, 19, 7, 12, 2, 17, 5, 19, 11};
+
+constexpr QRgb kMarkGold = 0xFFFFD700u;
+
+struct Rig {
+    explicit Rig(std::vector<std::int32_t> script = kVariedSpins)
+        : random(std::move(script)),
+          window(MainWindow::Parts{&random, nullptr, &click, &drop, settings.filePath(QStringLiteral("t.ini"))}) {
+        window.SetMessageHook([](MessageKind, const QString&, const QString&) {});
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+    }
+    GameState& State() { return window.game().State(); }
+    TableView& View() { return window.tableView(); }
+    SpinMoment& Moment() { return window.spinMoment(); }
+
+    int ReadOut(const char* name) {
+        auto* readOut = window.findChild<SevenSegment*>(QLatin1String(name));
+        EXPECT_NE(readOut, nullptr) << name;
+        return readOut ? test::ReadSegments(*readOut).text.trimmed().toInt() : -1;
+    }
+    QRgb ColourPanel() {
+        const QImage panel = window.findChild<QWidget*>(QStringLiteral("pColor"))->grab().toImage();
+        return panel.pixel(panel.rect().center()) | 0xFF000000u;
+    }
+    QImage Table() { return View().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // PLAY, then the window's tick handler straight away until the spin stops:
+    // the real handlers without waiting for the timer.
+    void SpinByHand() {
+        window.B_PlayClick();
+        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.Timer1Timer();
+        ASSERT_FALSE(State().Spinning);
+    }
+    // PLAY, then the real timer until the spin stops.
+    void SpinOnTheTimer() {
+        window.B_PlayClick();
+        QDeadlineTimer deadline(60000);
+        while (State().Spinning && !deadline.hasExpired()) QTest::qWait(20);
+        ASSERT_FALSE(State().Spinning);
+    }
+    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget& view = View();
+        const QPointF at(p), global = view.mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &release);
+    }
+    void SelectChip(int chip) { Press({270 + 40 * ((chip - 1) % 3) + 10, 300 + 40 * ((chip - 1) / 3) + 10}); }
+    void PutChip(int player, int spot, Qt::MouseButton button = Qt::LeftButton) {
+        // A release drops the chip on the cell under the cursor chip's middle,
+        // 6 pixels left of and 12 above the pointer.
+        const RectF r = SpotRect(player, spot);
+        Press({int(r.left) + 16, int(r.top) + 22}, button);
+    }
+
+    QTemporaryDir settings;
+    ScriptedRandom random;
+    CountingSound click, drop;
+    MainWindow window;
+};
+
+// The middle of the left edge of a number's marker frame.
+QPoint MarkPoint(int player, std::int32_t number) {
+    const RectF box = NumberBox(player, number);
+    return {int(box.left) + 1, int((box.top + box.bottom) / 2)};
+}
+
+TEST(ResultOnTheTable, TheMarkStandsOnTheNumberOfTheResultReadOutOnBothLayouts) {
+    Rig rig;
+    for (int spin = 0; spin < 7; ++spin) {
+        rig.SpinByHand();
+        const int shown = rig.ReadOut("VrNum1");
+        SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << shown);
+        ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(shown));
+
+        const QImage table = rig.Table();
+        const std::int32_t other = shown == 17 ? 20 : 17;
+        for (int player : {1, 2}) {
+            EXPECT_EQ(table.pixel(MarkPoint(player, shown)), kMarkGold) << "player " << player;
+            EXPECT_NE(table.pixel(MarkPoint(player, other)), kMarkGold) << "player " << player;
+        }
+        // The result told large: the number on a disc of the panel's colour, and its line.
+        EXPECT_TRUE(rig.Moment().banner().Shown());
+        EXPECT_EQ(rig.Moment().banner().Number(), shown);
+        EXPECT_EQ(table.pixel(322 - 26, 126), rig.ColourPanel());
+        EXPECT_EQ(rig.Moment().banner().Line().toStdString(), ResultLine(rig.State()));
+    }
+}
+
+TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
+    // From pocket 0 the ball stops on pocket 55 mod 37 = 18 after the shortest
+    // spin; started one pocket further back than 18 before 0, it stops on 0.
+    Rig rig(kShortestSpin);
+    rig.State().BallPosition = (kPocketCount - 55 % kPocketCount) % kPocketCount;
+    rig.SpinByHand();
+    ASSERT_EQ(rig.ReadOut("VrNum1"), 0);
+    ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(0));
+    const QImage table = rig.Table();
+    for (int player : {1, 2}) {
+        const RectF zero = NumberBox(player, 0);
+        // Both ends of the wide box are framed.
+        EXPECT_EQ(table.pixel(int(zero.left) + 1, 30), kMarkGold) << player;
+        EXPECT_EQ(table.pixel(int(zero.right) - 2, 30), kMarkGold) << player;
+    }
+    EXPECT_EQ(rig.Moment().banner().Line(), QStringLiteral("0 GREEN"));
+}
+
+TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
+    struct Case {
+        const char* what;
+        int player;
+        Qt::MouseButton button;
+    };
+    const Case cases[] = {{"chip put down by player 1", 1, Qt::LeftButton},
+                          {"chip put down by player 2", 2, Qt::LeftButton},
+                          {"chip taken off", 1, Qt::RightButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.PutChip(1, RedSpot);
+        rig.SpinByHand();
+        const int shown = rig.ReadOut("VrNum1");
+        ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(shown));
+
+        // A move over the table and a press on nothing change no chip.
+        rig.Press({320, 580});
+        EXPECT_TRUE(rig.Moment().marker().Number().has_value());
+
+        rig.PutChip(c.player, c.button == Qt::RightButton ? RedSpot : BlackSpot, c.button);
+        EXPECT_FALSE(rig.Moment().marker().Number().has_value());
+        EXPECT_FALSE(rig.Moment().wins().Amount(1).has_value());
+        QImage table = rig.Table();
+        for (int player : {1, 2}) EXPECT_NE(table.pixel(MarkPoint(player, shown)), kMarkGold);
+        // The result line stays until PLAY.
+        EXPECT_TRUE(rig.Moment().banner().Shown());
+        rig.window.B_PlayClick();
+        EXPECT_FALSE(rig.Moment().banner().Shown());
+        table = rig.Table();
+        EXPECT_NE(table.pixel(322 - 26, 126), rig.ColourPanel());
+        rig.window.spinTimer().SetEnabled(false);
+        rig.State().Spinning = false;
+    }
+}
+
+TEST(ResultOnTheTable, PlayTakesTheMarkAndTheWinsAway) {
+    Rig rig;
+    rig.PutChip(1, RedSpot);
+    rig.PutChip(1, BlackSpot);
+    rig.SpinByHand();
+    ASSERT_TRUE(rig.Moment().marker().Number().has_value());
+    rig.window.B_PlayClick();
+    EXPECT_FALSE(rig.Moment().marker().Number().has_value());
+    EXPECT_FALSE(rig.Moment().wins().Amount(1).has_value());
+    EXPECT_FALSE(rig.Moment().banner().Shown());
+    // The spin just started shows it all again when it stops.
+    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.Timer1Timer();
+    EXPECT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(rig.ReadOut("VrNum1")));
+}
+
+TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
+    Rig rig;
+    // Player 1 covers red, black and the zero, and wins every spin; player 2
+    // only a few numbers straight up and a dozen, and wins some.
+    rig.SelectChip(4);  // 10
+    for (int spot : {RedSpot, BlackSpot, ZeroSpot}) rig.PutChip(1, spot);
+    rig.SelectChip(1);  // 1
+    for (int n : {5, 26, 32, 0}) rig.PutChip(2, StraightSpot[std::size_t(n)]);
+    rig.PutChip(2, DozenSpots[0]);
+    rig.PutChip(2, DozenSpots[2]);
+
+    int player2Wins = 0;
+    for (int spin = 0; spin < 7; ++spin) {
+        rig.SpinByHand();
+        SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << rig.ReadOut("VrNum1"));
+        const QImage table = rig.Table();
+        for (int player : {1, 2}) {
+            const int win = rig.ReadOut(player == 1 ? "VrWIN" : "VrWIN2");
+            const auto shown = rig.Moment().wins().Amount(player);
+            if (win > 0) {
+                ASSERT_TRUE(shown.has_value()) << "player " << player;
+                EXPECT_EQ(*shown, win) << "player " << player;
+                if (player == 2) ++player2Wins;
+            } else {
+                EXPECT_FALSE(shown.has_value()) << "player " << player;
+            }
+            // Every ringed chip lies on the table and pays for this number.
+            for (int spot : rig.Moment().wins().Spots(player)) {
+                EXPECT_GT(rig.State().Stakes[std::size_t(LayerOfSpot(player, spot))], 0) << spot;
+                const RectF r = SpotRect(player, spot);
+                EXPECT_EQ(table.pixel(int(r.left) + 10, int(r.top) - 1), kMarkGold) << "ring above spot " << spot;
+            }
+            if (win > 0) {
+                EXPECT_FALSE(rig.Moment().wins().Spots(player).empty());
+            }
+        }
+        // Player 1's one even-money or zero chip that won is the one ringed.
+        const int number = rig.ReadOut("VrNum1");
+        const int expected = number == 0 ? ZeroSpot : rig.ColourPanel() == 0xFFFF0000u ? RedSpot : BlackSpot;
+        EXPECT_EQ(rig.Moment().wins().Spots(1), std::vector<int>{expected});
+    }
+    EXPECT_GT(player2Wins, 0) << "the script should let player 2 win at least once";
+}
+
+TEST(NumberStrip, ListsTheLatestResultsNewestFirstInTheirColoursWithTheCounts) {
+    Rig rig;
+    struct Seen {
+        int number;
+        QRgb colour;
+    };
+    std::vector<Seen> seen;
+    NumberStrip& strip = rig.window.numberStrip();
+    for (int spin = 0; spin < 15; ++spin) {
+        rig.SpinByHand();
+        seen.push_back({rig.ReadOut("VrNum1"), rig.ColourPanel()});
+        if (spin != 0 && spin != 11 && spin != 12 && spin != 14) continue;
+
+        SCOPED_TRACE(::testing::Message() << "after " << seen.size() << " spins");
+        const QImage image = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::size_t expected = std::min<std::size_t>(seen.size(), 12);
+        ASSERT_EQ(strip.Shown().size(), expected);
+        for (std::size_t i = 0; i < expected; ++i) {
+            const Seen& want = seen[seen.size() - 1 - i];
+            EXPECT_EQ(strip.Shown()[i].number, want.number) << i;
+            const QRect cell = strip.CellRect(int(i));
+            EXPECT_EQ(image.pixel(cell.left() + 4, cell.bottom() - 3), want.colour) << "cell " << i;
+        }
+        long reds = 0, blacks = 0, zeros = 0;
+        for (const Seen& s : seen) (s.colour == 0xFFFF0000u ? reds : s.colour == 0xFF000000u ? blacks : zeros)++;
+        EXPECT_EQ(strip.Reds(), reds);
+        EXPECT_EQ(strip.Blacks(), blacks);
+        EXPECT_EQ(strip.Zeros(), zeros);
+        EXPECT_EQ(image.pixel(strip.CountRect(0).topLeft() + QPoint(2, 2)), 0xFFFF0000u);
+    }
+    // The strip lies in the free space of the right panel, under BALANCE and
+    // above the credit line.
+    const QRect at(strip.mapTo(&rig.window, QPoint(0, 0)), strip.size());
+    EXPECT_TRUE(QRect(722, 450, 80, 119).contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x"
+                                                      << at.height();
+}
+
+// Where on the ring the ball is drawn, in pocket steps clockwise from the top.
+double RingPosition(const QRect& r) {
+    const double x = r.x() + 8 - 322.0, y = r.y() + 8 - 126.0;
+    double angle = std::atan2(x, -y);
+    if (angle < 0) angle += 2 * std::numbers::pi;
+    return angle / (2 * std::numbers::pi) * kPocketCount;
+}
+
+TEST(BallGlide, AtEachTickTheBallIsOnThatTicksPocketAndBetweenTicksOnItsWayToTheNext) {
+    Rig rig(kShortestSpin);
+    TableView& view = rig.View();
+    const QImage ball = view.Sprite(0);
+    const QRgb ballMiddle = ball.pixel(ball.width() / 2, ball.height() / 2);
+    ASSERT_EQ(qAlpha(ballMiddle), 255) << "the test reads the ball by its opaque middle";
+
+    int ticks = 0, misplacedTicks = 0, samples = 0, gliding = 0, offTheWay = 0;
+    QMetaObject::Connection onTick = QObject::connect(&rig.window.spinTimer(), &QtSpinTimer::timeout, [&] {
+        ++ticks;
+        const int pocket = int(std::lround(rig.State().BallPosition));
+        const auto layer = view.Layer(BallLayer);
+        const bool placed = layer && layer->rect == BallRect(pocket) && layer->drawn == layer->pixels &&
+                            view.Frame().pixel(layer->drawn.topLeft() + QPoint(8, 8)) == ballMiddle;
+        if (!placed) ++misplacedTicks;
+    });
+    QTimer sampler;
+    sampler.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (!rig.State().Spinning) return;
+        ++samples;
+        const auto layer = view.Layer(BallLayer);
+        if (!layer || layer->drawn == layer->pixels) return;
+        ++gliding;
+        // Between the pocket of the last tick and the next one, on the ring.
+        const double from = std::lround(rig.State().BallPosition);
+        double at = RingPosition(layer->drawn);
+        if (at < from - 0.5) at += kPocketCount;
+        const bool onTheWay = at >= from - 0.1 && at <= from + 1.1 &&
+                              view.Frame().pixel(layer->drawn.topLeft() + QPoint(8, 8)) == ballMiddle;
+        if (!onTheWay) ++offTheWay;
+    });
+    sampler.start(3);
+    rig.SpinOnTheTimer();
+    sampler.stop();
+    QObject::disconnect(onTick);
+
+    EXPECT_EQ(ticks, 55);
+    EXPECT_EQ(misplacedTicks, 0);
+    EXPECT_GT(samples, 100);
+    EXPECT_GT(gliding, samples / 4) << "the ball should be seen between pockets";
+    EXPECT_EQ(offTheWay, 0);
+
+    // Stopped, it stays on the pocket of the stop tick.
+    QTest::qWait(100);
+    const auto layer = view.Layer(BallLayer);
+    ASSERT_TRUE(layer.has_value());
+    EXPECT_EQ(layer->rect, BallRect(int(std::lround(rig.State().BallPosition))));
+    EXPECT_EQ(layer->drawn, layer->pixels);
+    EXPECT_FALSE(rig.Moment().glide().Running());
+}
+
+TEST(BallGlide, SwitchedOffTheBallOnlyJumpsWithTheTicks) {
+    Rig rig(kShortestSpin);
+    rig.Moment().glide().SetEnabled(false);
+    int gliding = 0;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        const auto layer = rig.View().Layer(BallLayer);
+        if (layer && layer->drawn != layer->pixels) ++gliding;
+    });
+    sampler.start(5);
+    rig.SpinOnTheTimer();
+    EXPECT_EQ(gliding, 0);
+    EXPECT_EQ(rig.Moment().glide().Frames(), 0);
+}
+
+TEST(Sounds, TheDropOnceAtTheStopAndBothSilentWhenMuted) {
+    struct Case {
+        bool muted;
+        int drops;
+        bool clicks;
+    };
+    for (const Case c : {Case{false, 1, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(c.muted ? "muted" : "sounding");
+        Rig rig;
+        if (c.muted) rig.window.speakerButton().click();
+        ASSERT_EQ(rig.window.sounds().Muted(), c.muted);
+        int dropsBeforeStop = -1;
+        rig.window.B_PlayClick();
+        while (rig.State().Spinning) {
+            dropsBeforeStop = rig.drop.plays;
+            rig.window.Timer1Timer();
+        }
+        EXPECT_EQ(dropsBeforeStop, 0) << "no drop before the stop tick";
+        EXPECT_EQ(rig.drop.plays, c.drops);
+        EXPECT_EQ(rig.click.plays > 0, c.clicks);
+    }
+}
+
+TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("kept.ini"));
+    ScriptedRandom random(kShortestSpin);
+    CountingSound click, drop;
+    {
+        MainWindow window(MainWindow::Parts{&random, nullptr, &click, &drop, file});
+        EXPECT_FALSE(window.sounds().Muted());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_M);
+        EXPECT_TRUE(window.sounds().Muted());
+        EXPECT_TRUE(window.speakerButton().isChecked());
+        // Typed into a name box, M is a letter.
+        auto* name = window.findChild<QWidget*>(QStringLiteral("Edit1"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_M);
+        EXPECT_TRUE(window.sounds().Muted());
+        window.speakerButton().click();
+        EXPECT_FALSE(window.sounds().Muted());
+        window.speakerButton().click();
+        EXPECT_TRUE(window.sounds().Muted());
+    }
+    MainWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, file});
+    EXPECT_TRUE(again.sounds().Muted());
+    EXPECT_TRUE(again.speakerButton().isChecked());
+    // The speaker sits in the left panel's free space and takes no Tab focus.
+    const QRect at(again.speakerButton().mapTo(&again, QPoint(0, 0)), again.speakerButton().size());
+    EXPECT_EQ(at, QRect(4, 540, 24, 22));
+    EXPECT_EQ(again.speakerButton().focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
+}  // namespace tandora
