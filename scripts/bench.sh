@@ -22,7 +22,7 @@ spins=${SPINS:-3}
 starts=${STARTS:-15}
 
 "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTANDORA_SANITIZE=OFF -DTANDORA_BUILD_BENCH=ON
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTANDORA_SANITIZE=OFF -DTANDORA_BUILD_TESTS=ON -DTANDORA_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$jobs" --target tandora pix tandora_ui_bench tandora_spin_timing \
     tandora_bare_window tandora_startup_bench
 bin=$build/bin

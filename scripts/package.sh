@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and packs it as a Debian package.
+# Installs what is missing, builds the game and packs it as a Debian package,
+# then shows what lintian says about it.
 # Usage: scripts/package.sh [build-dir]
 # The package lands in the build directory as tandora_<version>_<arch>.deb;
 # install it with: sudo apt-get install ./tandora_<version>_<arch>.deb
@@ -11,3 +12,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTANDORA_SANIT
 # Only what the package holds: the game and its pictures.
 cmake --build "$build" --target tandora pix --parallel "$(nproc)"
 cpack --config "$build/CPackConfig.cmake" -B "$build"
+deb=$(ls -t "$build"/tandora_*.deb | sed -n 1p)
+echo "package: $deb"
+# Errors and warnings fail the script; information and pedantic notes are shown.
+lintian --fail-on error,warning --display-level '>=pedantic' "$deb"

@@ -23,10 +23,11 @@ suite() {
     fi
 }
 
-suite Release "$here/build"
+# Tests on, whatever scripts/play.sh left in the build's cache.
+suite Release "$here/build" -DTANDORA_BUILD_TESTS=ON
 # Assertions on and light optimisation keep the sanitizer run both strict and
 # quick; the benchmarks are not tests and are left out.
-suite sanitizer "$here/build-asan" -DTANDORA_SANITIZE=ON -DTANDORA_BUILD_BENCH=OFF \
+suite sanitizer "$here/build-asan" -DTANDORA_SANITIZE=ON -DTANDORA_BUILD_TESTS=ON -DTANDORA_BUILD_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
 
 if [ ${#failed[@]} -ne 0 ]; then

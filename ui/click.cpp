@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+#include "ui/audio_quiet.h"
+
 namespace tandora {
 
 // SDL2_mixer and what it pulls in (SDL, codecs, sound-server clients: some
@@ -99,6 +101,9 @@ void SdlClick::Open() {
         std::lock_guard lock(SdlMutex());
         sdl_ = LoadSdl();
         if (sdl_) {
+            const AlsaQuiet quiet;  // while the back ends are probed
+            // At normal priority: SDL_AUDIODRIVER, when the user has set it, wins.
+            sdl_->SetHint(SDL_HINT_AUDIODRIVER, kAudioDriverOrder);
             sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tandora");
             subsystemUp_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;

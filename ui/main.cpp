@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(tandora::ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
     // Ties the window to tandora.desktop where the desktop asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a scratch folder, checks its
 # control fields, then unpacks it and checks the tree under usr/ like an install.
-# Usage: deb_test.sh BUILD_DIR PKGDIR BINDIR DATADIR
+# Usage: deb_test.sh BUILD_DIR PKGDIR BINDIR DATADIR MANDIR VERSION APPSTREAM_ID LICENSE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
@@ -30,6 +30,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = tandora ] || fault "Package is '$(field Package)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fault "Architecture is '$(field Architecture)'"
 [ "$(basename "$deb")" = "tandora_$(field Version)_$(field Architecture).deb" ] || fault "file name $(basename "$deb")"
+[ "$(field Version)" = "$6" ] || fault "Version is '$(field Version)', the project's is $6"
 [ -n "$(field Maintainer)" ] || fault "no Maintainer"
 [ -n "$(field Description)" ] || fault "no Description"
 
@@ -67,5 +68,16 @@ done
 file -b "$exe" | grep -q ', stripped' || fault "the packaged game is not stripped"
 [ "$(dpkg-deb --contents "$deb" | awk '{print $2}' | sort -u)" = "root/root" ] || fault "files not owned by root"
 
-"$here/check_install.sh" "$unpacked/usr" "$build/bin/pix" "$2" "$3" "$4" || faults=$((faults + 1))
+"$here/check_install.sh" "$unpacked/usr" "$build/bin/pix" "${@:2}" || faults=$((faults + 1))
+
+# Debian's own checks of a package: no error and no warning. What remains
+# below that (information and pedantic notes) is shown, not judged.
+if command -v lintian >/dev/null; then
+    verdict=0
+    report=$(lintian --fail-on error,warning --display-level '>=pedantic' "$deb" 2>&1) || verdict=$?
+    grep -v '^running with root privileges' <<<"$report" | sed 's/^/  lintian: /'
+    [ "$verdict" -eq 0 ] || fault "lintian finds errors or warnings in the package (status $verdict)"
+else
+    fault "lintian is not installed (scripts/install-deps.sh installs it)"
+fi
 [ "$faults" -eq 0 ] || exit 1

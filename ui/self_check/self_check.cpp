@@ -19,8 +19,8 @@ namespace {
 // With TANDORA_SELFCHECK set, the game reports, once the first activation has
 // set up the table and the click has finished opening, what it found, one line
 // each, and quits: status 0 only if the scene was built and the icon and the
-// click were loaded. Install checks use it to start the installed game from
-// anywhere without a person looking at it. Errors are printed, not boxed.
+// click were loaded; the last line is the version. Install checks use it to
+// start the installed game from anywhere without a person looking at it. Errors are printed, not boxed.
 void StartFoundCheck(MainWindow& window) {
     window.SetMessageHook([](MessageKind, const QString&, const QString& text) {
         std::printf("error: %s\n", qUtf8Printable(text));
@@ -38,8 +38,8 @@ void StartFoundCheck(MainWindow& window) {
         const bool icon = window.windowIcon().availableSizes().contains(QSize(32, 32));
         const bool sound = click && click->Ready();
         const auto said = [](bool found) { return found ? "yes" : "no"; };
-        std::printf("pix: %spix/\nscene: %s\nicon: %s\nclick: %s\n", window.ExecutableFolder().c_str(), said(scene),
-                    said(icon), said(sound));
+        std::printf("pix: %spix/\nscene: %s\nicon: %s\nclick: %s\nversion: %s\n", window.ExecutableFolder().c_str(),
+                    said(scene), said(icon), said(sound), qUtf8Printable(QCoreApplication::applicationVersion()));
         std::fflush(stdout);
         QCoreApplication::exit(scene && icon && sound ? 0 : 1);
     });
