@@ -24,7 +24,7 @@ GridCell CellOfSpot(int spot) {
 
 RectF SpotRect(int player, int spot) {
     const GridCell cell = CellOfSpot(spot);
-    const int left = (player == 2 ? kPlayer2OriginX : 0) + kCellSize * cell.column;
+    const int left = LayoutOriginX(player) + kCellSize * cell.column;
     const int top = kCellSize * cell.row;
     return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + kCellSize),
             static_cast<float>(top + kCellSize)};

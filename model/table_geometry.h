@@ -30,6 +30,9 @@ inline constexpr int kCellSize = 20;
 inline constexpr int kPlayer2OriginX = 420;
 inline constexpr int kSpotCount = 151;
 
+// Picture x of a player's grid origin: player 2's layout, player 1's for any other number.
+constexpr int LayoutOriginX(int player) { return player == 2 ? kPlayer2OriginX : 0; }
+
 // The chip tray: chip k (1..9) in row (k - 1) / 3, column (k - 1) % 3.
 inline constexpr int kChipCount = 9;
 inline constexpr int kChipSize = 20;
@@ -69,6 +72,8 @@ inline constexpr Zone kPlayer1ReleaseZone{6, 12, 206, 570};
 inline constexpr Zone kPlayer2ReleaseZone{426, 12, 626, 570};
 inline constexpr Zone kPlayer1CursorZone{12, 22, 235, 572};
 inline constexpr Zone kPlayer2CursorZone{432, 22, 630, 572};
+// A player's release zone: player 2's, player 1's for any other number.
+constexpr const Zone& ReleaseZone(int player) { return player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone; }
 inline constexpr int kTrayStripLeft = 250;  // 250 < x < 380, any y
 inline constexpr int kTrayStripRight = 380;
 

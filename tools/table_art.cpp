@@ -138,7 +138,7 @@ void HorizontalLine(QPainter& p, double y, double left, double right) {
 }
 
 void PaintLayout(QPainter& p, int player) {
-    const double ox = player == 2 ? kPlayer2OriginX : 0;
+    const double ox = LayoutOriginX(player);
 
     // Zero spans the top of the number block.
     {

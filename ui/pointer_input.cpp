@@ -7,7 +7,7 @@
 namespace tandora {
 
 int ReleaseSpot(int player, int x, int y) {
-    const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
+    const Zone& zone = ReleaseZone(player);
     if (!zone.Holds(x, y)) return 0;
     // The cell under (x - 6, y - 12), a point inside the cursor chip.
     const int column = (x - zone.left) / kCellSize;
