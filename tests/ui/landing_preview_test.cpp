@@ -189,7 +189,11 @@ TEST(Preview, HiddenDuringASpinAndBackWhenTheBallStops) {
     rig.window.spinTimer().SetEnabled(false);
     while (rig.State().Spinning) rig.window.Timer1Timer();
     EXPECT_EQ(rig.window.landingPreview().Spot(), StraightSpot[17]);
-    EXPECT_EQ(Look(rig.View(), 1, StraightSpot[17]).lit, Numbers{17});
+    // The result's own mark lies on its box until the next chip change; it is no part of the preview.
+    const int result = rig.State().ResultNumber;
+    Numbers lit = Look(rig.View(), 1, StraightSpot[17]).lit;
+    if (result != 17) lit.erase(result);
+    EXPECT_EQ(lit, Numbers{17}) << "result " << result;
 }
 
 TEST(Preview, LeavingTheTableHidesTheChipAndThePreview) {
