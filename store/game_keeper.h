@@ -1,0 +1,57 @@
+// Saves the game in progress after the changes a player would miss, off the
+// handler that made them: a request only arms a timer, so a click or a tick
+// never waits on the disk, and the changes of one go give one write.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+#include "model/kept_game.h"
+
+namespace tandora {
+
+class GameKeeper : public QObject {
+    Q_OBJECT
+public:
+    // A pause in typing this long saves a name.
+    static constexpr int kTypingPauseMs = 500;
+
+    // snapshot gives the game to write at the moment of writing.
+    GameKeeper(QString path, std::function<KeptGame()> snapshot, QObject* parent = nullptr);
+
+    const QString& Path() const { return path_; }
+
+    // Saves once the running handler and the events already queued are done.
+    void SaveSoon();
+    // Saves after kTypingPauseMs without another such request.
+    void SaveAfterPause();
+    // Writes a pending save at once.
+    void Flush();
+    // Never writes again (the file must be kept as it is).
+    void StopSaving();
+    bool Saving() const { return saving_; }
+    // The last write failed; the next request tries again.
+    bool Failing() const { return failing_; }
+
+signals:
+    // The first failure after a good write (or at the start); a run of
+    // failures reports once.
+    void CannotSave(const QString& why);
+    // A write succeeded after failures.
+    void SavingAgain();
+
+private:
+    void Write();
+
+    QString path_;
+    std::function<KeptGame()> snapshot_;
+    QTimer soon_;
+    QTimer afterPause_;
+    bool saving_ = true;
+    bool failing_ = false;
+};
+
+}  // namespace tandora
