@@ -115,9 +115,10 @@ KeptGame KeepGame(const GameState& state, const std::string& name1, const std::s
         const int player = index + 1;
         KeptPlayer& kept = game.players[index];
         kept.name = names[index];
-        kept.balance = player == 1 ? state.Balance1 : state.Balance2;
-        kept.totalStake = player == 1 ? state.TotalStake1 : state.TotalStake2;
-        kept.win = player == 1 ? state.Win1 : state.Win2;
+        const ConstPlayerAccount account = state.Account(player);
+        kept.balance = account.Balance;
+        kept.totalStake = account.TotalStake;
+        kept.win = account.Win;
         for (int spot = 1; spot <= kSpotCount; ++spot)
             if (const std::int32_t stake = state.Stakes[LayerOfSpot(player, spot)]; stake != 0)
                 kept.stakes.push_back({spot, stake});
@@ -135,9 +136,10 @@ void RestoreKeptGame(GameState& state, const KeptGame& game) {
         const KeptPlayer& kept = game.players[index];
         for (const KeptStake& stake : kept.stakes)
             state.Stakes[LayerOfSpot(player, static_cast<int>(stake.spot))] = static_cast<std::int32_t>(stake.value);
-        (player == 1 ? state.Balance1 : state.Balance2) = static_cast<std::int32_t>(kept.balance);
-        (player == 1 ? state.TotalStake1 : state.TotalStake2) = static_cast<std::int32_t>(kept.totalStake);
-        (player == 1 ? state.Win1 : state.Win2) = static_cast<std::int32_t>(kept.win);
+        const PlayerAccount account = state.Account(player);
+        account.Balance = static_cast<std::int32_t>(kept.balance);
+        account.TotalStake = static_cast<std::int32_t>(kept.totalStake);
+        account.Win = static_cast<std::int32_t>(kept.win);
     }
     state.SelectedChip = static_cast<std::int32_t>(game.selectedChip);
     const int pocket = static_cast<int>(game.ballPosition);

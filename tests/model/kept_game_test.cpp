@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "model/bet_layout.h"
 #include "model/game.h"
@@ -175,6 +176,104 @@ TEST(KeptGame, RestoreLeavesNoChipOfTheOldGame) {
         EXPECT_EQ(state.Stakes[layer], layer == 40 + Player2LayerOffset ? 20 : 0) << layer;
     EXPECT_EQ(state.TotalStake2, 20);
     EXPECT_EQ(state.TotalStake1, 0);
+}
+
+}  // namespace
+}  // namespace tandora
+
+namespace tandora {
+namespace {
+
+// What the fake window shows agrees with the state: each spot's layer shows
+// its chip exactly when it has a stake, and the read-outs show the amounts.
+void ExpectShown(const FakePorts& ports, const GameState& s) {
+    for (int player : {1, 2}) {
+        SCOPED_TRACE("player " + std::to_string(player));
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            const int layer = LayerOfSpot(player, spot);
+            ASSERT_EQ(ports.layerShown[layer], s.Stakes[layer] != 0) << "spot " << spot;
+            if (s.Stakes[layer] != 0) EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
+        }
+        EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);
+        EXPECT_EQ(ports.shownWin[player], s.Account(player).Win);
+        EXPECT_EQ(ports.shownBalance[player], s.Account(player).Balance);
+    }
+    EXPECT_EQ(ports.layerSprite[CursorLayer], s.SelectedChip);
+}
+
+// A game with chips on both layouts and a spin behind it, through the rules.
+void PlaySome(Game& game, FakePorts& ports) {
+    game.SetupTable();
+    for (auto [chip, player, spot] : {std::tuple{7, 1, 59}, {3, 1, 18}, {8, 2, 149}, {1, 2, 1}, {5, 2, 77}}) {
+        game.SelectChip(chip);
+        game.PlaceChip(player, spot);
+    }
+    ports.script = {0, 0};
+    game.StartSpin();
+    while (game.State().Spinning) game.SpinTick();
+}
+
+TEST(KeptGame, ResumeShowsEveryChipAndAmountOfTheKeptGame) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+    KeptGame kept;
+    kept.players[0] = {"", -40, 510, 180, {{18, 500}, {100, 10}}};
+    kept.players[1] = {"", 2000000000, 1, 0, {{151, 1}}};
+    kept.selectedChip = 6;
+    kept.ballPosition = 24;
+    kept.resultShown = true;
+    ports.ClearLog();
+
+    game.Resume(kept);
+
+    const GameState& s = game.State();
+    EXPECT_EQ(s.Stakes[18], 500);
+    EXPECT_EQ(s.Stakes[59], 0) << "the old game's chips are gone";
+    EXPECT_EQ(s.Balance1, -40);
+    EXPECT_EQ(s.BallPosition, 24);
+    EXPECT_EQ(ports.shownNumber, 36);
+    EXPECT_EQ(ports.shownColour, kRed);
+    ExpectShown(ports, s);
+    EXPECT_FALSE(ports.layerShown[CursorLayer]) << "no chip floats where no pointer is";
+}
+
+TEST(KeptGame, ResumeIgnoresAnUnsoundRecordAndAGameInASpin) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+    KeptGame unsound;
+    unsound.players[0].stakes = {{3, 7}};
+    unsound.players[0].totalStake = 7;
+    const GameState before = game.State();
+    ports.ClearLog();
+    game.Resume(unsound);
+    EXPECT_EQ(game.State(), before);
+    EXPECT_TRUE(ports.log.empty());
+
+    ports.script = {0, 0};
+    game.StartSpin();
+    ASSERT_TRUE(game.State().Spinning);
+    const GameState spinning = game.State();
+    ports.ClearLog();
+    game.Resume(KeptGame{});
+    game.NewGame();
+    EXPECT_EQ(game.State(), spinning);
+    EXPECT_TRUE(ports.log.empty());
+}
+
+TEST(KeptGame, NewGameIsTheStartStateWithTheTableCleared) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+
+    game.NewGame();
+
+    FakePorts fresh;
+    Game started(fresh.Ports());
+    started.SetupTable();
+    EXPECT_EQ(game.State(), started.State());
+    ExpectShown(ports, game.State());
 }
 
 }  // namespace
