@@ -64,13 +64,13 @@ void Game::PlaceChip(int player, int spot) {
 
     ports_.scene.SetLayerSprite(layer, state_.SelectedChip);
 
+    // Refund and charge as one change, held at the 32-bit limits like the
+    // settlement: a balance at the top neither wraps round nor loses the
+    // difference between the two.
     std::int32_t& stake = state_.Stakes[layer];
-    total -= stake;
-    balance += stake;
-
+    balance = AddSaturated(balance, static_cast<std::int64_t>(stake) - value);
+    total += value - stake;
     stake = value;
-    total += value;
-    balance -= value;
 
     ports_.display.ShowTotalStake(player, total);
     ports_.display.ShowBalance(player, balance);
@@ -92,7 +92,7 @@ void Game::RemoveChip(int player, int spot) {
 
     std::int32_t& stake = state_.Stakes[layer];
     total -= stake;
-    balance += stake;
+    balance = AddSaturated(balance, stake);
     stake = 0;
 
     ports_.display.ShowTotalStake(player, total);
