@@ -17,55 +17,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/gate.h"
+
 namespace tandora {
 
 namespace {
 
 const QLatin1String kFormat("Tandora game");
-
-struct FileRead {
-    QByteArray bytes;
-    QString error;
-    bool missing = false;
-};
-
-// Opens without blocking (a FIFO or device in the file's place would hang a
-// plain open or read), takes a regular file only, and reads at most maxBytes.
-FileRead ReadBounded(const QString& path, qint64 maxBytes) {
-    FileRead read;
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        read.missing = errno == ENOENT;
-        read.error = QString::fromLocal8Bit(std::strerror(errno));
-        return read;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        read.error = QStringLiteral("not a regular file");
-    } else if (info.st_size > maxBytes) {
-        read.error = QStringLiteral("larger than %1 bytes").arg(maxBytes);
-    } else {
-        read.bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
-        qsizetype total = 0;
-        while (total < read.bytes.size()) {
-            const ssize_t got = ::read(fd, read.bytes.data() + total, static_cast<size_t>(read.bytes.size() - total));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                read.error = QString::fromLocal8Bit(std::strerror(errno));
-                break;
-            }
-            if (got == 0) break;
-            total += got;
-        }
-        // One byte more than the size was asked for: a file that grew is read
-        // to the bound and no further.
-        if (read.error.isEmpty() && total > maxBytes) read.error = QStringLiteral("larger than %1 bytes").arg(maxBytes);
-        read.bytes.truncate(total);
-    }
-    ::close(fd);
-    return read;
-}
 
 QJsonArray NumberList(const std::vector<std::int64_t>& numbers) {
     QJsonArray list;
@@ -239,16 +197,23 @@ QString DefaultGamePath() {
 
 LoadedGame LoadGame(const QString& path) {
     LoadedGame loaded;
-    const FileRead read = ReadBounded(path, kMaxGameFileBytes);
-    if (read.missing) return loaded;
-    QString fault = read.error;
-    if (fault.isEmpty()) {
-        DecodedGame decoded = DecodeGame(read.bytes);
+    const QFileInfo place(path);
+    // A link that leads nowhere is something in the save's place, to be kept.
+    if (!place.exists() && !place.isSymLink()) return loaded;
+    const std::string native = QFile::encodeName(path).toStdString();
+    const files::GatedRead read = files::ReadGated(native, kMaxGameFileBytes);
+    QString fault;
+    if (read.error.empty()) {
+        DecodedGame decoded = DecodeGame(QByteArray::fromStdString(read.bytes));
         if (decoded.game) {
             loaded.game = std::move(decoded.game);
             return loaded;
         }
         fault = decoded.fault;
+    } else {
+        // The gate names the path first; the line names the file anyway.
+        const std::string& error = read.error;
+        fault = QString::fromLocal8Bit(error.rfind(native + ": ", 0) == 0 ? error.substr(native.size() + 2) : error);
     }
     const QString aside = PutAside(path);
     if (aside.isEmpty()) {

@@ -37,8 +37,11 @@ void GameKeeper::Write() {
     soon_.stop();
     afterPause_.stop();
     if (!saving_) return;
-    const QString why = SaveGame(path_, snapshot_());
+    KeptGame game = snapshot_();
+    if (written_ == game) return;
+    const QString why = SaveGame(path_, game);
     if (why.isEmpty()) {
+        written_ = std::move(game);
         if (failing_) emit SavingAgain();
         failing_ = false;
         return;

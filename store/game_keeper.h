@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "model/kept_game.h"
 
@@ -24,7 +25,8 @@ public:
 
     const QString& Path() const { return path_; }
 
-    // Saves once the running handler and the events already queued are done.
+    // Saves once the running handler and the events already queued are done;
+    // a game the same as the one last written is not written again.
     void SaveSoon();
     // Saves after kTypingPauseMs without another such request.
     void SaveAfterPause();
@@ -50,6 +52,7 @@ private:
     std::function<KeptGame()> snapshot_;
     QTimer soon_;
     QTimer afterPause_;
+    std::optional<KeptGame> written_;  // the game the file holds, once this keeper wrote it
     bool saving_ = true;
     bool failing_ = false;
 };

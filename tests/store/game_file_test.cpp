@@ -145,7 +145,7 @@ std::vector<BadSave> BadSaves() {
         {"a stake of three numbers", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5, 1}})), "pairs"},
         {"a field missing", Edited([](QJsonObject& root) { root.remove(QLatin1String("ball")); }), "pocket"},
         {"last numbers off the wheel", field("lastNumbers", QJsonArray{5, 40}), "last number"},
-        {"larger than a save can be", QByteArray(kMaxGameFileBytes + 1, ' '), "larger"},
+        {"larger than a save can be", QByteArray(kMaxGameFileBytes + 1, ' '), "too large"},
     };
 }
 
@@ -170,24 +170,34 @@ TEST(GameFile, EveryKindOfBadSaveIsKeptAsideAndNeverLoaded) {
     }
 }
 
+struct NonFile {
+    const char* kind;
+    std::function<bool(const QString& path)> make;
+    const char* saying;
+};
+
+const NonFile kNonFiles[] = {
+    {"folder", [](const QString& path) { return QDir().mkdir(path); }, "a folder"},
+    // A FIFO with no writer would hold a plain open forever.
+    {"FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, "a FIFO"},
+    {"link to nowhere", [](const QString& path) { return QFile::link(path + QStringLiteral(".gone"), path); }, "not found"},
+    {"link to itself", [](const QString& path) { return QFile::link(path, path); }, "loop"},
+};
+
 TEST(GameFile, ANonFileInThePlaceOfTheSaveIsPutAsideWithoutWaiting) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("game.json"));
-    for (const char* kind : {"folder", "fifo"}) {
-        SCOPED_TRACE(kind);
-        if (std::string(kind) == "folder")
-            ASSERT_TRUE(QDir().mkdir(path));
-        else
-            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        // A FIFO with no writer would hold a plain open forever.
+    for (const NonFile& c : kNonFiles) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.json"));
+        ASSERT_TRUE(c.make(path));
         const LoadedGame loaded = LoadGame(path);
         EXPECT_FALSE(loaded.game);
-        EXPECT_TRUE(loaded.notice.contains(QLatin1String("not a regular file"))) << loaded.notice.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(loaded.notice.contains(QLatin1String(c.saying))) << loaded.notice.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+        EXPECT_EQ(Aside(QDir(dir.path())).size(), 1);
         EXPECT_EQ(SaveGame(path, SampleGame()), QString());
-        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_TRUE(LoadGame(path).game);
     }
-    EXPECT_EQ(Aside(QDir(dir.path())).size(), 2);
 }
 
 TEST(GameFile, BadSavesOfTheSameSecondEachKeepTheirOwnName) {

@@ -43,6 +43,20 @@ TEST(GameKeeper, ChangesOfOneHandlerGiveOneWriteAfterIt) {
     EXPECT_EQ(rig.snapshots, 1);
 }
 
+TEST(GameKeeper, AnUnchangedGameIsNotWrittenAgain) {
+    KeeperRig rig;
+    rig.keeper.SaveSoon();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFile::remove(rig.path));
+    rig.keeper.SaveSoon();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(rig.path));
+    rig.game.selectedChip = 2;
+    rig.keeper.SaveSoon();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(rig.path));
+}
+
 TEST(GameKeeper, TypingIsSavedAfterAPauseOrWithTheNextChange) {
     KeeperRig rig;
     rig.game.players[1].name = "Al";
