@@ -221,8 +221,9 @@ LoadedGame LoadGame(const QString& path) {
         loaded.notice = QStringLiteral("The saved game %1 could not be used (%2) nor moved aside; new game, not saved")
                             .arg(QDir::toNativeSeparators(path), fault);
     } else {
-        loaded.notice = QStringLiteral("The saved game could not be used (%1); kept as %2; new game")
-                            .arg(fault, QDir::toNativeSeparators(aside));
+        // Beside the save, so its name is enough to find it.
+        loaded.notice =
+            QStringLiteral("The saved game could not be used (%1); kept as %2; new game").arg(fault, QFileInfo(aside).fileName());
     }
     return loaded;
 }

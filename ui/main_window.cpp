@@ -440,7 +440,8 @@ void MainWindow::ShowKeepingLine(const QString& line) {
     // The title bar: seen at once, never in the way of a click, and the
     // caption goes back to the game's name when all is well again.
     setWindowTitle(line.isEmpty() ? QStringLiteral("Tandora") : QStringLiteral("Tandora - ") + line);
-    if (!line.isEmpty()) std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(line));
+    if (!line.isEmpty() && keeper_)
+        std::fprintf(stderr, "tandora: %s (%s)\n", qUtf8Printable(line), qUtf8Printable(keeper_->Path()));
 }
 
 void MainWindow::NewGameClick() {
