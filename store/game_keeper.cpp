@@ -36,7 +36,7 @@ void GameKeeper::Write() {
     // One write covers every change so far, typed names included.
     soon_.stop();
     afterPause_.stop();
-    if (!saving_) return;
+    if (!saving_ || (busy_ && busy_())) return;
     KeptGame game = snapshot_();
     if (written_ == game) return;
     const QString why = SaveGame(path_, game);

@@ -32,6 +32,9 @@ public:
     void SaveAfterPause();
     // Writes a pending save at once.
     void Flush();
+    // While busy() is true nothing is written (a disk that stalls must not
+    // hold up a spin); the next request after it writes.
+    void HoldWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
     // Never writes again (the file must be kept as it is).
     void StopSaving();
     bool Saving() const { return saving_; }
@@ -50,6 +53,7 @@ private:
 
     QString path_;
     std::function<KeptGame()> snapshot_;
+    std::function<bool()> busy_;
     QTimer soon_;
     QTimer afterPause_;
     std::optional<KeptGame> written_;  // the game the file holds, once this keeper wrote it

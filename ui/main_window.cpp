@@ -404,6 +404,8 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
     return false;
 void MainWindow::KeepGameAt(const QString& path) {
     keeper_ = std::make_unique<GameKeeper>(path, [this] { return KeptNow(); });
+    // A spin's ticks never wait on the disk; its stop tick saves all there is.
+    keeper_->HoldWhile([this] { return game_->State().Spinning; });
     connect(keeper_.get(), &GameKeeper::CannotSave, this, [this](const QString& why) {
         ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));
     });

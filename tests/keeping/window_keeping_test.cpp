@@ -173,18 +173,22 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     Settle();
     EXPECT_TRUE(LoadGame(path).game->players[1].stakes.empty());
 
-    // A spin: the file holds the game before PLAY until the stop tick has settled it.
-    const KeptGame beforePlay = *LoadGame(path).game;
+    // A spin: nothing is written while it runs, so the file holds the game
+    // before PLAY until the stop tick has settled it.
+    const QByteArray beforePlay = Bytes(path);
     rig.Play();
     ASSERT_TRUE(rig.State().Spinning);
     for (int tick = 0; tick < 10; ++tick) rig.window.Timer1Timer();
     rig.Name(2).setFocus();
     QTest::keyClicks(&rig.Name(2), QStringLiteral("!"));  // a name typed during the spin
+    rig.ClickSpot(Qt::LeftButton, 1, 8);                  // refused during a spin
     QTest::qWait(GameKeeper::kTypingPauseMs + 200);
-    kept = *LoadGame(path).game;
-    EXPECT_EQ(kept.players[1].name, "Player 2!");
-    kept.players[1].name = beforePlay.players[1].name;
-    EXPECT_EQ(kept, beforePlay) << "the spin in flight is not kept";
+    ASSERT_TRUE(rig.State().Spinning);
+    EXPECT_EQ(Bytes(path), beforePlay) << "the spin in flight is not kept";
+    // What PLAY keeps while the spin runs is the game as it stood before it.
+    KeptGame expected = *LoadGame(path).game;
+    expected.players[1].name = "Player 2!";
+    EXPECT_EQ(rig.window.KeptNow(), expected);
     rig.TickToTheEnd();
     Settle();
     kept = *LoadGame(path).game;

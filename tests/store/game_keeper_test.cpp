@@ -116,6 +116,20 @@ TEST(GameKeeper, ARunOfFailuresIsReportedOnceAndRetriedAtEachChange) {
     EXPECT_EQ(rig.OnDisk()->players[0].balance, 1);
 }
 
+TEST(GameKeeper, NothingIsWrittenWhileBusyAndTheNextRequestAfterwardsWrites) {
+    KeeperRig rig;
+    bool busy = true;
+    rig.keeper.HoldWhile([&] { return busy; });
+    rig.keeper.SaveSoon();
+    rig.keeper.SaveAfterPause();
+    QTest::qWait(GameKeeper::kTypingPauseMs + 100);
+    EXPECT_FALSE(QFile::exists(rig.path));
+    busy = false;
+    rig.keeper.SaveSoon();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.OnDisk());
+}
+
 TEST(GameKeeper, AStoppedKeeperNeverWrites) {
     KeeperRig rig;
     rig.keeper.SaveAfterPause();
