@@ -20,6 +20,7 @@
 #include "model/wheel.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
+#include "tests/support/fake_ports.h"
 #include "ui/main_window.h"
 #include "ui/pointer_input.h"
 #include "ui/seven_segment.h"
@@ -28,30 +29,9 @@
 namespace tandora {
 namespace {
 
-// Draws follow a script, round and round: start interval 29 ms, divisor 25.
-class ShortSpins : public RandomSource {
-public:
-    void Seed(std::uint32_t) override {}
-    std::int32_t Draw(std::int32_t) override { return draws_++ % 2 == 0 ? 19 : 0; }
-
-private:
-    int draws_ = 0;
-};
-
-class SilentClick : public Click {
-public:
-    void PlayClick() override {}
-};
-
-class FolderPlatform : public Platform {
-public:
-    explicit FolderPlatform(std::string folder) : folder_(std::move(folder)) {}
-    std::string ExecutableFolder() const override { return folder_; }
-    std::uint32_t MillisecondsSinceMidnightUtc() const override { return 1; }
-
-private:
-    std::string folder_;
-};
+using testing::CountingClick;
+using testing::ScriptedRandom;
+using testing::SetPlatform;
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);
@@ -99,8 +79,8 @@ struct KeptWindow {
         while (State().Spinning) window.Timer1Timer();
     }
 
-    ShortSpins random;
-    SilentClick click;
+    ScriptedRandom random{{19, 0}};  // start interval 29 ms, divisor 25: the shortest spin
+    CountingClick click;
     MainWindow window;
     QStringList messages;
 };
@@ -248,7 +228,7 @@ TEST(KeptWindow, WithoutItsPicturesTheTableTakesNoBetsAndTheSaveIsLeftAlone) {
     const QString path = dir.filePath(QStringLiteral("game.json"));
     ASSERT_EQ(SaveGame(path, AGame()), QString());
     const QByteArray saved = Bytes(path);
-    FolderPlatform nowhere((emptyFolder.path() + QLatin1Char('/')).toStdString());
+    SetPlatform nowhere((emptyFolder.path() + QLatin1Char('/')).toStdString());
     KeptWindow rig(path, &nowhere);
     ASSERT_FALSE(rig.window.tableView().SceneBuilt());
     ASSERT_FALSE(rig.messages.isEmpty()) << "the error box said why";

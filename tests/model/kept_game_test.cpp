@@ -10,28 +10,17 @@
 #include "model/game.h"
 #include "model/kept_game.h"
 #include "model/wheel.h"
-#include "tests/model/fake_ports.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/kept_games.h"
 
 namespace tandora {
 namespace {
 
 using testing::FakePorts;
+using testing::SampleGame;
 
 constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
-
-// A game in the middle of play: chips on both layouts, a spin behind it.
-KeptGame SoundGame() {
-    KeptGame game;
-    game.players[0] = {"Ann", 870, 130, 36, {{1, 10}, {59, 20}, {151, 100}}};
-    game.players[1] = {"Bo", 1200, 505, 0, {{18, 5}, {149, 500}}};
-    game.selectedChip = 4;
-    game.ballPosition = 18;
-    game.resultShown = true;
-    game.lastNumbers = {5, 0, 32};
-    game.resultCounts = {2, 0, 1};
-    return game;
-}
 
 struct FaultCase {
     const char* name;
@@ -81,10 +70,10 @@ const FaultCase kFaults[] = {
 };
 
 TEST(KeptGameCheck, RefusesEveryBrokenInvariantAndSaysWhich) {
-    ASSERT_EQ(CheckKeptGame(SoundGame()), "");
+    ASSERT_EQ(CheckKeptGame(SampleGame()), "");
     for (const FaultCase& c : kFaults) {
         SCOPED_TRACE(c.name);
-        KeptGame game = SoundGame();
+        KeptGame game = SampleGame();
         c.breakIt(game);
         const std::string fault = CheckKeptGame(game);
         EXPECT_NE(fault.find(c.saying), std::string::npos) << fault;
@@ -119,7 +108,7 @@ const SoundCase kSound[] = {
 TEST(KeptGameCheck, AcceptsWhatTheRulesCanReach) {
     for (const SoundCase& c : kSound) {
         SCOPED_TRACE(c.name);
-        KeptGame game = SoundGame();
+        KeptGame game = SampleGame();
         c.change(game);
         EXPECT_EQ(CheckKeptGame(game), "");
     }
@@ -192,7 +181,9 @@ void ExpectShown(const FakePorts& ports, const GameState& s) {
         for (int spot = 1; spot <= kSpotCount; ++spot) {
             const int layer = LayerOfSpot(player, spot);
             ASSERT_EQ(ports.layerShown[layer], s.Stakes[layer] != 0) << "spot " << spot;
-            if (s.Stakes[layer] != 0) EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
+            if (s.Stakes[layer] != 0) {
+                EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
+            }
         }
         EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);
         EXPECT_EQ(ports.shownWin[player], s.Account(player).Win);

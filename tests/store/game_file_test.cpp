@@ -13,7 +13,7 @@
 #include <random>
 
 #include "store/game_file.h"
-#include "tests/store/random_game.h"
+#include "tests/support/kept_games.h"
 
 namespace tandora {
 namespace {
@@ -34,15 +34,7 @@ QStringList Aside(const QDir& folder) {
     return folder.entryList({QStringLiteral("game.json.bad-*")}, QDir::AllEntries | QDir::System | QDir::Hidden);
 }
 
-KeptGame SampleGame() {
-    KeptGame game;
-    game.players[0] = {"Ann", 870, 130, 36, {{1, 10}, {59, 20}, {151, 100}}};
-    game.players[1] = {"Bo", 1200, 505, 0, {{18, 5}, {149, 500}}};
-    game.selectedChip = 4;
-    game.ballPosition = 18;
-    game.resultShown = true;
-    return game;
-}
+using testing::SampleGame;
 
 TEST(GameFile, RandomGamesComeBackWhole) {
     std::mt19937 rng(1515);

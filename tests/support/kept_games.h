@@ -1,4 +1,5 @@
-// Random sound games for the store's tests.
+// Kept games for the tests of the model and the store: one of a game in the
+// middle of play, and random sound ones.
 #pragma once
 
 #include <limits>
@@ -8,6 +9,19 @@
 #include "model/kept_game.h"
 
 namespace tandora::testing {
+
+// Chips on both layouts, a spin behind it, last numbers kept.
+inline KeptGame SampleGame() {
+    KeptGame game;
+    game.players[0] = {"Ann", 870, 130, 36, {{1, 10}, {59, 20}, {151, 100}}};
+    game.players[1] = {"Bo", 1200, 505, 0, {{18, 5}, {149, 500}}};
+    game.selectedChip = 4;
+    game.ballPosition = 18;
+    game.resultShown = true;
+    game.lastNumbers = {5, 0, 32};
+    game.resultCounts = {2, 0, 1};
+    return game;
+}
 
 inline KeptGame RandomGame(std::mt19937& rng) {
     auto pick = [&](std::int64_t low, std::int64_t high) {
