@@ -30,6 +30,8 @@ public:
     void SaveSoon();
     // Saves after kTypingPauseMs without another such request.
     void SaveAfterPause();
+    // The file holds this game (as loaded): it is not written again until the game changes.
+    void Holds(const KeptGame& game) { written_ = game; }
     // Writes a pending save at once.
     void Flush();
     // While busy() is true nothing is written (a disk that stalls must not

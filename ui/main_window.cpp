@@ -424,6 +424,7 @@ void MainWindow::ResumeKeptGame() {
         game_->Resume(*loaded.game);
         tableView_->EndSceneUpdate();
     });
+    keeper_->Holds(*loaded.game);
 }
 
 bool MainWindow::TableReady() const { return !activated_ || tableView_->SceneBuilt(); }
@@ -541,6 +542,8 @@ void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
 
 void MainWindow::ShowTotalStake(int player, std::int32_t value) {
     stakeReadout_[Seat(player)]->setValue(value);
+    // Every chip put down or taken off comes through here, whatever asked for it.
+    if (keeper_) keeper_->SaveSoon();
 }
 
 void MainWindow::ShowWin(int player, std::int32_t value) {

@@ -93,7 +93,7 @@ void Settle() {
 KeptGame AGame() {
     KeptGame game;
     game.players[0] = {"Zoë <b>", -40, 510, 180, {{18, 500}, {100, 10}}};
-    game.players[1] = {"Bo", 2000, 205, 0, {{151, 5}, {1, 200}}};
+    game.players[1] = {"Bo", 2000, 205, 0, {{1, 200}, {151, 5}}};
     game.selectedChip = 6;
     game.ballPosition = 24;
     game.resultShown = true;
