@@ -402,6 +402,8 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
         return true;
     }
     return false;
+}
+
 void MainWindow::KeepGameAt(const QString& path) {
     keeper_ = std::make_unique<GameKeeper>(path, [this] { return KeptNow(); });
     // A spin's ticks never wait on the disk; its stop tick saves all there is.
@@ -475,6 +477,7 @@ void MainWindow::B_PlayClick() {
     std::optional<KeptGame> before;
     if (keeper_) before = KeptNow();
     Guarded([this] { game_->StartSpin(); });
+    if (game_->State().Spinning) beforeSpin_ = std::move(before);
     ShowSpinning();
 }
 
@@ -496,7 +499,6 @@ void MainWindow::TablePointerLeft() {
     if (!tableView_->SceneBuilt()) return;
     Guarded([this] { HideCursorChip(*tableView_); });
     landingPreview_->Leave();
-    if (game_->State().Spinning) beforeSpin_ = std::move(before);
 }
 
 void MainWindow::Timer1Timer() {

@@ -93,7 +93,9 @@ TEST(KilledGame, EveryStartLoadsAStateTheGameHadShown) {
         const bool afterLoad = kind(rng) != 1;
         const unsigned drillSeed = rng();
         const KilledRun result = KillOnce(dataHome.path(), drillSeed, afterLoad, killAfter(rng));
-        if (afterLoad) ASSERT_FALSE(result.loaded.empty()) << "run " << run << " never loaded its game";
+        if (afterLoad) {
+            ASSERT_FALSE(result.loaded.empty()) << "run " << run << " never loaded its game";
+        }
         ASSERT_TRUE(result.errors.isEmpty()) << "run " << run << ":\n" << result.errors.toStdString();
         if (result.loaded.empty()) continue;  // killed while starting: the save is as it was
         ++loads;
