@@ -65,13 +65,13 @@ void Game::PlaceChip(int player, int spot) {
 
     ports_.scene.SetLayerSprite(layer, state_.SelectedChip);
 
+    // Refund and charge as one change, held at the 32-bit limits like the
+    // settlement: a balance at the top neither wraps round nor loses the
+    // difference between the two.
     std::int32_t& stake = state_.Stakes[layer];
-    total -= stake;
-    balance += stake;
-
+    balance = AddSaturated(balance, static_cast<std::int64_t>(stake) - value);
+    total += value - stake;
     stake = value;
-    total += value;
-    balance -= value;
 
     ports_.display.ShowTotalStake(player, total);
     ports_.display.ShowBalance(player, balance);
@@ -93,7 +93,7 @@ void Game::RemoveChip(int player, int spot) {
 
     std::int32_t& stake = state_.Stakes[layer];
     total -= stake;
-    balance += stake;
+    balance = AddSaturated(balance, stake);
     stake = 0;
 
     ports_.display.ShowTotalStake(player, total);
@@ -184,6 +184,46 @@ void Game::SettlePlayer(int player) {
 
     account.Balance = AddSaturated(account.Balance, static_cast<std::int64_t>(account.Win) - account.TotalStake);
     ports_.display.ShowBalance(player, account.Balance);
+}
+
+void Game::Resume(const KeptGame& kept) {
+    if (state_.Spinning || !CheckKeptGame(kept).empty()) return;
+    const GameState before = state_;
+    RestoreKeptGame(state_, kept);
+    ShowTable(before);
+    if (kept.resultShown) ports_.display.ShowResult(state_.ResultNumber, state_.ResultColor);
+}
+
+void Game::NewGame() {
+    if (state_.Spinning) return;
+    const GameState before = state_;
+    RestoreKeptGame(state_, KeptGame{});
+    ShowTable(before);
+}
+
+// Brings the layers and read-outs in line with the state after it was
+// replaced whole; layers of spots that were and still are empty are left alone.
+void Game::ShowTable(const GameState& before) {
+    for (int player : {1, 2}) {
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            const int layer = LayerOfSpot(player, spot);
+            if (const int chip = ChipOfValue(state_.Stakes[layer]); chip != 0)
+                ports_.scene.SetLayerSprite(layer, chip);
+            else if (before.Stakes[layer] != 0)
+                ports_.scene.SetLayerVisible(layer, false);
+        }
+    }
+    // The cursor chip takes the selected chip's picture but stays where the
+    // pointer moves show it.
+    ports_.scene.SetLayerSprite(CursorLayer, state_.SelectedChip);
+    ports_.scene.SetLayerVisible(CursorLayer, false);
+    ports_.scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(state_.BallPosition)));
+    for (int player : {1, 2}) {
+        const PlayerAccount account = state_.Account(player);
+        ports_.display.ShowTotalStake(player, account.TotalStake);
+        ports_.display.ShowWin(player, account.Win);
+        ports_.display.ShowBalance(player, account.Balance);
+    }
 }
 
 }  // namespace tandora

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/game_state.h"
+#include "model/kept_game.h"
 #include "model/ports.h"
 
 namespace tandora {
@@ -35,7 +36,16 @@ public:
     // Pays one player for the current result; called by the stop tick.
     void SettlePlayer(int player);
 
+    // Between spins, with the scene's update bracket open: the kept game takes
+    // the place of the running one (a record CheckKeptGame accepts; anything
+    // else is ignored), or the start state comes back. Both show every chip,
+    // read-out value and the ball where they now are.
+    void Resume(const KeptGame& kept);
+    void NewGame();
+
 private:
+    void ShowTable(const GameState& before);
+
     GameState state_;
     GamePorts ports_;
 };

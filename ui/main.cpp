@@ -1,8 +1,10 @@
 // Tandora: roulette for two players at one table.
 #include <QApplication>
 
+#include "store/game_file.h"
 #include "ui/main_window.h"
 #include "ui/notice.h"
+#include "ui/save_drill.h"
 #include "ui/self_check/self_check.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
 
     tandora::MainWindow window;
+    // The self-checks look at an installed game; a player's kept game is left
+    // alone by them.
+    if (!qEnvironmentVariableIsSet("TANDORA_SELFCHECK")) window.KeepGameAt(tandora::DefaultGamePath());
+    if (qEnvironmentVariableIsSet("TANDORA_DRILL"))
+        tandora::StartSaveDrill(window, qEnvironmentVariable("TANDORA_DRILL").toUInt());
     tandora::StartSelfCheck(window);
     window.show();
     return app.exec();

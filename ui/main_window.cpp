@@ -13,11 +13,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "model/bet_layout.h"
@@ -25,6 +27,8 @@
 #include "model/wheel.h"
 #include "pix_files.h"
 #include "ui/chip_in_hand.h"
+#include "store/game_file.h"
+#include "store/game_keeper.h"
 #include "ui/click.h"
 #include "ui/colour_panel.h"
 #include "ui/landing_preview.h"
@@ -170,6 +174,9 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     BuildSpinMoment();
 
     connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
+    connect(newGameButton_, &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
+    auto* newGameKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    connect(newGameKey, &QShortcut::activated, this, &MainWindow::NewGameClick);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
     // A release first shows whether the chip it puts down will be refused
     // (the handler changes nothing then); the table's pointer events then
@@ -177,13 +184,20 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // inside the error guard; after them the window shows what the move or
     // release left to see. Slots run in the order they were connected.
     connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowRefusal);
-    WirePointer(*tableView_, *game_, this, [this](const std::function<void()>& handler) { Guarded(handler); });
+    // A table whose pictures failed takes no chips.
+    WirePointer(*tableView_, *game_, this, [this](const std::function<void()>& handler) {
+        if (TableReady()) Guarded(handler);
+    });
     connect(tableView_, &TableView::MouseMoved, this, &MainWindow::ShowLanding);
     connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowChipInHand);
     connect(tableView_, &TableView::PointerLeft, this, &MainWindow::TablePointerLeft);
     // Space, Return and Enter spin from anywhere in the window, so the keys
     // are looked at before any of its widgets sees them.
     qApp->installEventFilter(this);
+    // After the release's handler: a chip picked from the tray is kept.
+    connect(tableView_, &TableView::MouseReleased, this, [this] {
+        if (keeper_) keeper_->SaveSoon();
+    });
 
     LoadIcon();
 }
@@ -217,6 +231,14 @@ void MainWindow::BuildLeftPanel() {
     playButton_->setGeometry(5, 76, 70, 33);
 
     BuildPlayerControls(leftPanel_, 1);
+
+    newGameButton_ = new PlayButton(QStringLiteral("NEW GAME"), leftPanel_);
+    newGameButton_->setObjectName(QStringLiteral("newGameButton"));
+    newGameButton_->setFont(ArialPixels(11, true));
+    newGameButton_->setGeometry(4, 570, 72, 24);
+    // PLAY stays the only control the Tab key reaches.
+    newGameButton_->setFocusPolicy(Qt::NoFocus);
+    newGameButton_->setToolTip(QStringLiteral("Start a new game (Ctrl+N)"));
 }
 
 void MainWindow::BuildRightPanel() {
@@ -349,6 +371,14 @@ void MainWindow::FormActivate() {
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
     if (tableView_->SceneBuilt()) chipInHand_->Show(game_->State().SelectedChip);
+    if (keeper_) {
+        // A table without its pictures takes no bets; the kept game waits,
+        // untouched, for a start with good pictures.
+        if (tableView_->SceneBuilt())
+            ResumeKeptGame();
+        else
+            keeper_->StopSaving();
+    }
     // The click opens once the table has been painted (eventFilter): loading
     // the sound libraries holds the dynamic loader's lock, and the painter
     // starting its worker threads for the first frame waited on it. Should no
@@ -404,12 +434,84 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
     return false;
 }
 
+void MainWindow::KeepGameAt(const QString& path) {
+    keeper_ = std::make_unique<GameKeeper>(path, [this] { return KeptNow(); });
+    // A spin's ticks never wait on the disk; its stop tick saves all there is.
+    keeper_->HoldWhile([this] { return game_->State().Spinning; });
+    connect(keeper_.get(), &GameKeeper::CannotSave, this, [this](const QString& why) {
+        ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));
+    });
+    connect(keeper_.get(), &GameKeeper::SavingAgain, this, [this] { ShowKeepingLine({}); });
+    for (QLineEdit* edit : nameEdit_) connect(edit, &QLineEdit::textEdited, keeper_.get(), &GameKeeper::SaveAfterPause);
+}
+
+void MainWindow::ResumeKeptGame() {
+    const LoadedGame loaded = LoadGame(keeper_->Path());
+    if (loaded.mustNotSave) keeper_->StopSaving();
+    if (!loaded.notice.isEmpty()) ShowKeepingLine(loaded.notice);
+    if (!loaded.game) return;
+    for (int player : {1, 2}) nameEdit_[Seat(player)]->setText(QString::fromStdString(loaded.game->players[Seat(player)].name));
+    Guarded([&] {
+        tableView_->BeginSceneUpdate();
+        game_->Resume(*loaded.game);
+        tableView_->EndSceneUpdate();
+    });
+    keeper_->Holds(*loaded.game);
+}
+
+bool MainWindow::TableReady() const { return !activated_ || tableView_->SceneBuilt(); }
+
+KeptGame MainWindow::KeptNow() const {
+    const std::string name1 = PlayerName(1);
+    const std::string name2 = PlayerName(2);
+    if (!beforeSpin_) return KeepGame(game_->State(), name1, name2);
+    KeptGame kept = *beforeSpin_;
+    kept.players[0].name = name1;
+    kept.players[1].name = name2;
+    return kept;
+}
+
+void MainWindow::ShowKeepingLine(const QString& line) {
+    // The title bar: seen at once, never in the way of a click, and the
+    // caption goes back to the game's name when all is well again.
+    setWindowTitle(line.isEmpty() ? QStringLiteral("Tandora") : QStringLiteral("Tandora - ") + line);
+    if (!line.isEmpty() && keeper_)
+        std::fprintf(stderr, "tandora: %s (%s)\n", qUtf8Printable(line), qUtf8Printable(keeper_->Path()));
+}
+
+void MainWindow::NewGameClick() {
+    if (!TableReady() || game_->State().Spinning) return;
+    QMessageBox question(QMessageBox::Question, title_,
+                         QStringLiteral("Start a new game? Both balances go back to 1000 and every chip leaves the "
+                                        "table. The names stay."),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return;
+    // A spin may not start while the box is open, but the box is modal only
+    // to input; be sure before replacing the game.
+    if (game_->State().Spinning) return;
+    Guarded([this] {
+        tableView_->BeginSceneUpdate();
+        game_->NewGame();
+        tableView_->EndSceneUpdate();
+    });
+    // The result read-out and its colour panel as the window starts.
+    resultNumber_->setValue(0);
+    resultColour_->setFace(kPanelColour);
+    if (keeper_) keeper_->SaveSoon();
+}
+
 void MainWindow::B_PlayClick() {
+    if (!TableReady()) return;
+    std::optional<KeptGame> before;
+    if (keeper_) before = KeptNow();
     Guarded([this] {
         const bool wasSpinning = game_->State().Spinning;
         game_->StartSpin();
         if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted();
     });
+    if (game_->State().Spinning) beforeSpin_ = std::move(before);
     ShowSpinning();
 }
 
@@ -444,6 +546,11 @@ void MainWindow::Timer1Timer() {
         if (wasSpinning) spinMoment_->AfterTick(game_->State(), spinTimer_.Interval());
     });
     if (!game_->State().Spinning) ShowSpinning();
+    // The stop tick has settled the spin: the settled game is kept from now on.
+    if (beforeSpin_ && !game_->State().Spinning) {
+        beforeSpin_.reset();
+        if (keeper_) keeper_->SaveSoon();
+    }
 }
 
 // Called directly (by the benchmarks), a move or release takes the way the
@@ -452,6 +559,9 @@ void MainWindow::Image321MouseMove(int x, int y) { emit tableView_->MouseMoved(x
 
 void MainWindow::Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
     emit tableView_->MouseReleased(button, x, y, layer);
+    if (!TableReady()) return;
+    Guarded([&] { tandora::Image321MouseUp(*game_, *tableView_, button, x, y, layer); });
+    if (keeper_) keeper_->SaveSoon();
 }
 
 void MainWindow::ShowLanding(int x, int y) { landingPreview_->Follow(x, y, game_->State().Spinning); }
@@ -472,6 +582,7 @@ void MainWindow::ShowTotalStake(int player, std::int32_t value) {
     stakeReadout_[Seat(player)]->setValue(value);
     // Shown after every chip put down or taken off, and only then.
     if (spinMoment_) spinMoment_->ChipsChanged();
+    if (keeper_) keeper_->SaveSoon();
 }
 
 void MainWindow::ShowWin(int player, std::int32_t value) {

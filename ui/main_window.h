@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/kept_game.h"
 #include "model/ports.h"
 #include "model/table_geometry.h"
 #include "ui/notice.h"
@@ -32,6 +33,7 @@ class LandingPreview;
 class NumberStrip;
 class PlayButton;
 class SdlClick;
+class GameKeeper;
 class SevenSegment;
 class SoundSwitch;
 class SpeakerButton;
@@ -98,6 +100,13 @@ public:
     bool Activated() const { return activated_; }
     // The window's own click; null when one was put in its place.
     const SdlClick* OwnClick() const { return ownClick_.get(); }
+    // Keeps the game in progress at path from the first activation on, and
+    // resumes it there. Without it every start is a new game, kept nowhere.
+    void KeepGameAt(const QString& path);
+    // Null until KeepGameAt.
+    GameKeeper* Keeper() { return keeper_.get(); }
+    // The game as it is kept: during a spin, as it stood before PLAY.
+    KeptGame KeptNow() const;
 
 public slots:
     void FormActivate();
@@ -115,6 +124,8 @@ public slots:
     void TablePointerLeft();
     // Takes all of a player's chips off the table in one batch; nothing during a spin.
     void ClearBetsClick(int player);
+    // Ctrl+N and the NEW button: asks, then starts over with the names kept.
+    void NewGameClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -136,6 +147,12 @@ private:
     bool WindowKey(QWidget* target, QKeyEvent* key);
     // What shows that a spin runs or not: the preview, the clear buttons.
     void ShowSpinning();
+    void ResumeKeptGame();
+    // A line about keeping the game, where the player sees it without a box.
+    void ShowKeepingLine(const QString& line);
+    // Chips and spins are taken: the set-up has not run yet or has built the
+    // table; a table whose pictures failed takes neither.
+    bool TableReady() const;
     // Runs a handler; an error escaping it goes to the error box.
     template <typename Handler>
     void Guarded(Handler&& handler);
@@ -154,6 +171,7 @@ private:
     SevenSegment* resultNumber_ = nullptr;
     ColourPanel* resultColour_ = nullptr;
     PlayButton* playButton_ = nullptr;
+    PlayButton* newGameButton_ = nullptr;
     // Per player, by Seat().
     std::array<QLineEdit*, 2> nameEdit_{};
     std::array<SevenSegment*, 2> stakeReadout_{};
@@ -173,6 +191,9 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<SpinMoment> spinMoment_;
+    std::unique_ptr<GameKeeper> keeper_;
+    // While a spin runs, the game as it stood before PLAY: what is kept.
+    std::optional<KeptGame> beforeSpin_;
 };
 
 }  // namespace tandora

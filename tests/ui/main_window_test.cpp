@@ -469,7 +469,7 @@ TEST(MainWindowHandlers, OnlyTheFirstActivationSetsUpTheTable) {
     EXPECT_EQ(rig.messages.size(), messagesAfterSetup);
 }
 
-TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndPlayGoesOn) {
+TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndTheTableTakesNoSpin) {
     QTemporaryDir empty;
     FolderPlatform nowhere(empty.path().toStdString() + "/");
     Rig rig(kShortestSpin, &nowhere);
@@ -484,11 +484,14 @@ TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndPlayGoesOn) {
     // What the set-up did before the failure stays done.
     EXPECT_EQ(rig.State().Balance1, 1000);
 
-    // The build is not tried again, and the game still answers PLAY.
+    // The build is not tried again, and a table without its pictures takes
+    // no spin: PLAY would charge chips nobody can see.
     Activate(rig.window);
     EXPECT_EQ(rig.messages.size(), 1u);
     QTest::mouseClick(rig.Find("B_Play"), Qt::LeftButton);
-    EXPECT_TRUE(rig.State().Spinning);
+    EXPECT_FALSE(rig.State().Spinning);
+    EXPECT_EQ(rig.random.draws, 0);
+    EXPECT_EQ(rig.messages.size(), 1u);
 }
 
 TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {

@@ -1,0 +1,166 @@
+#include "model/kept_game.h"
+
+#include <limits>
+#include <set>
+
+#include "model/bet_layout.h"
+#include "model/wheel.h"
+
+namespace tandora {
+
+namespace {
+
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+bool InInt32(std::int64_t value) { return value >= kInt32Min && value <= kInt32Max; }
+
+std::string Player(int index) { return "player " + std::to_string(index + 1); }
+
+// Length in UTF-16 code units, as a name box counts; -1 when the bytes are not
+// well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF included).
+long Utf16Length(const std::string& text) {
+    long units = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            code = lead & 0x07;
+        } else {
+            return -1;
+        }
+        if (text.size() - i <= static_cast<std::size_t>(extra)) return -1;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return -1;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF))) return -1;
+        if (code >= 0xD800 && code <= 0xDFFF) return -1;
+        units += code > 0xFFFF ? 2 : 1;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return units;
+}
+
+std::string CheckPlayer(const KeptPlayer& player, int index) {
+    const std::string who = Player(index);
+    const long nameLength = Utf16Length(player.name);
+    if (nameLength < 0) return who + "'s name is not UTF-8 text";
+    if (static_cast<std::size_t>(nameLength) > kMaxNameLength) return who + "'s name is longer than a name box takes";
+    if (!InInt32(player.balance)) return who + "'s balance " + std::to_string(player.balance) + " is out of range";
+    if (!InInt32(player.win) || player.win < 0)
+        return who + "'s return " + std::to_string(player.win) + " is out of range";
+
+    std::set<std::int64_t> spots;
+    std::int64_t sum = 0;
+    for (const KeptStake& stake : player.stakes) {
+        if (stake.spot < 1 || stake.spot > kSpotCount)
+            return who + " has a chip on spot " + std::to_string(stake.spot) + ", which is not on the layout";
+        if (!spots.insert(stake.spot).second)
+            return who + " has two chips on spot " + std::to_string(stake.spot);
+        if (ChipOfValue(stake.value) == 0)
+            return who + "'s stake of " + std::to_string(stake.value) + " on spot " + std::to_string(stake.spot) +
+                   " is not a chip value";
+        sum += stake.value;
+    }
+    if (player.totalStake != sum)
+        return who + "'s total stake " + std::to_string(player.totalStake) + " is not the sum of the stakes, " +
+               std::to_string(sum);
+    return {};
+}
+
+}  // namespace
+
+int ChipOfValue(std::int64_t value) {
+    for (int chip = 1; chip < static_cast<int>(ChipValues.size()); ++chip)
+        if (ChipValues[chip] == value) return chip;
+    return 0;
+}
+
+std::string CheckKeptGame(const KeptGame& game) {
+    for (int index = 0; index < 2; ++index)
+        if (std::string fault = CheckPlayer(game.players[index], index); !fault.empty()) return fault;
+    if (game.selectedChip < 1 || game.selectedChip >= static_cast<std::int64_t>(ChipValues.size()))
+        return "the selected chip " + std::to_string(game.selectedChip) + " is not one of the nine";
+    if (game.ballPosition < 0 || game.ballPosition >= kPocketCount)
+        return "the ball's pocket " + std::to_string(game.ballPosition) + " is not on the wheel";
+    if (game.lastNumbers.size() > kMaxKeptNumbers)
+        return "more than " + std::to_string(kMaxKeptNumbers) + " last numbers";
+    for (std::int64_t number : game.lastNumbers)
+        if (number < 0 || number >= kPocketCount)
+            return "the last number " + std::to_string(number) + " is not on the wheel";
+    if (!game.resultCounts.empty() && game.resultCounts.size() != 3)
+        return "the result counts are not three (red, black, zero)";
+    for (std::int64_t count : game.resultCounts)
+        if (count < 0 || count > kInt32Max) return "a result count of " + std::to_string(count) + " is out of range";
+    return {};
+}
+
+KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2) {
+    KeptGame game;
+    const std::array<std::string, 2> names = {name1, name2};
+    for (int index = 0; index < 2; ++index) {
+        const int player = index + 1;
+        KeptPlayer& kept = game.players[index];
+        kept.name = names[index];
+        const ConstPlayerAccount account = state.Account(player);
+        kept.balance = account.Balance;
+        kept.totalStake = account.TotalStake;
+        kept.win = account.Win;
+        for (int spot = 1; spot <= kSpotCount; ++spot)
+            if (const std::int32_t stake = state.Stakes[LayerOfSpot(player, spot)]; stake != 0)
+                kept.stakes.push_back({spot, stake});
+    }
+    game.selectedChip = state.SelectedChip;
+    game.ballPosition = static_cast<std::int64_t>(state.BallPosition);
+    game.resultShown = !state.HighLowText.empty();
+    return game;
+}
+
+void RestoreKeptGame(GameState& state, const KeptGame& game) {
+    state.Stakes.fill(0);
+    for (int index = 0; index < 2; ++index) {
+        const int player = index + 1;
+        const KeptPlayer& kept = game.players[index];
+        for (const KeptStake& stake : kept.stakes)
+            state.Stakes[LayerOfSpot(player, static_cast<int>(stake.spot))] = static_cast<std::int32_t>(stake.value);
+        const PlayerAccount account = state.Account(player);
+        account.Balance = static_cast<std::int32_t>(kept.balance);
+        account.TotalStake = static_cast<std::int32_t>(kept.totalStake);
+        account.Win = static_cast<std::int32_t>(kept.win);
+    }
+    state.SelectedChip = static_cast<std::int32_t>(game.selectedChip);
+    const int pocket = static_cast<int>(game.ballPosition);
+    state.BallPosition = pocket;
+    state.Spinning = false;
+    if (game.resultShown) {
+        state.ResultNumber = WheelOrder[pocket];
+        state.ResultColor = PocketColour(pocket);
+        ResultTexts texts = ResultTextsOf(state.ResultNumber);
+        state.HighLowText = std::move(texts.HighLow);
+        state.OddEvenText = std::move(texts.OddEven);
+        state.DozenText = std::move(texts.Dozen);
+        state.ColumnText = std::move(texts.Column);
+    } else {
+        state.ResultNumber = 0;
+        state.ResultColor = kBlack;
+        state.HighLowText.clear();
+        state.OddEvenText.clear();
+        state.DozenText.clear();
+        state.ColumnText.clear();
+    }
+}
+
+}  // namespace tandora

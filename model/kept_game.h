@@ -1,0 +1,66 @@
+// A game as it is kept between runs: what the players would miss if it were
+// gone (money, chips, names, the selected chip, where the ball stands, the
+// last results), in a plain record that a file can be read into and checked
+// before any of it reaches the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/game_state.h"
+
+namespace tandora {
+
+// A chip on a player's layout: spot 1..151 and the chip's value.
+struct KeptStake {
+    std::int64_t spot = 0;
+    std::int64_t value = 0;
+    friend bool operator==(const KeptStake&, const KeptStake&) = default;
+};
+
+struct KeptPlayer {
+    std::string name;  // UTF-8
+    std::int64_t balance = 1000;
+    std::int64_t totalStake = 0;
+    std::int64_t win = 0;
+    std::vector<KeptStake> stakes;  // one entry per chip on the layout, by rising spot
+    friend bool operator==(const KeptPlayer&, const KeptPlayer&) = default;
+};
+
+// Numbers are 64 bits wide so that a record read from outside holds whatever
+// it was given, and CheckKeptGame can say what is wrong with it instead of a
+// conversion quietly wrapping it into range.
+struct KeptGame {
+    std::array<KeptPlayer, 2> players;  // player 1, player 2
+    std::int64_t selectedChip = 1;
+    std::int64_t ballPosition = 0;  // pocket index 0..36
+    bool resultShown = false;       // a spin has stopped: the result read-out shows the ball's pocket
+    // The last results, newest first, and the counts of red, black and zero
+    // results; both empty when nothing of the kind is kept.
+    std::vector<std::int64_t> lastNumbers;
+    std::vector<std::int64_t> resultCounts;
+    friend bool operator==(const KeptGame&, const KeptGame&) = default;
+};
+
+inline constexpr std::size_t kMaxKeptNumbers = 64;
+// As long as a name box takes (QLineEdit's limit), in code points.
+inline constexpr std::size_t kMaxNameLength = 32767;
+
+// Empty when the record is a game the rules could have reached; otherwise one
+// sentence saying what is wrong. A game that fails here is never loaded.
+std::string CheckKeptGame(const KeptGame& game);
+
+// The record of a running game; the names are the players' current names.
+KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2);
+
+// Puts a sound record's values into the state (stakes, totals, returns,
+// balances, selected chip, ball and result). Leaves ExeFolder alone and the
+// game between spins. Only for a record CheckKeptGame accepts.
+void RestoreKeptGame(GameState& state, const KeptGame& game);
+
+// The chip (1..9) worth value; 0 when no chip is.
+int ChipOfValue(std::int64_t value);
+
+}  // namespace tandora

@@ -1,0 +1,260 @@
+#include "store/game_file.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "files/gate.h"
+
+namespace tandora {
+
+namespace {
+
+const QLatin1String kFormat("Tandora game");
+
+QJsonArray NumberList(const std::vector<std::int64_t>& numbers) {
+    QJsonArray list;
+    for (std::int64_t n : numbers) list.append(static_cast<qint64>(n));
+    return list;
+}
+
+// Reading: each function leaves its fault in `fault` and returns false at the
+// first thing that is not as written by EncodeGame.
+class Reader {
+public:
+    QString fault;
+
+    bool Whole(const QJsonValue& value, const QString& what, std::int64_t& out) {
+        // A whole number converts the same whatever the default; a fraction,
+        // a string or a number past 64 bits gives back the default.
+        if (!value.isDouble() || value.toInteger(0) != value.toInteger(1)) return Fail(what + " is not a whole number");
+        out = value.toInteger();
+        return true;
+    }
+
+    bool Text(const QJsonValue& value, const QString& what, std::string& out) {
+        if (!value.isString()) return Fail(what + " is not text");
+        out = value.toString().toStdString();
+        return true;
+    }
+
+    bool Flag(const QJsonValue& value, const QString& what, bool& out) {
+        if (!value.isBool()) return Fail(what + " is not true or false");
+        out = value.toBool();
+        return true;
+    }
+
+    bool List(const QJsonValue& value, const QString& what, std::vector<std::int64_t>& out) {
+        if (!value.isArray()) return Fail(what + " is not a list");
+        const QJsonArray list = value.toArray();
+        if (static_cast<std::size_t>(list.size()) > kMaxKeptNumbers) return Fail(what + " is too long");
+        out.clear();
+        for (const QJsonValue& item : list) {
+            std::int64_t n = 0;
+            if (!Whole(item, what, n)) return false;
+            out.push_back(n);
+        }
+        return true;
+    }
+
+    bool Player(const QJsonValue& value, int index, KeptPlayer& out) {
+        const QString who = QStringLiteral("player %1").arg(index + 1);
+        if (!value.isObject()) return Fail(who + " is not a record");
+        const QJsonObject p = value.toObject();
+        if (!Text(p.value(QLatin1String("name")), who + "'s name", out.name) ||
+            !Whole(p.value(QLatin1String("balance")), who + "'s balance", out.balance) ||
+            !Whole(p.value(QLatin1String("totalStake")), who + "'s total stake", out.totalStake) ||
+            !Whole(p.value(QLatin1String("win")), who + "'s return", out.win))
+            return false;
+        const QJsonValue stakes = p.value(QLatin1String("stakes"));
+        if (!stakes.isArray()) return Fail(who + "'s stakes are not a list");
+        out.stakes.clear();
+        for (const QJsonValue& item : stakes.toArray()) {
+            const QJsonArray pair = item.toArray();
+            if (!item.isArray() || pair.size() != 2) return Fail(who + "'s stakes are not [spot, value] pairs");
+            KeptStake stake;
+            if (!Whole(pair[0], who + "'s spot", stake.spot) || !Whole(pair[1], who + "'s stake", stake.value))
+                return false;
+            out.stakes.push_back(stake);
+        }
+        return true;
+    }
+
+private:
+    bool Fail(const QString& why) {
+        fault = why;
+        return false;
+    }
+};
+
+QString TimeStamp() { return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+
+// Keeps a save that cannot be used beside itself as <name>.bad-<time>, never
+// over another such file. Empty when it could not be moved.
+QString PutAside(const QString& path) {
+    const QString base = path + QStringLiteral(".bad-") + TimeStamp();
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) aside = base + QStringLiteral("-%1").arg(n);
+    return QFile::rename(path, aside) ? aside : QString();
+}
+
+}  // namespace
+
+QByteArray EncodeGame(const KeptGame& game) {
+    QJsonArray players;
+    for (const KeptPlayer& player : game.players) {
+        QJsonArray stakes;
+        for (const KeptStake& stake : player.stakes)
+            stakes.append(QJsonArray{static_cast<qint64>(stake.spot), static_cast<qint64>(stake.value)});
+        players.append(QJsonObject{
+            {QLatin1String("name"), QString::fromStdString(player.name)},
+            {QLatin1String("balance"), static_cast<qint64>(player.balance)},
+            {QLatin1String("totalStake"), static_cast<qint64>(player.totalStake)},
+            {QLatin1String("win"), static_cast<qint64>(player.win)},
+            {QLatin1String("stakes"), stakes},
+        });
+    }
+    QJsonObject root{
+        {QLatin1String("format"), kFormat},
+        {QLatin1String("version"), kGameFileVersion},
+        {QLatin1String("players"), players},
+        {QLatin1String("selectedChip"), static_cast<qint64>(game.selectedChip)},
+        {QLatin1String("ball"), static_cast<qint64>(game.ballPosition)},
+        {QLatin1String("resultShown"), game.resultShown},
+    };
+    if (!game.lastNumbers.empty()) root.insert(QLatin1String("lastNumbers"), NumberList(game.lastNumbers));
+    if (!game.resultCounts.empty()) root.insert(QLatin1String("resultCounts"), NumberList(game.resultCounts));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+DecodedGame DecodeGame(const QByteArray& bytes) {
+    DecodedGame decoded;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        decoded.fault = QStringLiteral("not readable JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return decoded;
+    }
+    if (!document.isObject()) {
+        decoded.fault = QStringLiteral("not a saved game");
+        return decoded;
+    }
+    const QJsonObject root = document.object();
+    if (root.value(QLatin1String("format")).toString() != kFormat) {
+        decoded.fault = QStringLiteral("not a saved game");
+        return decoded;
+    }
+    Reader reader;
+    std::int64_t version = 0;
+    if (!reader.Whole(root.value(QLatin1String("version")), QStringLiteral("the version"), version)) {
+        decoded.fault = reader.fault;
+        return decoded;
+    }
+    if (version != kGameFileVersion) {
+        decoded.fault = QStringLiteral("version %1, this game reads version %2").arg(version).arg(kGameFileVersion);
+        return decoded;
+    }
+
+    KeptGame game;
+    const QJsonValue players = root.value(QLatin1String("players"));
+    bool ok = players.isArray() && players.toArray().size() == 2;
+    if (!ok) reader.fault = QStringLiteral("not two players");
+    for (int index = 0; ok && index < 2; ++index) ok = reader.Player(players.toArray()[index], index, game.players[index]);
+    ok = ok && reader.Whole(root.value(QLatin1String("selectedChip")), QStringLiteral("the selected chip"), game.selectedChip) &&
+         reader.Whole(root.value(QLatin1String("ball")), QStringLiteral("the ball's pocket"), game.ballPosition) &&
+         reader.Flag(root.value(QLatin1String("resultShown")), QStringLiteral("resultShown"), game.resultShown);
+    for (const auto& [key, list] : {std::pair{QLatin1String("lastNumbers"), &game.lastNumbers},
+                                    std::pair{QLatin1String("resultCounts"), &game.resultCounts}})
+        if (ok && root.contains(key)) ok = reader.List(root.value(key), key, *list);
+    if (!ok) {
+        decoded.fault = reader.fault;
+        return decoded;
+    }
+    if (const std::string fault = CheckKeptGame(game); !fault.empty()) {
+        decoded.fault = QString::fromStdString(fault);
+        return decoded;
+    }
+    decoded.game = std::move(game);
+    return decoded;
+}
+
+QString DefaultGamePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game.json");
+}
+
+LoadedGame LoadGame(const QString& path) {
+    LoadedGame loaded;
+    const QFileInfo place(path);
+    // A link that leads nowhere is something in the save's place, to be kept.
+    if (!place.exists() && !place.isSymLink()) return loaded;
+    const std::string native = QFile::encodeName(path).toStdString();
+    const files::GatedRead read = files::ReadGated(native, kMaxGameFileBytes);
+    QString fault;
+    if (read.error.empty()) {
+        DecodedGame decoded = DecodeGame(QByteArray::fromStdString(read.bytes));
+        if (decoded.game) {
+            loaded.game = std::move(decoded.game);
+            return loaded;
+        }
+        fault = decoded.fault;
+    } else {
+        // The gate names the path first; the line names the file anyway.
+        const std::string& error = read.error;
+        fault = QString::fromLocal8Bit(error.rfind(native + ": ", 0) == 0 ? error.substr(native.size() + 2) : error);
+    }
+    const QString aside = PutAside(path);
+    if (aside.isEmpty()) {
+        loaded.mustNotSave = true;
+        loaded.notice = QStringLiteral("The saved game %1 could not be used (%2) nor moved aside; new game, not saved")
+                            .arg(QDir::toNativeSeparators(path), fault);
+    } else {
+        // Beside the save, so its name is enough to find it.
+        loaded.notice =
+            QStringLiteral("The saved game could not be used (%1); kept as %2; new game").arg(fault, QFileInfo(aside).fileName());
+    }
+    return loaded;
+}
+
+QString SaveGame(const QString& path, const KeptGame& game) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const QByteArray bytes = EncodeGame(game);
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    // Qt links the temporary file into place before it syncs it; syncing the
+    // bytes first means the name never points at data that is not on the disk.
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        const QString why = file.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit()) return file.errorString();
+    // The rename is only lasting once the folder has reached the disk too;
+    // the game is written either way, so a folder that cannot be synced is no fault.
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+}  // namespace tandora

@@ -1,0 +1,365 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+#include "model/bet_layout.h"
+#include "model/wheel.h"
+#include "store/game_file.h"
+#include "store/game_keeper.h"
+#include "tests/support/fake_ports.h"
+#include "ui/main_window.h"
+#include "ui/pointer_input.h"
+#include "ui/seven_segment.h"
+#include "ui/table_view.h"
+
+namespace tandora {
+namespace {
+
+using testing::CountingClick;
+using testing::ScriptedRandom;
+using testing::SetPlatform;
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A window that keeps its game at path, activated as at the first start.
+struct KeptWindow {
+    explicit KeptWindow(const QString& path, Platform* platform = nullptr)
+        : window(MainWindow::Parts{&random, platform, &click}) {
+        window.SetMessageHook([this](MessageKind, const QString&, const QString& text) { messages << text; });
+        window.KeepGameAt(path);
+        window.show();
+        // Active, as at a real start: the first activation sets the table up,
+        // and the window's shortcuts answer.
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(window.Activated());
+    }
+    SevenSegment& ReadOut(const char* name) { return *window.findChild<SevenSegment*>(QLatin1String(name)); }
+    QLineEdit& Name(int player) {
+        return *window.findChild<QLineEdit*>(player == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
+    }
+    const GameState& State() { return window.game().State(); }
+    // A left or right click in the middle of the cell a release takes for the spot.
+    void ClickSpot(Qt::MouseButton button, int player, int spot) {
+        const GridCell cell = CellOfSpot(spot);
+        const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
+        Click(button, zone.left + kCellSize * cell.column + 10, zone.top + kCellSize * cell.row + 10);
+    }
+    void PickChip(int chip) {
+        const QRect selector = window.tableView().Layer(FirstSelectorLayer + chip - 1)->pixels;
+        Click(Qt::LeftButton, selector.center().x(), selector.center().y());
+    }
+    void Click(Qt::MouseButton button, int x, int y) {
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF at(x + 0.5, y + 0.5);
+            QMouseEvent event(type, at, window.tableView().mapToGlobal(at), button,
+                              type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window.tableView(), &event);
+        }
+    }
+    void Play() { window.findChild<QAbstractButton*>(QStringLiteral("B_Play"))->click(); }
+    void TickToTheEnd() {
+        while (State().Spinning) window.Timer1Timer();
+    }
+
+    ScriptedRandom random{{19, 0}};  // start interval 29 ms, divisor 25: the shortest spin
+    CountingClick click;
+    MainWindow window;
+    QStringList messages;
+};
+
+// Lets the queued save run.
+void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+KeptGame AGame() {
+    KeptGame game;
+    game.players[0] = {"Zoë <b>", -40, 510, 180, {{18, 500}, {100, 10}}};
+    game.players[1] = {"Bo", 2000, 205, 0, {{1, 200}, {151, 5}}};
+    game.selectedChip = 6;
+    game.ballPosition = 24;
+    game.resultShown = true;
+    return game;
+}
+
+TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    ASSERT_EQ(SaveGame(path, AGame()), QString());
+    KeptWindow rig(path);
+
+    EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Zoë <b>"));
+    EXPECT_EQ(rig.Name(2).text(), QStringLiteral("Bo"));
+    for (auto [name, value] : {std::pair{"VrBET", 510}, {"VrWIN", 180}, {"VrBALANCE", -40}, {"VrBET2", 205},
+                               {"VrWIN2", 0}, {"VrBALANCE2", 2000}, {"VrNum1", 36}})
+        EXPECT_EQ(rig.ReadOut(name).value(), value) << name;
+    EXPECT_EQ(rig.ReadOut("VrBALANCE").highColour(), QColor(Qt::red));
+    EXPECT_EQ(rig.ReadOut("VrBALANCE2").highColour(), QColor(Qt::white));
+    const TableView& view = rig.window.tableView();
+    for (auto [layer, chip] : {std::pair{18, 9}, {100, 4}, {151 + Player2LayerOffset, 3}, {1 + Player2LayerOffset, 8}}) {
+        ASSERT_TRUE(view.Layer(layer)) << layer;
+        EXPECT_TRUE(view.Layer(layer)->shown) << layer;
+        EXPECT_EQ(view.Layer(layer)->sprite, chip) << layer;
+    }
+    int shownChips = 0;
+    for (int layer = 1; layer <= 312; ++layer)
+        if (layer < FirstSelectorLayer || layer > SpareLayer) shownChips += view.Layer(layer)->shown ? 1 : 0;
+    EXPECT_EQ(shownChips, 4);
+    EXPECT_EQ(view.Layer(BallLayer)->rect, BallRect(24));
+    EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
+    EXPECT_TRUE(rig.messages.isEmpty());
+}
+
+TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data/game.json"));
+    KeptWindow rig(path);
+    Settle();
+    EXPECT_FALSE(QFile::exists(path)) << "a fresh table is not written before it changes";
+
+    rig.PickChip(5);
+    Settle();
+    ASSERT_TRUE(LoadGame(path).game);
+    EXPECT_EQ(LoadGame(path).game->selectedChip, 5);
+
+    rig.ClickSpot(Qt::LeftButton, 1, 59);
+    rig.ClickSpot(Qt::LeftButton, 2, 18);
+    EXPECT_EQ(LoadGame(path).game->players[0].stakes.size(), 0u) << "not inside the click";
+    Settle();
+    KeptGame kept = *LoadGame(path).game;
+    EXPECT_EQ(kept.players[0].stakes, (std::vector<KeptStake>{{59, 20}}));
+    EXPECT_EQ(kept.players[1].stakes, (std::vector<KeptStake>{{18, 20}}));
+    EXPECT_EQ(kept.players[0].balance, 980);
+
+    rig.ClickSpot(Qt::RightButton, 2, 18);
+    Settle();
+    EXPECT_TRUE(LoadGame(path).game->players[1].stakes.empty());
+
+    // A spin: nothing is written while it runs, so the file holds the game
+    // before PLAY until the stop tick has settled it.
+    const QByteArray beforePlay = Bytes(path);
+    rig.Play();
+    ASSERT_TRUE(rig.State().Spinning);
+    for (int tick = 0; tick < 10; ++tick) rig.window.Timer1Timer();
+    rig.Name(2).setFocus();
+    QTest::keyClicks(&rig.Name(2), QStringLiteral("!"));  // a name typed during the spin
+    rig.ClickSpot(Qt::LeftButton, 1, 8);                  // refused during a spin
+    QTest::qWait(GameKeeper::kTypingPauseMs + 200);
+    ASSERT_TRUE(rig.State().Spinning);
+    EXPECT_EQ(Bytes(path), beforePlay) << "the spin in flight is not kept";
+    // What PLAY keeps while the spin runs is the game as it stood before it.
+    KeptGame expected = *LoadGame(path).game;
+    expected.players[1].name = "Player 2!";
+    EXPECT_EQ(rig.window.KeptNow(), expected);
+    rig.TickToTheEnd();
+    Settle();
+    kept = *LoadGame(path).game;
+    EXPECT_EQ(kept, KeepGame(rig.State(), "Player 1", "Player 2!"));
+    EXPECT_TRUE(kept.resultShown);
+    EXPECT_EQ(kept.players[0].win, rig.State().Win1);
+}
+
+struct BadKind {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST(KeptWindow, ABadSaveStartsFreshKeepsTheFileAndSaysSoInOneLine) {
+    const QByteArray good = EncodeGame(AGame());
+    const BadKind kinds[] = {
+        {"cut off", good.left(good.size() - 20)},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)},
+        {"wrong version", QByteArray(good).replace("\"version\": 1", "\"version\": 9")},
+        {"broken invariant", QByteArray(good).replace("\"totalStake\": 510", "\"totalStake\": 511")},
+        {"out of range", QByteArray(good).replace("\"balance\": 2000", "\"balance\": 2147483648")},
+    };
+    for (const BadKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_NE(kind.bytes, good);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kind.bytes);
+        file.close();
+
+        KeptWindow rig(path);
+
+        EXPECT_EQ(rig.State().Balance1, 1000);
+        EXPECT_EQ(rig.State().TotalStake2, 0);
+        EXPECT_EQ(rig.ReadOut("VrBALANCE2").value(), 1000);
+        EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Player 1"));
+        const QString title = rig.window.windowTitle();
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Tandora - The saved game could not be used"))) << title.toStdString();
+        EXPECT_FALSE(title.contains(QLatin1Char('\n')));
+        EXPECT_TRUE(rig.messages.isEmpty()) << "no box";
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("game.json.bad-*")});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(Bytes(dir.filePath(aside.front())), kind.bytes);
+        EXPECT_TRUE(title.contains(aside.front()));
+
+        rig.ClickSpot(Qt::LeftButton, 1, 8);
+        Settle();
+        EXPECT_TRUE(LoadGame(path).game) << "the new game is kept";
+        EXPECT_EQ(Bytes(dir.filePath(aside.front())), kind.bytes) << "the bad one still";
+    }
+}
+
+TEST(KeptWindow, WithoutItsPicturesTheTableTakesNoBetsAndTheSaveIsLeftAlone) {
+    QTemporaryDir dir, emptyFolder;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    ASSERT_EQ(SaveGame(path, AGame()), QString());
+    const QByteArray saved = Bytes(path);
+    SetPlatform nowhere((emptyFolder.path() + QLatin1Char('/')).toStdString());
+    KeptWindow rig(path, &nowhere);
+    ASSERT_FALSE(rig.window.tableView().SceneBuilt());
+    ASSERT_FALSE(rig.messages.isEmpty()) << "the error box said why";
+    const GameState before = rig.State();
+
+    rig.ClickSpot(Qt::LeftButton, 1, 59);
+    rig.Click(Qt::LeftButton, 300, 310);
+    rig.Play();
+    rig.Name(1).setFocus();
+    QTest::keyClicks(&rig.Name(1), QStringLiteral("x"));
+    QTest::keyClick(&rig.window, Qt::Key_N, Qt::ControlModifier);
+    QTest::qWait(GameKeeper::kTypingPauseMs + 200);
+
+    EXPECT_EQ(rig.State(), before);
+    EXPECT_EQ(rig.ReadOut("VrBALANCE").value(), 1000);
+    EXPECT_EQ(Bytes(path), saved);
+}
+
+// Answers the next question box with the given button once it is open.
+void AnswerNextQuestion(QMessageBox::StandardButton answer, QString* text) {
+    QTimer::singleShot(0, [answer, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "a question was asked";
+        *text = box->text();
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        box->button(answer)->click();
+    });
+}
+
+TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    ASSERT_EQ(SaveGame(path, AGame()), QString());
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Ctrl+N" : "the button");
+        KeptWindow rig(path);
+        QString asked;
+        const auto ask = [&](QMessageBox::StandardButton answer) {
+            // Keys reach the active window; without a window manager the
+            // window does not take the focus back from a closed box by itself.
+            if (byKey) {
+                rig.window.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&rig.window));
+            }
+            AnswerNextQuestion(answer, &asked);
+            if (byKey)
+                QTest::keyClick(&rig.window, Qt::Key_N, Qt::ControlModifier);
+            else
+                rig.window.findChild<QAbstractButton*>(QStringLiteral("newGameButton"))->click();
+        };
+        const QByteArray saved = Bytes(path);
+        ask(QMessageBox::No);
+        Settle();
+        EXPECT_TRUE(asked.contains(QLatin1String("new game"))) << asked.toStdString();
+        EXPECT_EQ(rig.State().Balance1, -40) << "a no changes nothing";
+        EXPECT_EQ(Bytes(path), saved);
+
+        asked.clear();
+        ask(QMessageBox::Yes);
+        Settle();
+        EXPECT_FALSE(asked.isEmpty());
+        EXPECT_EQ(rig.State().Balance1, 1000);
+        EXPECT_EQ(rig.State().Balance2, 1000);
+        EXPECT_EQ(rig.State().TotalStake1, 0);
+        EXPECT_EQ(rig.State().SelectedChip, 1);
+        EXPECT_EQ(rig.ReadOut("VrBALANCE").value(), 1000);
+        EXPECT_EQ(rig.ReadOut("VrBALANCE").highColour(), QColor(Qt::white));
+        EXPECT_EQ(rig.ReadOut("VrWIN").value(), 0);
+        EXPECT_EQ(rig.ReadOut("VrNum1").value(), 0);
+        EXPECT_FALSE(rig.window.tableView().Layer(18)->shown);
+        EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Zoë <b>"));
+        const std::optional<KeptGame> kept = LoadGame(path).game;
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->players[0].balance, 1000);
+        EXPECT_EQ(kept->players[0].name, "Zoë <b>");
+        ASSERT_EQ(SaveGame(path, AGame()), QString());
+    }
+}
+
+// A folder nobody may write in; root needs the immutable flag for that.
+bool MakeReadOnly(const QString& folder) {
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    QFile again(folder + QStringLiteral("/probe"));
+    if (!again.open(QIODevice::WriteOnly)) return true;
+    again.remove();
+    return false;
+}
+
+void MakeWritable(const QString& folder) {
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!MakeReadOnly(folder)) GTEST_SKIP() << "no way to make a read-only folder here";
+    struct Restore {
+        QString folder;
+        ~Restore() { MakeWritable(folder); }
+    } restore{folder};
+    const QString path = folder + QStringLiteral("/game.json");
+    KeptWindow rig(path);
+    QStringList titles;
+    QObject::connect(&rig.window, &QWidget::windowTitleChanged, [&](const QString& title) { titles << title; });
+
+    rig.ClickSpot(Qt::LeftButton, 1, 59);
+    Settle();
+    rig.ClickSpot(Qt::LeftButton, 2, 59);
+    Settle();
+    rig.PickChip(3);
+    Settle();
+
+    EXPECT_EQ(rig.State().Stakes[59], 1);
+    EXPECT_EQ(rig.State().SelectedChip, 3);
+    ASSERT_EQ(titles.size(), 1) << "said once";
+    EXPECT_TRUE(titles.front().contains(QLatin1String("cannot be saved")));
+    EXPECT_TRUE(rig.messages.isEmpty()) << "no box";
+    EXPECT_FALSE(QFile::exists(path));
+
+    MakeWritable(folder);
+    rig.ClickSpot(Qt::LeftButton, 1, 8);
+    Settle();
+    EXPECT_TRUE(LoadGame(path).game) << "tried again at the next change";
+    EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
+}
+
+}  // namespace
+}  // namespace tandora

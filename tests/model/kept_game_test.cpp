@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <tuple>
+
+#include "model/bet_layout.h"
+#include "model/game.h"
+#include "model/kept_game.h"
+#include "model/wheel.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/kept_games.h"
+
+namespace tandora {
+namespace {
+
+using testing::FakePorts;
+using testing::SampleGame;
+
+constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
+
+struct FaultCase {
+    const char* name;
+    std::function<void(KeptGame&)> breakIt;
+    const char* saying;  // a part of the sentence that names the fault
+};
+
+const FaultCase kFaults[] = {
+    {"stake that is no chip value", [](KeptGame& g) { g.players[0].stakes[1].value = 3; g.players[0].totalStake = 113; },
+     "not a chip value"},
+    {"stake of 0 listed as a chip", [](KeptGame& g) { g.players[1].stakes[0].value = 0; g.players[1].totalStake = 500; },
+     "not a chip value"},
+    {"negative stake", [](KeptGame& g) { g.players[1].stakes[0].value = -5; g.players[1].totalStake = 495; },
+     "not a chip value"},
+    {"spot 0", [](KeptGame& g) { g.players[0].stakes[0].spot = 0; }, "not on the layout"},
+    {"spot 152, the tray", [](KeptGame& g) { g.players[1].stakes[1].spot = 152; }, "not on the layout"},
+    {"spot 161, the spare layer", [](KeptGame& g) { g.players[0].stakes[2].spot = 161; }, "not on the layout"},
+    {"player 1 on player 2's layer", [](KeptGame& g) { g.players[0].stakes[2].spot = 200; }, "not on the layout"},
+    {"two chips on one spot", [](KeptGame& g) { g.players[0].stakes[1].spot = 1; }, "two chips on spot 1"},
+    {"total one short", [](KeptGame& g) { g.players[0].totalStake -= 1; }, "not the sum"},
+    {"total of the other player", [](KeptGame& g) { g.players[1].totalStake = 130; }, "not the sum"},
+    {"total with no stakes", [](KeptGame& g) { g.players[1].stakes.clear(); }, "not the sum"},
+    {"balance above int32", [](KeptGame& g) { g.players[0].balance = kMax32 + 1; }, "balance"},
+    {"balance below int32", [](KeptGame& g) { g.players[1].balance = kMin32 - 1; }, "balance"},
+    {"negative return", [](KeptGame& g) { g.players[0].win = -1; }, "return"},
+    {"return above int32", [](KeptGame& g) { g.players[1].win = kMax32 + 1; }, "return"},
+    {"selected chip 0", [](KeptGame& g) { g.selectedChip = 0; }, "selected chip"},
+    {"selected chip 10", [](KeptGame& g) { g.selectedChip = 10; }, "selected chip"},
+    {"ball at 37", [](KeptGame& g) { g.ballPosition = 37; }, "pocket"},
+    {"ball at -1", [](KeptGame& g) { g.ballPosition = -1; }, "pocket"},
+    {"name cut inside a character", [](KeptGame& g) { g.players[0].name = "Zo\xC3"; }, "not UTF-8"},
+    {"name with a stray continuation byte", [](KeptGame& g) { g.players[1].name = "a\x80" "b"; }, "not UTF-8"},
+    {"name with an overlong slash", [](KeptGame& g) { g.players[0].name = "\xC0\xAF"; }, "not UTF-8"},
+    {"name with a surrogate", [](KeptGame& g) { g.players[1].name = "\xED\xA0\x80"; }, "not UTF-8"},
+    {"name past U+10FFFF", [](KeptGame& g) { g.players[0].name = "\xF4\x90\x80\x80"; }, "not UTF-8"},
+    {"name longer than a box", [](KeptGame& g) { g.players[1].name.assign(kMaxNameLength + 1, 'x'); }, "longer"},
+    {"name of astral characters over the limit",
+     [](KeptGame& g) {
+         g.players[0].name.clear();
+         for (std::size_t i = 0; i < kMaxNameLength / 2 + 1; ++i) g.players[0].name += "\xF0\x9F\x8E\xB2";
+     },
+     "longer"},
+    {"last number 37", [](KeptGame& g) { g.lastNumbers[1] = 37; }, "last number"},
+    {"too many last numbers", [](KeptGame& g) { g.lastNumbers.assign(kMaxKeptNumbers + 1, 1); }, "last numbers"},
+    {"two counts", [](KeptGame& g) { g.resultCounts = {1, 2}; }, "three"},
+    {"negative count", [](KeptGame& g) { g.resultCounts[1] = -1; }, "count"},
+};
+
+TEST(KeptGameCheck, RefusesEveryBrokenInvariantAndSaysWhich) {
+    ASSERT_EQ(CheckKeptGame(SampleGame()), "");
+    for (const FaultCase& c : kFaults) {
+        SCOPED_TRACE(c.name);
+        KeptGame game = SampleGame();
+        c.breakIt(game);
+        const std::string fault = CheckKeptGame(game);
+        EXPECT_NE(fault.find(c.saying), std::string::npos) << fault;
+    }
+}
+
+struct SoundCase {
+    const char* name;
+    std::function<void(KeptGame&)> change;
+};
+
+const SoundCase kSound[] = {
+    {"the start state", [](KeptGame& g) { g = KeptGame{}; }},
+    {"balances at the int32 limits", [](KeptGame& g) { g.players[0].balance = kMax32; g.players[1].balance = kMin32; }},
+    {"return at the int32 limit", [](KeptGame& g) { g.players[0].win = kMax32; }},
+    {"empty names", [](KeptGame& g) { g.players[0].name.clear(); g.players[1].name.clear(); }},
+    {"names of any script and markup", [](KeptGame& g) { g.players[0].name = "Zoë <b>&amp;"; g.players[1].name = "\xF0\x9F\x8E\xB2 \xE6\x97\xA5"; }},
+    {"name as long as a box takes", [](KeptGame& g) { g.players[0].name.assign(kMaxNameLength, 'x'); }},
+    {"selected chips 1 and 9", [](KeptGame& g) { g.selectedChip = 9; }},
+    {"ball at the last pocket", [](KeptGame& g) { g.ballPosition = 36; }},
+    {"no results kept", [](KeptGame& g) { g.lastNumbers.clear(); g.resultCounts.clear(); }},
+    {"every spot of both layouts with a 500",
+     [](KeptGame& g) {
+         for (KeptPlayer& p : g.players) {
+             p.stakes.clear();
+             for (int spot = 1; spot <= kSpotCount; ++spot) p.stakes.push_back({spot, 500});
+             p.totalStake = 500 * kSpotCount;
+         }
+     }},
+};
+
+TEST(KeptGameCheck, AcceptsWhatTheRulesCanReach) {
+    for (const SoundCase& c : kSound) {
+        SCOPED_TRACE(c.name);
+        KeptGame game = SampleGame();
+        c.change(game);
+        EXPECT_EQ(CheckKeptGame(game), "");
+    }
+}
+
+TEST(KeptGameCheck, ChipOfValueFindsEachChipAndNothingElse) {
+    for (int chip = 1; chip <= 9; ++chip) EXPECT_EQ(ChipOfValue(ChipValues[chip]), chip);
+    for (std::int64_t value : {0LL, 3LL, -1LL, 1000LL, 500LL + (1LL << 32)}) EXPECT_EQ(ChipOfValue(value), 0) << value;
+}
+
+// Random play through the rules; every state kept and restored is the same
+// game, and every kept state is sound.
+TEST(KeptGame, KeepAndRestoreGiveBackThePlayedGame) {
+    std::mt19937 rng(15);
+    FakePorts ports;
+    ports.recording = false;
+    Game game(ports.Ports());
+    game.SetupTable();
+    std::uniform_int_distribution<int> action(0, 9), chip(1, 9), spot(1, kSpotCount), player(1, 2), draw(0, 19);
+    for (int step = 0; step < 2000; ++step) {
+        switch (action(rng)) {
+            case 0: game.SelectChip(chip(rng)); break;
+            case 1: game.RemoveChip(player(rng), spot(rng)); break;
+            case 2:
+                if (game.State().Balance1 >= 0 && game.State().Balance2 >= 0) {
+                    ports.script = {draw(rng), draw(rng)};
+                    game.StartSpin();
+                    while (game.State().Spinning) game.SpinTick();
+                }
+                break;
+            default: game.PlaceChip(player(rng), spot(rng)); break;
+        }
+        if (step % 50 != 0) continue;
+        const KeptGame kept = KeepGame(game.State(), "One", "Two");
+        ASSERT_EQ(CheckKeptGame(kept), "") << "step " << step;
+        EXPECT_EQ(kept.players[0].name, "One");
+        EXPECT_EQ(kept.players[1].name, "Two");
+        GameState restored;
+        restored.ExeFolder = game.State().ExeFolder;
+        RestoreKeptGame(restored, kept);
+        EXPECT_EQ(restored, game.State()) << "step " << step;
+    }
+}
+
+TEST(KeptGame, RestoreLeavesNoChipOfTheOldGame) {
+    GameState state;
+    state.Stakes[40] = 100;
+    state.Stakes[201] = 5;
+    KeptGame kept;
+    kept.players[1].stakes = {{40, 20}};
+    kept.players[1].totalStake = 20;
+    RestoreKeptGame(state, kept);
+    for (int layer = 0; layer < kStakeEntries; ++layer)
+        EXPECT_EQ(state.Stakes[layer], layer == 40 + Player2LayerOffset ? 20 : 0) << layer;
+    EXPECT_EQ(state.TotalStake2, 20);
+    EXPECT_EQ(state.TotalStake1, 0);
+}
+
+}  // namespace
+}  // namespace tandora
+
+namespace tandora {
+namespace {
+
+// What the fake window shows agrees with the state: each spot's layer shows
+// its chip exactly when it has a stake, and the read-outs show the amounts.
+void ExpectShown(const FakePorts& ports, const GameState& s) {
+    for (int player : {1, 2}) {
+        SCOPED_TRACE("player " + std::to_string(player));
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            const int layer = LayerOfSpot(player, spot);
+            ASSERT_EQ(ports.layerShown[layer], s.Stakes[layer] != 0) << "spot " << spot;
+            if (s.Stakes[layer] != 0) {
+                EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
+            }
+        }
+        EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);
+        EXPECT_EQ(ports.shownWin[player], s.Account(player).Win);
+        EXPECT_EQ(ports.shownBalance[player], s.Account(player).Balance);
+    }
+    EXPECT_EQ(ports.layerSprite[CursorLayer], s.SelectedChip);
+}
+
+// A game with chips on both layouts and a spin behind it, through the rules.
+void PlaySome(Game& game, FakePorts& ports) {
+    game.SetupTable();
+    for (auto [chip, player, spot] : {std::tuple{7, 1, 59}, {3, 1, 18}, {8, 2, 149}, {1, 2, 1}, {5, 2, 77}}) {
+        game.SelectChip(chip);
+        game.PlaceChip(player, spot);
+    }
+    ports.script = {0, 0};
+    game.StartSpin();
+    while (game.State().Spinning) game.SpinTick();
+}
+
+TEST(KeptGame, ResumeShowsEveryChipAndAmountOfTheKeptGame) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+    KeptGame kept;
+    kept.players[0] = {"", -40, 510, 180, {{18, 500}, {100, 10}}};
+    kept.players[1] = {"", 2000000000, 1, 0, {{151, 1}}};
+    kept.selectedChip = 6;
+    kept.ballPosition = 24;
+    kept.resultShown = true;
+    ports.ClearLog();
+
+    game.Resume(kept);
+
+    const GameState& s = game.State();
+    EXPECT_EQ(s.Stakes[18], 500);
+    EXPECT_EQ(s.Stakes[59], 0) << "the old game's chips are gone";
+    EXPECT_EQ(s.Balance1, -40);
+    EXPECT_EQ(s.BallPosition, 24);
+    EXPECT_EQ(ports.shownNumber, 36);
+    EXPECT_EQ(ports.shownColour, kRed);
+    ExpectShown(ports, s);
+    EXPECT_FALSE(ports.layerShown[CursorLayer]) << "no chip floats where no pointer is";
+}
+
+TEST(KeptGame, ResumeIgnoresAnUnsoundRecordAndAGameInASpin) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+    KeptGame unsound;
+    unsound.players[0].stakes = {{3, 7}};
+    unsound.players[0].totalStake = 7;
+    const GameState before = game.State();
+    ports.ClearLog();
+    game.Resume(unsound);
+    EXPECT_EQ(game.State(), before);
+    EXPECT_TRUE(ports.log.empty());
+
+    ports.script = {0, 0};
+    game.StartSpin();
+    ASSERT_TRUE(game.State().Spinning);
+    const GameState spinning = game.State();
+    ports.ClearLog();
+    game.Resume(KeptGame{});
+    game.NewGame();
+    EXPECT_EQ(game.State(), spinning);
+    EXPECT_TRUE(ports.log.empty());
+}
+
+TEST(KeptGame, NewGameIsTheStartStateWithTheTableCleared) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+
+    game.NewGame();
+
+    FakePorts fresh;
+    Game started(fresh.Ports());
+    started.SetupTable();
+    EXPECT_EQ(game.State(), started.State());
+    ExpectShown(ports, game.State());
+}
+
+}  // namespace
+}  // namespace tandora

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <random>
+
+#include "store/game_file.h"
+#include "tests/support/kept_games.h"
+
+namespace tandora {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Files in the folder besides the save itself.
+QStringList Aside(const QDir& folder) {
+    return folder.entryList({QStringLiteral("game.json.bad-*")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+using testing::SampleGame;
+
+TEST(GameFile, RandomGamesComeBackWhole) {
+    std::mt19937 rng(1515);
+    for (int round = 0; round < 300; ++round) {
+        const KeptGame game = testing::RandomGame(rng);
+        ASSERT_EQ(CheckKeptGame(game), "") << "round " << round;
+        const DecodedGame back = DecodeGame(EncodeGame(game));
+        ASSERT_TRUE(back.game) << "round " << round << ": " << back.fault.toStdString();
+        EXPECT_EQ(*back.game, game) << "round " << round;
+    }
+}
+
+TEST(GameFile, SavedGamesLoadAsTheyWereAndReplaceTheLastOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deeper/folder/game.json"));
+    std::mt19937 rng(77);
+    for (int round = 0; round < 20; ++round) {
+        const KeptGame game = testing::RandomGame(rng);
+        ASSERT_EQ(SaveGame(path, game), QString());
+        const LoadedGame loaded = LoadGame(path);
+        ASSERT_TRUE(loaded.game) << loaded.notice.toStdString();
+        EXPECT_EQ(*loaded.game, game);
+        EXPECT_TRUE(loaded.notice.isEmpty());
+    }
+    // Nothing but the save is left in its folder: no temporary file, nothing put aside.
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("deeper/folder"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("game.json")});
+}
+
+TEST(GameFile, NoSaveIsAFreshStartWithoutAWord) {
+    QTemporaryDir dir;
+    const LoadedGame loaded = LoadGame(dir.filePath(QStringLiteral("game.json")));
+    EXPECT_FALSE(loaded.game);
+    EXPECT_TRUE(loaded.notice.isEmpty());
+    EXPECT_FALSE(loaded.mustNotSave);
+}
+
+QByteArray Edited(const std::function<void(QJsonObject&)>& edit) {
+    QJsonObject root = QJsonDocument::fromJson(EncodeGame(SampleGame())).object();
+    edit(root);
+    return QJsonDocument(root).toJson();
+}
+
+// Sets a field of player 1 (index 0) or 2.
+std::function<void(QJsonObject&)> PlayerField(int index, const char* key, QJsonValue value) {
+    return [=](QJsonObject& root) {
+        QJsonArray players = root[QLatin1String("players")].toArray();
+        QJsonObject player = players[index].toObject();
+        player[QLatin1String(key)] = value;
+        players[index] = player;
+        root[QLatin1String("players")] = players;
+    };
+}
+
+struct BadSave {
+    const char* name;
+    QByteArray bytes;
+    const char* saying;  // a part of the line shown
+};
+
+std::vector<BadSave> BadSaves() {
+    const QByteArray good = EncodeGame(SampleGame());
+    const auto field = [](const char* key, QJsonValue value) {
+        return Edited([=](QJsonObject& root) { root[QLatin1String(key)] = value; });
+    };
+    return {
+        {"empty", QByteArray(), "JSON"},
+        {"cut off in the middle", good.left(good.size() / 2), "JSON"},
+        {"cut off before the last brace", good.left(good.lastIndexOf('}')), "JSON"},
+        {"garbage", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe garbage", 20), "JSON"},
+        {"a good save with garbage after it", good + "}x", "JSON"},
+        {"a list, not a game", "[1, 2, 3]", "not a saved game"},
+        {"another program's document", R"({"format": "Something else", "version": 1})", "not a saved game"},
+        {"version 2", field("version", 2), "version 2"},
+        {"version 0", field("version", 0), "version 0"},
+        {"version as text", field("version", QStringLiteral("1")), "version"},
+        {"stake that is no chip value",
+         Edited([](QJsonObject& root) {
+             PlayerField(0, "stakes", QJsonArray{QJsonArray{1, 10}, QJsonArray{59, 20}, QJsonArray{151, 99}})(root);
+             PlayerField(0, "totalStake", 129)(root);
+         }),
+         "not a chip value"},
+        {"stake on the chip tray", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{155, 500}})),
+         "not on the layout"},
+        {"stake on no spot at all", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{400, 500}})),
+         "not on the layout"},
+        {"totals that do not add up", Edited(PlayerField(0, "totalStake", 131)), "not the sum"},
+        {"balance past 32 bits", Edited(PlayerField(1, "balance", qint64(2147483648))), "out of range"},
+        {"balance below 32 bits", Edited(PlayerField(0, "balance", qint64(-2147483649))), "out of range"},
+        {"balance past 64 bits", Edited(PlayerField(0, "balance", 1e300)), "whole number"},
+        {"balance with a fraction", Edited(PlayerField(0, "balance", 2.5)), "whole number"},
+        {"name that is a number", Edited(PlayerField(1, "name", 7)), "name is not text"},
+        {"selected chip 10", field("selectedChip", 10), "selected chip"},
+        {"one player", Edited([](QJsonObject& root) {
+             QJsonArray players = root[QLatin1String("players")].toArray();
+             players.removeLast();
+             root[QLatin1String("players")] = players;
+         }),
+         "two players"},
+        {"a stake of three numbers", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5, 1}})), "pairs"},
+        {"a field missing", Edited([](QJsonObject& root) { root.remove(QLatin1String("ball")); }), "pocket"},
+        {"last numbers off the wheel", field("lastNumbers", QJsonArray{5, 40}), "last number"},
+        {"larger than a save can be", QByteArray(kMaxGameFileBytes + 1, ' '), "too large"},
+    };
+}
+
+TEST(GameFile, EveryKindOfBadSaveIsKeptAsideAndNeverLoaded) {
+    for (const BadSave& c : BadSaves()) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.json"));
+        WriteAll(path, c.bytes);
+
+        const LoadedGame loaded = LoadGame(path);
+
+        EXPECT_FALSE(loaded.game);
+        EXPECT_FALSE(loaded.mustNotSave);
+        EXPECT_NE(loaded.notice.indexOf(QLatin1String(c.saying)), -1) << loaded.notice.toStdString();
+        EXPECT_FALSE(loaded.notice.contains(QLatin1Char('\n'))) << "one line";
+        EXPECT_FALSE(QFile::exists(path)) << "the place is free for the new game";
+        const QStringList aside = Aside(QDir(dir.path()));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(loaded.notice.contains(aside.front()));
+        EXPECT_EQ(ReadAll(dir.filePath(aside.front())), c.bytes) << "kept byte for byte";
+    }
+}
+
+struct NonFile {
+    const char* kind;
+    std::function<bool(const QString& path)> make;
+    const char* saying;
+};
+
+const NonFile kNonFiles[] = {
+    {"folder", [](const QString& path) { return QDir().mkdir(path); }, "a folder"},
+    // A FIFO with no writer would hold a plain open forever.
+    {"FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, "a FIFO"},
+    {"link to nowhere", [](const QString& path) { return QFile::link(path + QStringLiteral(".gone"), path); }, "not found"},
+    {"link to itself", [](const QString& path) { return QFile::link(path, path); }, "loop"},
+};
+
+TEST(GameFile, ANonFileInThePlaceOfTheSaveIsPutAsideWithoutWaiting) {
+    for (const NonFile& c : kNonFiles) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.json"));
+        ASSERT_TRUE(c.make(path));
+        const LoadedGame loaded = LoadGame(path);
+        EXPECT_FALSE(loaded.game);
+        EXPECT_TRUE(loaded.notice.contains(QLatin1String(c.saying))) << loaded.notice.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+        EXPECT_EQ(Aside(QDir(dir.path())).size(), 1);
+        EXPECT_EQ(SaveGame(path, SampleGame()), QString());
+        EXPECT_TRUE(LoadGame(path).game);
+    }
+}
+
+TEST(GameFile, BadSavesOfTheSameSecondEachKeepTheirOwnName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    for (int n = 0; n < 3; ++n) {
+        WriteAll(path, QByteArray::number(n));
+        EXPECT_FALSE(LoadGame(path).game);
+    }
+    const QStringList aside = Aside(QDir(dir.path()));
+    ASSERT_EQ(aside.size(), 3);
+    QStringList contents;
+    for (const QString& name : aside) contents << QString::fromLatin1(ReadAll(dir.filePath(name)));
+    contents.sort();
+    EXPECT_EQ(contents, (QStringList{"0", "1", "2"}));
+}
+
+TEST(GameFile, ASaveThatCannotBeWrittenSaysWhyAndLeavesTheOldOne) {
+    QTemporaryDir dir;
+    // A file where the folder should be: no one, root included, can save below it.
+    const QString blocker = dir.filePath(QStringLiteral("data"));
+    WriteAll(blocker, "not a folder");
+    EXPECT_FALSE(SaveGame(blocker + QStringLiteral("/game.json"), SampleGame()).isEmpty());
+    EXPECT_EQ(ReadAll(blocker), QByteArray("not a folder"));
+}
+
+}  // namespace
+}  // namespace tandora

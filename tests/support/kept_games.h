@@ -1,0 +1,56 @@
+// Kept games for the tests of the model and the store: one of a game in the
+// middle of play, and random sound ones.
+#pragma once
+
+#include <limits>
+#include <random>
+
+#include "model/bet_layout.h"
+#include "model/kept_game.h"
+
+namespace tandora::testing {
+
+// Chips on both layouts, a spin behind it, last numbers kept.
+inline KeptGame SampleGame() {
+    KeptGame game;
+    game.players[0] = {"Ann", 870, 130, 36, {{1, 10}, {59, 20}, {151, 100}}};
+    game.players[1] = {"Bo", 1200, 505, 0, {{18, 5}, {149, 500}}};
+    game.selectedChip = 4;
+    game.ballPosition = 18;
+    game.resultShown = true;
+    game.lastNumbers = {5, 0, 32};
+    game.resultCounts = {2, 0, 1};
+    return game;
+}
+
+inline KeptGame RandomGame(std::mt19937& rng) {
+    auto pick = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(rng);
+    };
+    // Names of ASCII, markup, quotes, escapes, accents, CJK and astral characters.
+    static const char* const kPieces[] = {"a", "Z", " ", "\"", "\\", "<b>", "&amp;", "\n", "\t", "\xC3\xAB",
+                                          "\xE6\x97\xA5", "\xF0\x9F\x8E\xB2", "\x01", "{\"x\":1}"};
+    KeptGame game;
+    for (KeptPlayer& player : game.players) {
+        for (std::int64_t n = pick(0, 12); n > 0; --n) player.name += kPieces[pick(0, std::size(kPieces) - 1)];
+        player.balance = pick(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        player.win = pick(0, 90000);
+        player.totalStake = 0;
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            if (pick(0, 3) != 0) continue;
+            const std::int64_t value = ChipValues[pick(1, 9)];
+            player.stakes.push_back({spot, value});
+            player.totalStake += value;
+        }
+    }
+    game.selectedChip = pick(1, 9);
+    game.ballPosition = pick(0, 36);
+    game.resultShown = pick(0, 1) == 1;
+    if (pick(0, 1) == 1) {
+        for (std::int64_t n = pick(0, 12); n > 0; --n) game.lastNumbers.push_back(pick(0, 36));
+        game.resultCounts = {pick(0, 1000), pick(0, 1000), pick(0, 100)};
+    }
+    return game;
+}
+
+}  // namespace tandora::testing
