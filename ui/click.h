@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,7 +26,11 @@ public:
     // StartOpening(), so that a program can open the sound once its window is
     // up; loading the sound libraries alongside the start delays the first frame.
     enum class Opening { Now, Later };
-    explicit SdlClick(std::string wavPath, Opening when = Opening::Now);
+    // Starts the opening thread; may throw std::system_error as std::thread
+    // does when no thread can be had, and the click is then silent.
+    using ThreadStarter = std::thread (*)(std::function<void()> run);
+    static std::thread StartThread(std::function<void()> run);
+    explicit SdlClick(std::string wavPath, Opening when = Opening::Now, ThreadStarter startThread = &StartThread);
     ~SdlClick() override;
     SdlClick(const SdlClick&) = delete;
     SdlClick& operator=(const SdlClick&) = delete;
@@ -48,8 +53,10 @@ public:
 private:
     enum class State { Opening, Ready, Silent };
     void Open();
+    void Settle(State result);
 
     const std::string path_;
+    const ThreadStarter startThread_;
     std::atomic<State> state_{State::Opening};
     // Written by the opening thread before it settles.
     const SdlApi* sdl_ = nullptr;  // null: SDL2_mixer could not be loaded

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,27 +21,14 @@
 #include <string>
 
 #include "files/gate.h"
+#include "tests/support/deadline.h"
 
 namespace tandora::files {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Ends the program with a message if the scope is not left within `seconds`.
-class Deadline {
-public:
-    explicit Deadline(unsigned seconds) {
-        struct sigaction action {};
-        action.sa_handler = [](int) {
-            static const char kText[] = "a call through the file gate did not return in time\n";
-            (void)!::write(2, kText, sizeof kText - 1);
-            ::_exit(3);
-        };
-        ::sigaction(SIGALRM, &action, nullptr);
-        ::alarm(seconds);
-    }
-    ~Deadline() { ::alarm(0); }
-};
+using tandora::testing::Deadline;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -139,10 +125,11 @@ struct Case {
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
 const std::string kLongName(300, 'n');
-std::string LongPath() {
+// A path longer than the system takes in one call, to `name` in the scratch folder.
+std::string LongPath(const std::string& name) {
     std::string path;
     while (path.size() <= 4200) path += "folder/../";
-    return path + "good.bin";
+    return path + name;
 }
 
 const Case kCases[] = {
@@ -160,7 +147,11 @@ const Case kCases[] = {
     {"Socket", "sock", 64, "cannot be read (it is a socket, not a regular file)", ""},
     {"LinkLoop", "loop-a", 64, "cannot be read (its links form a loop)", ""},
     {"NameTooLong", kLongName, 64, "cannot be read (the name is too long)", ""},
-    {"PathOver4K", LongPath(), 64, "cannot be read (the name is too long)", ""},
+    {"PathOver4K", LongPath("good.bin"), 64, "", "BM good bytes"},
+    {"PathOver4KToAFifo", LongPath("fifo"), 64, "cannot be read (it is a FIFO, not a regular file)", ""},
+    {"PathOver4KToNothing", LongPath("missing.bin"), 64, "not found", ""},
+    {"PathOver4KThroughAFile", LongPath("good.bin/") + LongPath("good.bin"), 64,
+     "not found (a part of the path is not a folder)", ""},
     {"InsideAFile", "good.bin/inner", 64, "not found (a part of the path is not a folder)", ""},
     // Reports a size of 0 and holds more: read to its end, within the bound.
     {"ProcFile", "/proc/self/status", 1 << 20, "", "Name:", true},
