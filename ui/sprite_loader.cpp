@@ -239,6 +239,11 @@ QImage LoadBitmap(const std::string& path) {
     if (image.isNull()) OutOfMemory(path, layout.width, layout.rows);
     if (!reader.read(&image) || image.isNull())
         Fail(path, "cannot be decoded (" + reader.errorString().toStdString() + ")");
+    // The index the image was cleared to, past the palette, is black.
+    if (image.format() == QImage::Format_Indexed8 && layout.colours < 256 && image.colorCount() == layout.colours) {
+        image.setColorCount(int(layout.colours) + 1);
+        image.setColor(int(layout.colours), qRgb(0, 0, 0));
+    }
     if (source == &file && (file.pos() < wanted || file.size() != size))
         Fail(path, "cannot be read (the file changed while it was read)");
 
