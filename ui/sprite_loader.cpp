@@ -150,25 +150,22 @@ Layout CheckHeader(const std::string& path, const QByteArray& head, qint64 fileS
     return layout;
 }
 
-// The image Qt's decoder would make for this header, cleared: index 0 for
-// a palette picture (pixels the codes skip take an index past the palette
-// where there is one, which shows black), black for the others. Null when
-// the memory cannot be had.
-QImage ClearedImage(const Layout& layout) {
+// The image Qt's decoder would make for this header, so that it decodes
+// into memory taken (and checked) here. Compressed pictures are cleared
+// first, as their codes may jump over pixels: to an index past the palette
+// where there is one (given black after the decode), else to 0. An
+// uncompressed decode writes every pixel, the file holding all of them.
+// Null when the memory cannot be had.
+QImage ImageFor(const Layout& layout) {
     const int width = int(layout.width), rows = int(layout.rows);
-    if (layout.bits == 1) {
-        QImage image(width, rows, QImage::Format_Mono);
-        if (!image.isNull()) image.fill(0);
-        return image;
-    }
+    const bool clear = layout.compression == kRle8 || layout.compression == kRle4;
+    if (layout.bits == 1) return QImage(width, rows, QImage::Format_Mono);
     if (layout.bits <= 8) {
         QImage image(width, rows, QImage::Format_Indexed8);
-        if (!image.isNull()) image.fill(layout.colours < 256 ? uint(layout.colours) : 0u);
+        if (clear && !image.isNull()) image.fill(layout.colours < 256 ? uint(layout.colours) : 0u);
         return image;
     }
-    QImage image(width, rows, layout.alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (!image.isNull()) image.fill(layout.alphaMask ? 0u : 0xFF000000u);
-    return image;
+    return QImage(width, rows, layout.alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 [[noreturn]] void OutOfMemory(const std::string& path, qint64 width, qint64 rows) {
@@ -232,10 +229,9 @@ QImage LoadBitmap(const std::string& path) {
         Fail(path, "picture too large (" + std::to_string(claimed.width()) + " x " +
                        std::to_string(claimed.height()) + " pixels)");
 
-    // The decoder fills an image of the size and format it would make
-    // itself, cleared beforehand: pixels that compressed codes skip stay
-    // black instead of showing whatever the memory held.
-    QImage image = ClearedImage(layout);
+    // Pixels that compressed codes jump over stay black instead of showing
+    // whatever the memory held.
+    QImage image = ImageFor(layout);
     if (image.isNull()) OutOfMemory(path, layout.width, layout.rows);
     if (!reader.read(&image) || image.isNull())
         Fail(path, "cannot be decoded (" + reader.errorString().toStdString() + ")");
