@@ -22,6 +22,7 @@
 
 #include "files/gate.h"
 #include "tests/support/deadline.h"
+#include "tests/support/in_child.h"
 
 namespace tandora::files {
 namespace {
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using tandora::testing::Deadline;
+using tandora::testing::InChild;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -88,27 +90,15 @@ private:
 template <class Attempt>
 GatedRead AsUnprivileged(Attempt attempt) {
     if (::geteuid() != 0) return attempt();
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {{}, "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const std::string out = InChild([&attempt] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("(could not give up privileges)");
         const GatedRead read = attempt();
         // The error, a NUL, then the bytes.
-        const std::string out = read.error + '\0' + read.bytes;
-        (void)!::write(pipeFds[1], out.data(), out.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, std::size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {{}, "the unprivileged attempt failed"};
+        return read.error + '\0' + read.bytes;
+    });
     const auto nul = out.find('\0');
+    if (nul == std::string::npos) return {{}, out};
     return {out.substr(nul + 1), out.substr(0, nul)};
 }
 

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "tests/support/in_child.h"
 #include "ui/sprite_loader.h"
 
 namespace tandora::testing {
@@ -183,36 +183,20 @@ INSTANTIATE_TEST_SUITE_P(Rle, SoundBitmap, ::testing::ValuesIn(kRleVariants),
 // Loads `path` in a child whose address space may grow by only `headroom`
 // bytes; what the child's load threw, or "loaded".
 std::string LoadWithLittleMemory(const std::string& path, std::uint64_t headroom) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
+    return InChild([&] {
         std::ifstream statm("/proc/self/statm");
         std::uint64_t pages = 0;
         statm >> pages;
         const rlim_t limit = rlim_t(pages * std::uint64_t(::sysconf(_SC_PAGESIZE)) + headroom);
         const rlimit bound{limit, limit};
-        std::string said = "loaded";
-        if (::setrlimit(RLIMIT_AS, &bound) != 0) said = "no limit";
-        else {
-            try {
-                LoadBitmap(path);
-            } catch (const std::exception& e) {
-                said = e.what();
-            }
+        if (::setrlimit(RLIMIT_AS, &bound) != 0) return std::string("(no limit)");
+        try {
+            LoadBitmap(path);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
         }
-        (void)!::write(fds[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string said;
-    char buffer[1024];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return said;
+        return std::string("loaded");
+    });
 }
 
 struct MemoryCase {
