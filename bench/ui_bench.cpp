@@ -26,6 +26,7 @@
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
 #include "ui/click.h"
+#include "ui/sprite_loader.h"
 
 namespace tandora::bench {
 namespace {
@@ -165,6 +166,16 @@ void Start(benchmark::State& state) {
     if (!View().SceneBuilt()) state.SkipWithError("the scene was not built");
 }
 
+// One table picture read from its file through the loader: the gate's looks
+// at the file, the header checks and the decode into ARGB32.
+void LoadTablePicture(benchmark::State& state) {
+    const std::string path = Window().ExecutableFolder() + "pix/back2.bmp";
+    for (auto _ : state) {
+        QImage picture = LoadBitmap(path);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
 // SettlePlayer for both players with a chip of 1 on every spot of each, the
 // result running through every number, with the read-outs told (the stop
 // tick repaints them).
@@ -302,6 +313,7 @@ int main(int argc, char** argv) {
     timed("pointer_move_preview", PointerMovePreview);
     timed("start", Start)->Unit(benchmark::kMillisecond);
     timed("settlement", Settlement);
+    timed("load_table_picture", LoadTablePicture);
     benchmark::RegisterBenchmark("click_at_tick", ClickAtTick)
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()

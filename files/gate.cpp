@@ -1,6 +1,7 @@
 #include "files/gate.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ std::string ErrnoWhat(const std::string& path, int error) {
     switch (error) {
         case ENOENT: {
             struct stat link {};
-            if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            if (path.size() < PATH_MAX && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
                 return "not found (it is a link to a file that does not exist)";
             return "not found";
         }
@@ -60,6 +61,60 @@ std::string Check(const struct stat& st, std::uint64_t maxBytes) {
     return {};
 }
 
+// A path as the system calls take it: a folder descriptor and a name in it.
+// Paths longer than one call takes are walked in pieces, so that a file deep
+// in a long folder name can still be opened.
+class Located {
+public:
+    explicit Located(const std::string& path) {
+        if (path.size() < PATH_MAX) {
+            name_ = path;
+            return;
+        }
+        std::size_t at = 0;
+        if (path.front() == '/') {
+            folder_ = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder_ < 0) {
+                error_ = errno;
+                return;
+            }
+            at = 1;
+        }
+        while (path.size() - at >= PATH_MAX) {
+            // The longest run of whole names that one call takes.
+            const std::size_t cut = path.rfind('/', at + PATH_MAX - 2);
+            if (cut == std::string::npos || cut < at) {
+                error_ = ENAMETOOLONG;
+                return;
+            }
+            const int next = ::openat(folder_, path.substr(at, cut - at + 1).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (next < 0) {
+                error_ = errno;
+                return;
+            }
+            if (folder_ >= 0) ::close(folder_);
+            folder_ = next;
+            at = cut + 1;
+        }
+        name_ = path.substr(at);
+    }
+    ~Located() {
+        if (folder_ >= 0) ::close(folder_);
+    }
+    Located(const Located&) = delete;
+    Located& operator=(const Located&) = delete;
+
+    // 0, or the errno of the walk to the last piece.
+    int Error() const { return error_; }
+    int Folder() const { return folder_; }
+    const char* Name() const { return name_.c_str(); }
+
+private:
+    int folder_ = AT_FDCWD;
+    int error_ = 0;
+    std::string name_;
+};
+
 }  // namespace
 
 GatedFile::GatedFile(GatedFile&& other) noexcept
@@ -83,11 +138,16 @@ int GatedFile::Release() { return std::exchange(fd_, -1); }
 
 GatedFile OpenGated(const std::string& path, std::uint64_t maxBytes) {
     GatedFile file;
+    const Located where(path);
+    if (where.Error()) {
+        file.error_ = Refusal(path, ErrnoWhat(path, where.Error()));
+        return file;
+    }
     // Looked at before opening, so that no device is ever opened (opening
     // some has effects of its own); looked at again on the descriptor, so
     // that a file swapped in between is caught too.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::fstatat(where.Folder(), where.Name(), &st, 0) != 0) {
         file.error_ = Refusal(path, ErrnoWhat(path, errno));
         return file;
     }
@@ -97,7 +157,7 @@ GatedFile OpenGated(const std::string& path, std::uint64_t maxBytes) {
     }
     // O_NONBLOCK: a FIFO put in place after the look opens at once instead
     // of waiting for a writer; for a regular file it changes nothing.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(where.Folder(), where.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         file.error_ = Refusal(path, ErrnoWhat(path, errno));
         return file;

@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <cstdint>
+#include <system_error>
 #include <type_traits>
 
+#include "files/gate.h"
 #include "ui/audio_quiet.h"
 
 namespace tandora {
@@ -19,7 +22,7 @@ struct SdlApi {
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
-    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
@@ -49,7 +52,7 @@ const SdlApi* LoadSdl() {
         get(found.InitSubSystem, "SDL_InitSubSystem");
         get(found.QuitSubSystem, "SDL_QuitSubSystem");
         get(found.TLSCleanup, "SDL_TLSCleanup");
-        get(found.RWFromFile, "SDL_RWFromFile");
+        get(found.RWFromConstMem, "SDL_RWFromConstMem");
         get(found.OpenAudio, "Mix_OpenAudio");
         get(found.LoadWAV_RW, "Mix_LoadWAV_RW");
         get(found.PlayChannelTimed, "Mix_PlayChannelTimed");
@@ -61,6 +64,9 @@ const SdlApi* LoadSdl() {
     }();
     return api;
 }
+
+// The click is a few kilobytes; no sound the game plays comes near this.
+constexpr std::uint64_t kMaxSoundBytes = 1 << 20;
 
 // About 12 ms at 44.1 kHz, so a click follows its tick closely.
 constexpr int kBufferFrames = 512;
@@ -74,13 +80,30 @@ std::mutex& SdlMutex() {
 
 }  // namespace
 
+std::thread SdlClick::StartThread(std::function<void()> run) { return std::thread(std::move(run)); }
+
 // Playing on its channel again cuts the last sound short.
-SdlClick::SdlClick(std::string wavPath, Opening when, int channel) : path_(std::move(wavPath)), channel_(channel) {
+SdlClick::SdlClick(std::string wavPath, Opening when, int channel, ThreadStarter startThread)
+    : path_(std::move(wavPath)), channel_(channel), startThread_(startThread) {
     if (when == Opening::Now) StartOpening();
 }
 
 void SdlClick::StartOpening() {
-    if (!opener_.joinable()) opener_ = std::thread([this] { Open(); });
+    if (opener_.joinable() || Settled()) return;
+    try {
+        opener_ = startThread_([this] { Open(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (a process or thread limit): no click.
+        Settle(State::Silent);
+    }
+}
+
+void SdlClick::Settle(State result) {
+    {
+        std::lock_guard lock(settledMutex_);
+        state_.store(result, std::memory_order_release);
+    }
+    settledCv_.notify_all();
 }
 
 SdlClick::~SdlClick() {
@@ -95,6 +118,14 @@ SdlClick::~SdlClick() {
 }
 
 void SdlClick::Open() {
+    // Read through the gate before anything is opened: a FIFO, a device or
+    // an endless file named like the sound is refused at once, and no read
+    // can hold this thread, or the exit that joins it.
+    const files::GatedRead sound = files::ReadGated(path_, kMaxSoundBytes);
+    if (!sound.error.empty()) {
+        Settle(State::Silent);
+        return;
+    }
     State result = State::Silent;
     {
         std::lock_guard lock(SdlMutex());
@@ -109,8 +140,9 @@ void SdlClick::Open() {
             if (subsystemUp_)
                 audioOpen_ = sdl_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
             if (audioOpen_) {
-                // Frees the file reader whatever happens.
-                if (SDL_RWops* file = sdl_->RWFromFile(path_.c_str(), "rb")) chunk_ = sdl_->LoadWAV_RW(file, 1);
+                // The chunk is decoded into memory of its own; the reader is freed whatever happens.
+                if (SDL_RWops* bytes = sdl_->RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())))
+                    chunk_ = sdl_->LoadWAV_RW(bytes, 1);
             }
             if (chunk_) result = State::Ready;
             // SDL keeps per-thread data (its error text) for threads it did not
@@ -118,11 +150,7 @@ void SdlClick::Open() {
             sdl_->TLSCleanup();
         }
     }
-    {
-        std::lock_guard lock(settledMutex_);
-        state_.store(result, std::memory_order_release);
-    }
-    settledCv_.notify_all();
+    Settle(result);
 }
 
 void SdlClick::WaitUntilSettled() {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,7 +27,13 @@ public:
     // up; loading the sound libraries alongside the start delays the first frame.
     enum class Opening { Now, Later };
     // Each sound plays on a channel of its own, so one never cuts the other short.
-    explicit SdlClick(std::string wavPath, Opening when = Opening::Now, int channel = 0);
+    // The opening thread is started by startThread, which may throw
+    // std::system_error as std::thread does when no thread can be had; the
+    // sound is then silent.
+    using ThreadStarter = std::thread (*)(std::function<void()> run);
+    static std::thread StartThread(std::function<void()> run);
+    explicit SdlClick(std::string wavPath, Opening when = Opening::Now, int channel = 0,
+                      ThreadStarter startThread = &StartThread);
     ~SdlClick() override;
     SdlClick(const SdlClick&) = delete;
     SdlClick& operator=(const SdlClick&) = delete;
@@ -49,9 +56,11 @@ public:
 private:
     enum class State { Opening, Ready, Silent };
     void Open();
+    void Settle(State result);
 
     const std::string path_;
     const int channel_;
+    const ThreadStarter startThread_;
     std::atomic<State> state_{State::Opening};
     // Written by the opening thread before it settles.
     const SdlApi* sdl_ = nullptr;  // null: SDL2_mixer could not be loaded

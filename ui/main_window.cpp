@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -19,9 +19,12 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 
+#include "files/exe_folder.h"
+#include "files/gate.h"
 #include "model/bet_layout.h"
 #include "model/random.h"
 #include "model/wheel.h"
@@ -314,7 +317,9 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
 }
 
 void MainWindow::LoadIcon() {
-    const QString folder = QString::fromStdString(platform_->ExecutableFolder()) + QStringLiteral("pix/");
+    const std::string folder = platform_->ExecutableFolder() + "pix/";
+    // An icon is a few kilobytes; anything larger is not one of ours.
+    constexpr std::uint64_t kMaxIconBytes = 1 << 20;
     QIcon icon;
     // Up to 64 pixels, twice the icon's 32 for doubled screens. The larger
     // pictures serve the desktop's icon theme; decoding them here took a few
@@ -322,12 +327,15 @@ void MainWindow::LoadIcon() {
     constexpr int kLargestWindowIcon = 64;
     for (int size : pix::kIconSizes) {
         if (size > kLargestWindowIcon) continue;
-        const QString file = folder + QString::fromStdString(pix::IconPicture(size));
-        if (!QFile::exists(file)) continue;
+        const files::GatedRead file = files::ReadGated(folder + pix::IconPicture(size), kMaxIconBytes);
+        if (!file.error.empty()) continue;
+        QByteArray bytes = QByteArray::fromStdString(file.bytes);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
         // Read as PNG and nothing else: a reader allowed to detect formats
         // loads every image plugin (and the libraries they need) to ask it
         // first, a good part of the start.
-        QImageReader reader(file, "png");
+        QImageReader reader(&buffer, "png");
         reader.setAutoDetectImageFormat(false);
         const QImage picture = reader.read();
         if (picture.size() == QSize(size, size)) icon.addPixmap(QPixmap::fromImage(picture));
@@ -612,7 +620,7 @@ void MainWindow::ShowMessage(MessageKind kind, const QString& text) {
 }
 
 std::string MainWindow::ExecutableFolder() const {
-    return (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    return files::ExecutableFolder();
 }
 
 std::uint32_t MainWindow::MillisecondsSinceMidnightUtc() const {

@@ -1,6 +1,5 @@
 #include "ui/table_view.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "files/exe_folder.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "pix_files.h"
@@ -70,9 +70,8 @@ void DrawPicture(QImage& target, const QImage& picture, const QRect& into, const
     }
 }
 
-std::string FullPath(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-}
+// In the system's own bytes: a folder name that is not UTF-8 stays as it is.
+std::string FullPath(const std::string& path) { return files::AbsolutePath(path); }
 
 std::string SizeText(const QSize& s) { return std::to_string(s.width()) + " x " + std::to_string(s.height()); }
 
@@ -105,6 +104,9 @@ void TableView::BuildScene(const std::string& exeFolder) {
                                      " is " + SizeText(picture.size()) +
                                      " pixels: a mask must have the size of its picture");
         sprites[sprite] = MaskedSprite(picture, mask);
+        if (sprites[sprite].isNull())
+            throw std::runtime_error("not enough memory to load " + picturePath + " (" + SizeText(picture.size()) +
+                                     " pixels)");
     };
     loadSprite(0, pix::kBallPicture, pix::kBallMask);
     for (int k = 1; k <= kChipCount; ++k) loadSprite(k, pix::ChipPicture(k), pix::kChipMask);

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,27 +21,16 @@
 #include <string>
 
 #include "files/gate.h"
+#include "tests/support/deadline.h"
+#include "tests/support/in_child.h"
 
 namespace tandora::files {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Ends the program with a message if the scope is not left within `seconds`.
-class Deadline {
-public:
-    explicit Deadline(unsigned seconds) {
-        struct sigaction action {};
-        action.sa_handler = [](int) {
-            static const char kText[] = "a call through the file gate did not return in time\n";
-            (void)!::write(2, kText, sizeof kText - 1);
-            ::_exit(3);
-        };
-        ::sigaction(SIGALRM, &action, nullptr);
-        ::alarm(seconds);
-    }
-    ~Deadline() { ::alarm(0); }
-};
+using tandora::testing::Deadline;
+using tandora::testing::InChild;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -102,27 +90,15 @@ private:
 template <class Attempt>
 GatedRead AsUnprivileged(Attempt attempt) {
     if (::geteuid() != 0) return attempt();
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {{}, "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const std::string out = InChild([&attempt] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("(could not give up privileges)");
         const GatedRead read = attempt();
         // The error, a NUL, then the bytes.
-        const std::string out = read.error + '\0' + read.bytes;
-        (void)!::write(pipeFds[1], out.data(), out.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, std::size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {{}, "the unprivileged attempt failed"};
+        return read.error + '\0' + read.bytes;
+    });
     const auto nul = out.find('\0');
+    if (nul == std::string::npos) return {{}, out};
     return {out.substr(nul + 1), out.substr(0, nul)};
 }
 
@@ -139,10 +115,11 @@ struct Case {
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
 const std::string kLongName(300, 'n');
-std::string LongPath() {
+// A path longer than the system takes in one call, to `name` in the scratch folder.
+std::string LongPath(const std::string& name) {
     std::string path;
     while (path.size() <= 4200) path += "folder/../";
-    return path + "good.bin";
+    return path + name;
 }
 
 const Case kCases[] = {
@@ -160,7 +137,11 @@ const Case kCases[] = {
     {"Socket", "sock", 64, "cannot be read (it is a socket, not a regular file)", ""},
     {"LinkLoop", "loop-a", 64, "cannot be read (its links form a loop)", ""},
     {"NameTooLong", kLongName, 64, "cannot be read (the name is too long)", ""},
-    {"PathOver4K", LongPath(), 64, "cannot be read (the name is too long)", ""},
+    {"PathOver4K", LongPath("good.bin"), 64, "", "BM good bytes"},
+    {"PathOver4KToAFifo", LongPath("fifo"), 64, "cannot be read (it is a FIFO, not a regular file)", ""},
+    {"PathOver4KToNothing", LongPath("missing.bin"), 64, "not found", ""},
+    {"PathOver4KThroughAFile", LongPath("good.bin/") + LongPath("good.bin"), 64,
+     "not found (a part of the path is not a folder)", ""},
     {"InsideAFile", "good.bin/inner", 64, "not found (a part of the path is not a folder)", ""},
     // Reports a size of 0 and holds more: read to its end, within the bound.
     {"ProcFile", "/proc/self/status", 1 << 20, "", "Name:", true},

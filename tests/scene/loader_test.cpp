@@ -6,9 +6,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
+#include "tests/support/in_child.h"
 #include "ui/sprite_loader.h"
 
 namespace tandora::testing {
@@ -49,6 +56,8 @@ struct Variant {
     std::function<QRgb(int, int)> expected;
     QSize size;
 };
+
+std::ostream& operator<<(std::ostream& out, const Variant& v) { return out << v.name; }
 
 class SoundBitmap : public ::testing::TestWithParam<Variant> {};
 
@@ -126,6 +135,107 @@ TEST(Loader, OneColumnTooWideIsRefusedBeforeDecoding) {
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
     }
 }
+
+// An 8 x 2 picture in RLE8 with a palette of red, green, blue and white. The
+// bottom row is one run of green; the top row is two blue pixels, a jump
+// over three, and three white ones. `sizeField` is what the header says the
+// codes take.
+QByteArray Rle8(quint32 sizeField) {
+    const QByteArray codes = QByteArray::fromHex("0801" "0000" "0202" "00020300" "0303" "0001");
+    const QByteArray palette = QByteArray::fromHex("0000ff00" "00ff0000" "ff000000" "ffffff00");
+    QByteArray bytes(14 + 40, '\0');
+    auto put = [&bytes](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, quint32(14 + 40 + palette.size() + codes.size()), 4);
+    put(10, quint32(14 + 40 + palette.size()), 4);
+    put(14, 40, 4);
+    put(18, 8, 4);
+    put(22, 2, 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(30, 1, 4);  // RLE8
+    put(34, sizeField, 4);
+    put(46, 4, 4);  // four palette colours
+    return bytes + palette + codes;
+}
+
+QRgb RleExpected(int x, int y) {
+    if (y == 1) return qRgb(0, 255, 0);
+    if (x < 2) return qRgb(0, 0, 255);
+    if (x < 5) return qRgb(0, 0, 0);  // jumped over: black, never what the memory held
+    return qRgb(255, 255, 255);
+}
+
+const Variant kRleVariants[] = {
+    {"SizeFieldExact", [] { return Rle8(14); }, RleExpected, {8, 2}},
+    {"SizeFieldZero", [] { return Rle8(0); }, RleExpected, {8, 2}},
+    {"SizeFieldHuge", [] { return Rle8(0xFFFFFFFFu); }, RleExpected, {8, 2}},
+    {"SizeFieldHugeWithJunkAfter", [] { return Rle8(0x7FFFFFFFu) + QByteArray(5000, '\x01'); }, RleExpected, {8, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rle, SoundBitmap, ::testing::ValuesIn(kRleVariants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef __SANITIZE_ADDRESS__
+// Loads `path` in a child whose address space may grow by only `headroom`
+// bytes; what the child's load threw, or "loaded".
+std::string LoadWithLittleMemory(const std::string& path, std::uint64_t headroom) {
+    return InChild([&] {
+        std::ifstream statm("/proc/self/statm");
+        std::uint64_t pages = 0;
+        statm >> pages;
+        const rlim_t limit = rlim_t(pages * std::uint64_t(::sysconf(_SC_PAGESIZE)) + headroom);
+        const rlimit bound{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &bound) != 0) return std::string("(no limit)");
+        try {
+            LoadBitmap(path);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    });
+}
+
+struct MemoryCase {
+    const char* name;
+    QImage::Format format;      // what the picture is written from
+    std::uint64_t headroom;     // enough for the file's decode, not for the picture the game keeps
+};
+
+std::ostream& operator<<(std::ostream& out, const MemoryCase& c) { return out << c.name; }
+
+class LittleMemory : public ::testing::TestWithParam<MemoryCase> {};
+
+// The largest allowed picture with too little memory for it: refused with
+// a message that says so, never a null picture passed on.
+TEST_P(LittleMemory, SaysNotEnoughMemory) {
+    const MemoryCase& c = GetParam();
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/large.bmp").toStdString();
+    QImage large(kMaxPictureSide, kMaxPictureSide, c.format);
+    if (c.format == QImage::Format_Indexed8) {
+        QList<QRgb> grey;
+        for (int i = 0; i < 256; ++i) grey.append(qRgb(i, i, i));
+        large.setColorTable(grey);
+    }
+    large.fill(7);
+    ASSERT_TRUE(large.save(QString::fromStdString(path), "BMP"));
+    large = QImage();
+    const std::string said = LoadWithLittleMemory(path, c.headroom);
+    EXPECT_EQ(said.rfind("not enough memory to load " + path + " (4096 x 4096 pixels)", 0), 0u) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, LittleMemory,
+                         ::testing::Values(
+                             // The decode itself cannot be had.
+                             MemoryCase{"Decode", QImage::Format_RGB32, 24u << 20},
+                             // The palette picture decodes (16 MB); its conversion to colours cannot be had.
+                             MemoryCase{"Conversion", QImage::Format_Indexed8, 40u << 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
 }  // namespace tandora::testing
