@@ -31,10 +31,16 @@ public:
     long Spins() const { return spins_; }
     void Clear() { *this = NumberHistory(); }
 
+    // The history as kept between runs: the latest numbers, newest first (at
+    // most kKept are taken; a number off the wheel is skipped), and the red,
+    // black and zero counts of the session. Each number takes its wheel colour.
+    static NumberHistory Restored(const std::vector<std::int64_t>& newestFirst, long reds, long blacks, long zeros);
+
 private:
     // A ring: next_ is where the next result goes.
     std::array<PastResult, kKept> ring_{};
     std::size_t next_ = 0;
+    std::size_t shown_ = 0;  // how many of the ring hold a result
     long spins_ = 0, reds_ = 0, blacks_ = 0, zeros_ = 0;
 };
 

@@ -464,6 +464,10 @@ void MainWindow::ResumeKeptGame() {
         game_->Resume(*loaded.game);
         tableView_->EndSceneUpdate();
     });
+    const std::vector<std::int64_t>& counts = loaded.game->resultCounts;
+    if (counts.size() == 3)
+        spinMoment_->TakeHistory(NumberHistory::Restored(loaded.game->lastNumbers, static_cast<long>(counts[0]),
+                                                         static_cast<long>(counts[1]), static_cast<long>(counts[2])));
     keeper_->Holds(*loaded.game);
 }
 
@@ -472,7 +476,16 @@ bool MainWindow::TableReady() const { return !activated_ || tableView_->SceneBui
 KeptGame MainWindow::KeptNow() const {
     const std::string name1 = PlayerName(1);
     const std::string name2 = PlayerName(2);
-    if (!beforeSpin_) return KeepGame(game_->State(), name1, name2);
+    if (!beforeSpin_) {
+        KeptGame kept = KeepGame(game_->State(), name1, name2);
+        // The strip's results, newest first, and the session's counts; none
+        // before the first spin of the session.
+        const NumberHistory& history = spinMoment_->history();
+        if (history.Spins() == 0) return kept;
+        for (const PastResult& past : history.Latest()) kept.lastNumbers.push_back(past.number);
+        kept.resultCounts = {history.Reds(), history.Blacks(), history.Zeros()};
+        return kept;
+    }
     KeptGame kept = *beforeSpin_;
     kept.players[0].name = name1;
     kept.players[1].name = name2;
@@ -504,6 +517,7 @@ void MainWindow::NewGameClick() {
         game_->NewGame();
         tableView_->EndSceneUpdate();
     });
+    spinMoment_->TakeHistory(NumberHistory());
     // The result read-out and its colour panel as the window starts.
     resultNumber_->setValue(0);
     resultColour_->setFace(kPanelColour);

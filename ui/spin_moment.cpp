@@ -48,4 +48,10 @@ void SpinMoment::SpinStarted() {
     banner_.Hide();
 }
 
+void SpinMoment::TakeHistory(const NumberHistory& history) {
+    SpinStarted();
+    history_ = history;
+    strip_.Show(history_);
+}
+
 }  // namespace tandora

@@ -35,6 +35,9 @@ public:
     void ChipsChanged();
     // PLAY started a spin.
     void SpinStarted();
+    // Another game takes the table (a kept one, or a new one): its history on
+    // the strip, and nothing of the last spin's result left showing.
+    void TakeHistory(const NumberHistory& history);
 
     BallGlide& glide() { return glide_; }
     const ResultMarker& marker() const { return marker_; }

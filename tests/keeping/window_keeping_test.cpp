@@ -22,6 +22,7 @@
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
 #include "ui/main_window.h"
+#include "ui/number_strip.h"
 #include "ui/pointer_input.h"
 #include "ui/seven_segment.h"
 #include "ui/table_view.h"
@@ -172,7 +173,13 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     rig.TickToTheEnd();
     Settle();
     kept = *LoadGame(path).game;
-    EXPECT_EQ(kept, KeepGame(rig.State(), "Player 1", "Player 2!"));
+    KeptGame settled = KeepGame(rig.State(), "Player 1", "Player 2!");
+    // The strip's first result and its count come along with the settled game.
+    const std::int64_t result = rig.State().ResultNumber;
+    settled.lastNumbers = {result};
+    const Rgb colour = rig.State().ResultColor;
+    settled.resultCounts = {colour == kRed ? 1 : 0, colour == kBlack ? 1 : 0, result == 0 ? 1 : 0};
+    EXPECT_EQ(kept, settled);
     EXPECT_TRUE(kept.resultShown);
     EXPECT_EQ(kept.players[0].win, rig.State().Win1);
 }
@@ -306,6 +313,43 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
         EXPECT_EQ(kept->players[0].name, "Zoë <b>");
         ASSERT_EQ(SaveGame(path, AGame()), QString());
     }
+}
+
+TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    std::vector<PastResult> shown;
+    long counts[3] = {};
+    {
+        KeptWindow rig(path);
+        for (int spin = 0; spin < 3; ++spin) {
+            rig.Play();
+            rig.TickToTheEnd();
+        }
+        Settle();
+        shown = rig.window.numberStrip().Shown();
+        ASSERT_EQ(shown.size(), 3u);
+        counts[0] = rig.window.numberStrip().Reds();
+        counts[1] = rig.window.numberStrip().Blacks();
+        counts[2] = rig.window.numberStrip().Zeros();
+        ASSERT_EQ(counts[0] + counts[1] + counts[2], 3);
+    }
+    KeptWindow rig(path);
+    EXPECT_EQ(rig.window.numberStrip().Shown(), shown);
+    EXPECT_EQ(rig.window.numberStrip().Reds(), counts[0]);
+    EXPECT_EQ(rig.window.numberStrip().Blacks(), counts[1]);
+    EXPECT_EQ(rig.window.numberStrip().Zeros(), counts[2]);
+
+    QString asked;
+    AnswerNextQuestion(QMessageBox::Yes, &asked);
+    rig.window.findChild<QAbstractButton*>(QStringLiteral("newGameButton"))->click();
+    Settle();
+    EXPECT_TRUE(rig.window.numberStrip().Shown().empty());
+    EXPECT_EQ(rig.window.numberStrip().Reds() + rig.window.numberStrip().Blacks() + rig.window.numberStrip().Zeros(), 0);
+    const std::optional<KeptGame> kept = LoadGame(path).game;
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->lastNumbers.empty());
+    EXPECT_TRUE(kept->resultCounts.empty());
 }
 
 // A folder nobody may write in; root needs the immutable flag for that.
