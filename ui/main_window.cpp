@@ -464,6 +464,7 @@ void MainWindow::ResumeKeptGame() {
         game_->Resume(*loaded.game);
         tableView_->EndSceneUpdate();
     });
+    ShowChipInHand();
     const std::vector<std::int64_t>& counts = loaded.game->resultCounts;
     if (counts.size() == 3)
         spinMoment_->TakeHistory(NumberHistory::Restored(loaded.game->lastNumbers, static_cast<long>(counts[0]),
@@ -518,6 +519,7 @@ void MainWindow::NewGameClick() {
         tableView_->EndSceneUpdate();
     });
     spinMoment_->TakeHistory(NumberHistory());
+    ShowChipInHand();
     // The result read-out and its colour panel as the window starts.
     resultNumber_->setValue(0);
     resultColour_->setFace(kPanelColour);

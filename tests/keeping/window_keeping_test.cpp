@@ -21,6 +21,7 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
+#include "ui/chip_in_hand.h"
 #include "ui/main_window.h"
 #include "ui/number_strip.h"
 #include "ui/pointer_input.h"
@@ -125,6 +126,7 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
         if (layer < FirstSelectorLayer || layer > SpareLayer) shownChips += view.Layer(layer)->shown ? 1 : 0;
     EXPECT_EQ(shownChips, 4);
     EXPECT_EQ(view.Layer(BallLayer)->rect, BallRect(24));
+    EXPECT_EQ(rig.window.chipInHand().Chip(), 6) << "the tray rings the kept chip";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_TRUE(rig.messages.isEmpty());
 }
@@ -301,6 +303,7 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
         EXPECT_EQ(rig.State().Balance2, 1000);
         EXPECT_EQ(rig.State().TotalStake1, 0);
         EXPECT_EQ(rig.State().SelectedChip, 1);
+        EXPECT_EQ(rig.window.chipInHand().Chip(), 1);
         EXPECT_EQ(rig.ReadOut("VrBALANCE").value(), 1000);
         EXPECT_EQ(rig.ReadOut("VrBALANCE").highColour(), QColor(Qt::white));
         EXPECT_EQ(rig.ReadOut("VrWIN").value(), 0);
