@@ -5,12 +5,10 @@
 
 namespace tandora {
 
-std::vector<PayingSpot> PayingSpots(std::int32_t n, Rgb colour, const std::string& highLow,
-                                    const std::string& oddEven, const std::string& dozen, const std::string& column) {
-    std::vector<PayingSpot> paying;
+PayingSpotList PayingSpots(std::int32_t n, Rgb colour, const std::string& highLow, const std::string& oddEven,
+                           const std::string& dozen, const std::string& column) {
+    PayingSpotList paying;
     if (n < 0 || n >= kPocketCount) return paying;
-    // No number is covered by more than 17 spots.
-    paying.reserve(17);
     auto pay = [&](int spot, std::int32_t multiplier) { paying.push_back({spot, multiplier}); };
 
     if (n > 0) pay(colour == kRed ? RedSpot : BlackSpot, 2);
@@ -41,7 +39,7 @@ std::vector<PayingSpot> PayingSpots(std::int32_t n, Rgb colour, const std::strin
     return paying;
 }
 
-std::vector<PayingSpot> PayingSpots(const GameState& state) {
+PayingSpotList PayingSpots(const GameState& state) {
     return PayingSpots(state.ResultNumber, state.ResultColor, state.HighLowText, state.OddEvenText, state.DozenText,
                        state.ColumnText);
 }

@@ -2,6 +2,9 @@
 // settlement adds these up; the table shows them.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,14 +20,35 @@ struct PayingSpot {
     friend bool operator==(const PayingSpot&, const PayingSpot&) = default;
 };
 
+// The spots one result pays, held in place: no number is covered by more than
+// 17 spots, and the settlement of every spin asks for them, so nothing is
+// allocated for them.
+class PayingSpotList {
+public:
+    using const_iterator = const PayingSpot*;
+    using iterator = const_iterator;
+    void push_back(PayingSpot spot) { items_[size_++] = spot; }
+    const_iterator begin() const { return items_.data(); }
+    const_iterator end() const { return items_.data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    friend bool operator==(const PayingSpotList& list, const std::vector<PayingSpot>& spots) {
+        return std::equal(list.begin(), list.end(), spots.begin(), spots.end());
+    }
+
+private:
+    std::array<PayingSpot, 17> items_{};
+    std::size_t size_ = 0;
+};
+
 // In the order the settlement adds them up: colour, low/high, even/odd, dozen,
 // column, street, the two six-lines, straight up, splits, corners. The even
 // money spots are chosen through the colour and the texts, as the settlement
 // chooses them; a number outside 0..36 pays nothing.
-std::vector<PayingSpot> PayingSpots(std::int32_t number, Rgb colour, const std::string& highLow,
-                                    const std::string& oddEven, const std::string& dozen, const std::string& column);
+PayingSpotList PayingSpots(std::int32_t number, Rgb colour, const std::string& highLow, const std::string& oddEven,
+                           const std::string& dozen, const std::string& column);
 // The same for the result held in the state.
-std::vector<PayingSpot> PayingSpots(const GameState& state);
+PayingSpotList PayingSpots(const GameState& state);
 
 // The player's spots that hold a chip and pay for the state's result, in the
 // order above, each with what it returned.
