@@ -134,7 +134,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> bareLabel = bare;
     bareLabel.emplace_back("--label");
     std::vector<Program> programs{{"game", {argv[2]}, {}, {}}, {"bare", bare, {}, {}}, {"bare_label", bareLabel, {}, {}}};
-    const auto env = EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}, {"TANDORA_SELFCHECK", "frame"}});
+    // Offscreen, on the screen the caller names (QT_QPA_PLATFORM) if any.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const auto env = EnvironmentWith(
+        {{"QT_QPA_PLATFORM", platform && *platform ? platform : "offscreen"}, {"TANDORA_SELFCHECK", "frame"}});
+    // A run at another screen scale names its figures apart (say "_3x").
+    const char* tagged = std::getenv("TANDORA_BENCH_TAG");
+    const std::string tag = tagged ? tagged : "";
 
     // One start of each unmeasured, so all find the same warm caches.
     for (const Program& p : programs)
@@ -152,8 +158,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const Program& p : programs) {
-        std::printf("RESULT startup_%s_ms %.2f\n", p.name, tandora::Median(p.ms));
-        std::printf("RESULT peak_rss_%s_mb %.2f\n", p.name, tandora::Median(p.mb));
+        std::printf("RESULT startup_%s%s_ms %.2f\n", p.name, tag.c_str(), tandora::Median(p.ms));
+        std::printf("RESULT peak_rss_%s%s_mb %.2f\n", p.name, tag.c_str(), tandora::Median(p.mb));
     }
     return 0;
 }

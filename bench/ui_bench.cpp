@@ -2,6 +2,8 @@
 // real window, offscreen, each with the repaint it causes; the floor they are
 // held against is one full repaint of the table view, which copies the whole
 // 640 x 600 frame onto the window's surface; and the cost of one click call.
+// The same at twice the size (a 1604 x 1204 window showing the 2x pictures),
+// against the full repaint at that size, and the resize from 1x to 2x.
 //
 // Besides Google Benchmark's own output, every figure is printed as
 // "RESULT <name> <microseconds>" of real time (the median where repetitions
@@ -62,6 +64,41 @@ void CheckOnePaintEach(benchmark::State& state, long long paintsBefore) {
         state.SkipWithError(("table view painted " + std::to_string(paints) + " times in " +
                              std::to_string(state.iterations()) + " iterations")
                                 .c_str());
+}
+
+// Brings the window to the board scale and lets it settle, repainted.
+bool AtScale(int scale) {
+    const QSize size(MainWindow::kClientWidth * scale, MainWindow::kClientHeight * scale);
+    Window().resize(size);
+    for (int i = 0; i < 1000 && Window().size() != size; ++i) QCoreApplication::processEvents();
+    DeliverRepaint();
+    return Window().size() == size;
+}
+
+// Runs a benchmark on the window at twice the size, the 2x pictures shown.
+template <void (*Benchmark)(benchmark::State&)>
+void AtTwice(benchmark::State& state) {
+    if (!AtScale(2) || View().ShownSetScale() != 2) {
+        state.SkipWithError("the window did not show the 2x pictures at twice its size");
+        AtScale(1);
+        return;
+    }
+    Benchmark(state);
+    AtScale(1);
+}
+
+// The window from 1x to 2x: the board laid out again, the 2x frame composed
+// and the whole window repainted. The way back is not timed. (The 2x set is
+// read at the first resize only; that first one is timed apart, once.)
+void Resize1xTo2x(benchmark::State& state) {
+    ResetTable(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        AtScale(1);
+        state.ResumeTiming();
+        AtScale(2);
+    }
+    AtScale(1);
 }
 
 // One full repaint of the view: its paint event copies the whole frame.
@@ -306,6 +343,14 @@ int main(int argc, char** argv) {
     auto timed = [](const char* name, void (*fn)(benchmark::State&)) {
         return benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
     };
+    // Before anything reads the 2x set: the first resize reads it.
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        AtScale(2);
+        const auto t1 = std::chrono::steady_clock::now();
+        AtScale(1);
+        std::printf("RESULT resize_first_2x %.3f\n", std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
     timed("floor", Floor);
     timed("tick_no_chips", TickNoChips);
     timed("tick_all_chips", TickAllChips);
@@ -314,6 +359,10 @@ int main(int argc, char** argv) {
     timed("start", Start)->Unit(benchmark::kMillisecond);
     timed("settlement", Settlement);
     timed("load_table_picture", LoadTablePicture);
+    timed("floor_2x", AtTwice<Floor>);
+    timed("tick_all_chips_2x", AtTwice<TickAllChips>);
+    timed("pointer_move_2x", AtTwice<PointerMove>);
+    timed("resize_1x_2x", Resize1xTo2x);
     benchmark::RegisterBenchmark("click_at_tick", ClickAtTick)
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()

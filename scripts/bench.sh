@@ -29,7 +29,6 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTANDORA_SANIT
 cmake --build "$build" --parallel "$jobs" --target tandora pix tandora_ui_bench tandora_spin_timing \
     tandora_bare_window tandora_startup_bench
 bin=$build/bin
-export QT_QPA_PLATFORM=offscreen
 
 # --- a private PulseAudio server on a null sink ---------------------------------
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tandora-bench.XXXXXX")
@@ -43,6 +42,16 @@ stop_pulse() {
 }
 trap 'stop_pulse; rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime" "$scratch/home"
+# Offscreen, on a screen with room for the window at 1x and 2x (the offscreen
+# platform's own is 800 x 800, too small for the window's design size), and
+# the same screen at three device pixels a pixel for the 3x figures.
+screen() {  # name, device pixel ratio
+    printf '{"screens": [{"name": "%s", "x": 0, "y": 0, "width": %d, "height": %d, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %s}]}\n' \
+        "$1" $((3840 * $2)) $((2400 * $2)) "$2" >"$scratch/$1.json"
+}
+screen desk 1
+screen desk3 3
+export QT_QPA_PLATFORM=offscreen:configfile=$scratch/desk.json
 socket=$scratch/runtime/native
 # As root the server warns that it is meant for a user session and runs on;
 # its runtime folder, cookie and socket stay inside the scratch folder.
@@ -78,6 +87,10 @@ run() {  # runs a benchmark program, shows its output, keeps its RESULT lines
 run "$bin/tandora_ui_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 run "$bin/tandora_spin_timing" "$spins"
 run "$bin/tandora_startup_bench" "$starts" "$bin/tandora" "$bin/tandora_bare_window" "$bin/pix/back2.bmp"
+# The game and the bare window on a screen of three device pixels a pixel:
+# the game shows its 3x pictures.
+QT_QPA_PLATFORM=offscreen:configfile=$scratch/desk3.json TANDORA_BENCH_TAG=_3x \
+    run "$bin/tandora_startup_bench" "$starts" "$bin/tandora" "$bin/tandora_bare_window" "$bin/pix/back2.bmp"
 stop_pulse
 
 # --- figures, ratios and the summary --------------------------------------------
@@ -127,6 +140,22 @@ END {
     timed("pointer_move_preview", "pointer move, preview", "0.50")
     timed("start", "SetupTable + BuildScene", "")
     timed("settlement", "settlement, both players", "")
+    if (have["floor_2x"]) {
+        floor1 = v["floor"]; floor1cpu = v["floor_cpu"]; v["floor"] = v["floor_2x"]; v["floor_cpu"] = v["floor_2x_cpu"]
+        printf "figure floor_2x: %s, one full repaint of the 2x frame (1x: %s)\n", fmt(v["floor_2x"], "us"), fmt(floor1, "us")
+    }
+    timed(have["floor_2x"] ? "tick_all_chips_2x" : "missing_2x", "2x: tick, 302 chips", "0.25")
+    timed(have["floor_2x"] ? "pointer_move_2x" : "missing_2x", "2x: pointer move", "0.50")
+    timed(have["floor_2x"] ? "resize_1x_2x" : "missing_2x", "2x: resize from 1x", "5.00")
+    if (have["resize_first_2x"]) printf "figure first resize to 2x, reading the 2x set: %s\n", fmt(v["resize_first_2x"], "us")
+    if (have["floor_2x"]) { v["floor"] = floor1; v["floor_cpu"] = floor1cpu }
+    if (have["peak_rss_game_3x_mb"] && have["peak_rss_bare_3x_mb"]) {
+        d = v["peak_rss_game_3x_mb"] - v["peak_rss_bare_3x_mb"]
+        printf "figure peak memory at 3x: game %s, bare window %s; start-up %s and %s\n", fmt(v["peak_rss_game_3x_mb"], "MB"), fmt(v["peak_rss_bare_3x_mb"], "MB"), fmt(v["startup_game_3x_ms"], "ms"), fmt(v["startup_bare_3x_ms"], "ms")
+        printf "ratio peak memory at 3x game - bare: %+.1f MB (target <= +60 MB)\n", d
+        row("3x: peak resident memory", fmt(v["peak_rss_game_3x_mb"], "MB"), fmt(v["peak_rss_bare_3x_mb"], "MB"), sprintf("%+.1f MB", d), "<= +60 MB", verdict(d <= 60))
+    } else
+        row("3x: peak resident memory", "missing", "", "", "<= +60 MB", "missing")
     spin("spin_10_79", "spin 10/79 + glide, worst")
     spin("spin_29_25", "spin 29/25 + glide, worst")
     glide("spin_10_79", "glide CPU, spin 10/79")
