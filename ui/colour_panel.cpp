@@ -1,10 +1,12 @@
 #include "ui/colour_panel.h"
+#include "ui/board_scale.h"
 
 #include <QPainter>
 
 namespace tandora {
 
 ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent) {
+    PaintsOnBoard(*this);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     // paintEvent covers every pixel.
@@ -25,13 +27,14 @@ void ColourPanel::paintEvent(QPaintEvent*) {
     // and the left column but its last pixel in one shade, the bottom row and
     // the right column in the other; drawn with rectangles, which cost far less
     // than the lines the style draws.
-    const int w = width(), h = height();
+    QPainter p(this);
+    const QRect board = ScaleToBoard(p, *this);
+    const int w = board.width(), h = board.height();
     const QColor dark = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     const bool sunken = frameShadow() == QFrame::Sunken;
     const QColor& topLeft = sunken ? dark : light;
     const QColor& bottomRight = sunken ? light : dark;
-    QPainter p(this);
     p.fillRect(1, 1, w - 2, h - 2, face());
     p.fillRect(0, 0, w - 1, 1, topLeft);
     p.fillRect(0, 1, 1, h - 2, topLeft);

@@ -33,24 +33,17 @@ void FillFrame(QPainter& painter, const QRect& r, int width, const QColor& colou
     painter.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), colour);
 }
 
-// The ring round a chip's place, drawn once: smooth, dark outside so it shows
-// on the light print as on the felt.
-const QImage& RingPicture() {
-    static const QImage ring = [] {
-        constexpr int kSize = 2 * (10 + kRingReach);
-        QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setBrush(Qt::NoBrush);
-        const QPointF centre(kSize / 2.0, kSize / 2.0);
-        p.setPen(QPen(kRingShadow, 1.5));
-        p.drawEllipse(centre, 11.8, 11.8);
-        p.setPen(QPen(kRing, 2));
-        p.drawEllipse(centre, 10.4, 10.4);
-        return image;
-    }();
-    return ring;
+// The ring round a chip's place: smooth, dark outside so it shows on the
+// light print as on the felt. Drawn as shapes, sharp at any scale.
+void DrawRing(QPainter& painter, QPointF centre) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kRingShadow, 1.5));
+    painter.drawEllipse(centre, 11.8, 11.8);
+    painter.setPen(QPen(kRing, 2));
+    painter.drawEllipse(centre, 10.4, 10.4);
+    painter.restore();
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ void LandingPreview::Follow(int x, int y, bool spinning) {
         // Wherever the chip shows and a release would take no spot, a click
         // there does nothing: the chip says so by fading.
         const auto cursor = view_.Layer(CursorLayer);
-        if (next.spot == 0 && cursor && cursor->shown) next.fade = cursor->pixels & view_.rect();
+        if (next.spot == 0 && cursor && cursor->shown) next.fade = cursor->pixels & TableView::PictureRect();
     }
     Show(next);
 }
@@ -128,13 +121,12 @@ void LandingPreview::Paint(QPainter& painter, const QRegion& area) const {
 
     // The chip's place: a ring round the cell.
     const QRect cell = PixelsOf(SpotRect(shown_.player, shown_.spot));
-    const QImage& ring = RingPicture();
-    painter.drawImage(cell.center() + QPoint(1, 1) - QPoint(ring.width() / 2, ring.height() / 2), ring);
+    DrawRing(painter, QRectF(cell).center());
 
     // The chip in hand stays in front of what is lit below it.
     const auto cursor = view_.Layer(CursorLayer);
     if (cursor && cursor->shown && area.intersects(cursor->pixels))
-        painter.drawImage(cursor->pixels, view_.Sprite(cursor->sprite));
+        painter.drawImage(cursor->pixels, view_.ShownSprite(cursor->sprite));
 }
 
 }  // namespace tandora

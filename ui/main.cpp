@@ -27,7 +27,10 @@ int main(int argc, char* argv[]) {
     tandora::MainWindow window;
     // The self-checks look at an installed game; a player's kept game is left
     // alone by them.
-    if (!qEnvironmentVariableIsSet("TANDORA_SELFCHECK")) window.KeepGameAt(tandora::DefaultGamePath());
+    if (!qEnvironmentVariableIsSet("TANDORA_SELFCHECK")) {
+        window.KeepGameAt(tandora::DefaultGamePath());
+        window.KeepShapeIn(QString());
+    }
     if (qEnvironmentVariableIsSet("TANDORA_DRILL"))
         tandora::StartSaveDrill(window, qEnvironmentVariable("TANDORA_DRILL").toUInt());
     tandora::StartSelfCheck(window);

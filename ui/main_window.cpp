@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
@@ -36,6 +38,7 @@
 #include "ui/colour_panel.h"
 #include "ui/landing_preview.h"
 #include "ui/look.h"
+#include "ui/settings_file.h"
 #include "ui/play_button.h"
 #include "ui/pointer_input.h"
 #include "ui/number_strip.h"
@@ -66,6 +69,18 @@ const QColor kBalanceNegative(0xFF, 0x00, 0x00);
 const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
 const QColor kClearButtonColour(0x27, 0x39, 0x58);
 const QColor kClearCaptionColour(0xFB, 0xDE, 0xDD);
+
+// The window's size and state are saved this long after they last changed.
+constexpr int kShapeSaveDelayMs = 500;
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kFullScreenKey = QStringLiteral("window/fullScreen");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+// A kept size is at most this large; the screen limits it further when shown.
+constexpr int kLargestKeptSide = 16384;
+// Room for a title bar and borders while the window manager has not said.
+const QSize kAssumedFrame(16, 48);
+// By then a window manager has framed a newly shown window.
+constexpr int kFrameKnownMs = 300;
 
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
@@ -131,9 +146,10 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Tandora"));
     title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
 
-    // The table view needs its 640 x 600 pixels and the side panels their
-    // width, so the client area does not change size.
-    setFixedSize(kClientWidth, kClientHeight);
+    // The client is designed at 802 x 602; a larger window shows it scaled
+    // (resizeEvent), never smaller unless the screen is (showEvent).
+    resize(kClientWidth, kClientHeight);
+    FitScreen(false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWindowColour);
     setPalette(pal);
@@ -180,6 +196,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     connect(newGameButton_, &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
     auto* newGameKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newGameKey, &QShortcut::activated, this, &MainWindow::NewGameClick);
+    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::ToggleFullScreen);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
     // A release first shows whether the chip it puts down will be refused
     // (the handler changes nothing then); the table's pointer events then
@@ -203,9 +221,89 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     });
 
     LoadIcon();
+    // Every widget is in place: their geometry is the board's design.
+    boardLayout_.Record(*this);
+    shapeSave_.setSingleShot(true);
+    shapeSave_.setInterval(kShapeSaveDelayMs);
+    connect(&shapeSave_, &QTimer::timeout, this, &MainWindow::SaveShape);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The board keeps its proportions, centred; the margins are the panels' colour.
+    const double scale = std::min(width() / double(kClientWidth), height() / double(kClientHeight));
+    const QSize board(int(std::lround(kClientWidth * scale)), int(std::lround(kClientHeight * scale)));
+    boardLayout_.Apply(scale, QPoint((width() - board.width()) / 2, (height() - board.height()) / 2));
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))) normalSize_ = size();
+    if (!shapeFile_.isNull()) shapeSave_.start();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !shapeFile_.isNull()) shapeSave_.start();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    // Only the margins round the board show: the panels cover the rest.
+    QPainter(this).fillRect(rect(), kPanelColour);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (shapeSave_.isActive()) SaveShape();
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void MainWindow::KeepShapeIn(const QString& settingsFile) {
+    // Null means not kept; the user's own settings are the empty name.
+    shapeFile_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
+    const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
+    const QSize size = settings->value(kSizeKey).toSize();
+    // A size beyond any screen is brought onto this one when shown.
+    if (size.isValid()) resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
+    Qt::WindowStates state = windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
+    if (settings->value(kMaximizedKey, false).toBool()) state |= Qt::WindowMaximized;
+    if (settings->value(kFullScreenKey, false).toBool()) state |= Qt::WindowFullScreen;
+    setWindowState(state);
+}
+
+void MainWindow::SaveShape() {
+    shapeSave_.stop();
+    if (shapeFile_.isNull()) return;
+    const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
+    settings->setValue(kSizeKey, normalSize_);
+    settings->setValue(kFullScreenKey, bool(windowState() & Qt::WindowFullScreen));
+    settings->setValue(kMaximizedKey, bool(windowState() & Qt::WindowMaximized));
+}
+
+void MainWindow::FitScreen(bool place) {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager puts round the client; until it is known,
+    // room for a title bar and borders.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) frame = kAssumedFrame;
+    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    const QSize least = QSize(kClientWidth, kClientHeight).boundedTo(room);
+    // Lowered where it does not fit; otherwise set only before the window
+    // exists, as some platforms cannot change the limits of a shown window.
+    const QSize min = minimumSize();
+    if (min.width() > least.width() || min.height() > least.height() ||
+        (!testAttribute(Qt::WA_WState_Created) && min != least))
+        setMinimumSize(least);
+    if (!place || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
+    resize(size().boundedTo(room).expandedTo(least));
+    // Centred, and never with its title bar above or left of the free area.
+    const QSize outer = size() + frame;
+    QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::max(at.y(), area.top()));
+    move(at);
+}
 
 void MainWindow::BuildSpinMoment() {
     numberStrip_ = new NumberStrip(rightPanel_);
@@ -354,9 +452,15 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    // Centred on the screen the first time it is shown; where the user puts
-    // it later, it stays.
-    CentreOnScreen(*this);
+    // Fitted to the screen and centred the first time it is shown; where
+    // the user puts it later, it stays. Once the window manager has framed
+    // it, the fit is checked again with the frame it really has.
+    FitScreen(true);
+    QTimer::singleShot(kFrameKnownMs, this, [this] {
+        const QRect frame = frameGeometry();
+        const QScreen* screen = this->screen();
+        if (screen && !screen->availableGeometry().contains(frame)) FitScreen(true);
+    });
     // Ask for the focus, so that the first activation, which sets up the
     // table, also comes where no window manager hands it out.
     activateWindow();

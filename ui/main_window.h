@@ -4,6 +4,7 @@
 // and turns the window's events into the game's handlers.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "model/kept_game.h"
 #include "model/ports.h"
 #include "model/table_geometry.h"
+#include "ui/board_scale.h"
 #include "ui/notice.h"
 #include "ui/spin_timer.h"
 
@@ -107,6 +109,11 @@ public:
     GameKeeper* Keeper() { return keeper_.get(); }
     // The game as it is kept: during a spin, as it stood before PLAY.
     KeptGame KeptNow() const;
+    // Keeps the window's size and fullscreen state in the settings file
+    // (empty: the user's own settings), and takes them from there now.
+    void KeepShapeIn(const QString& settingsFile);
+    // The board's scale: window pixels per board pixel.
+    double BoardScale() const { return boardLayout_.Scale(); }
 
 public slots:
     void FormActivate();
@@ -126,11 +133,17 @@ public slots:
     void ClearBetsClick(int player);
     // Ctrl+N and the NEW button: asks, then starts over with the names kept.
     void NewGameClick();
+    // F11: fullscreen on and off; off, the window has its size again.
+    void ToggleFullScreen();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLeftPanel();
@@ -141,6 +154,10 @@ private:
     // second, player 1's (and any other number's) first.
     static std::size_t Seat(int player) { return player == 2 ? 1 : 0; }
     void LoadIcon();
+    // The smallest size brought down to the screen's free area; placing, the
+    // window too is brought within it and centred.
+    void FitScreen(bool place);
+    void SaveShape();
     void StartOpeningClick();
     void ShowMessage(MessageKind kind, const QString& text);
     // The keys of the whole window, whatever has the focus; true when used.
@@ -183,6 +200,13 @@ private:
     std::unique_ptr<ChipInHand> chipInHand_;
     NumberStrip* numberStrip_ = nullptr;
     SpeakerButton* speakerButton_ = nullptr;
+
+    BoardLayout boardLayout_;
+    // Where the window's shape is kept; null when it is not.
+    QString shapeFile_;
+    QTimer shapeSave_;
+    // The size of the window when last neither maximised nor fullscreen.
+    QSize normalSize_{kClientWidth, kClientHeight};
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;

@@ -1,4 +1,5 @@
 #include "ui/number_strip.h"
+#include "ui/board_scale.h"
 
 #include <QPainter>
 
@@ -27,6 +28,7 @@ const QColor kEmpty(0x14, 0x1E, 0x2E);
 }  // namespace
 
 NumberStrip::NumberStrip(QWidget* parent) : QWidget(parent) {
+    PaintsOnBoard(*this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -39,7 +41,7 @@ void NumberStrip::Show(const NumberHistory& history) {
 }
 
 QRect NumberStrip::CellRect(int i) const {
-    const int left = (width() - kColumns * kCellWidth - (kColumns - 1) * kGap) / 2;
+    const int left = (BoardSizeOf(*this).width() - kColumns * kCellWidth - (kColumns - 1) * kGap) / 2;
     return QRect(left + (i % kColumns) * (kCellWidth + kGap), 12 + (i / kColumns) * (kCellHeight + kGap), kCellWidth,
                  kCellHeight);
 }
@@ -51,9 +53,10 @@ QRect NumberStrip::CountRect(int which) const {
 
 void NumberStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QRect board = ScaleToBoard(p, *this);
     p.setFont(StripFont(9));
     p.setPen(kCaption);
-    p.drawText(QRect(0, 0, width(), 11), Qt::AlignCenter, tr("LAST NUMBERS"));
+    p.drawText(QRect(0, 0, board.width(), 11), Qt::AlignCenter, tr("LAST NUMBERS"));
 
     p.setFont(StripFont(12));
     for (int i = 0; i < kColumns * kRows; ++i) {

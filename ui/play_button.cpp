@@ -1,4 +1,5 @@
 #include "ui/play_button.h"
+#include "ui/board_scale.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 namespace tandora {
 
 PlayButton::PlayButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+    PaintsOnBoard(*this);
     setText(caption);
     setFont(ArialPixels(16, true));
     setFocusPolicy(Qt::StrongFocus);
@@ -30,7 +32,7 @@ void PlayButton::keyPressEvent(QKeyEvent* event) {
 
 void PlayButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
+    const QRect r = ScaleToBoard(p, *this);
     p.fillRect(r, face_);
 
     const bool sunk = isDown();

@@ -1,4 +1,5 @@
 #include "ui/seven_segment.h"
+#include "ui/board_scale.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@ SevenSegment::SevenSegment(const Config& config, QWidget* parent)
       low_(config.low),
       high_(config.high),
       value_(std::clamp(config.value, min_, max_)) {
+    PaintsOnBoard(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     connect(&blinkTimer_, &QTimer::timeout, this, [this] {
@@ -98,8 +100,9 @@ std::vector<std::uint8_t> SevenSegment::litMasks() const {
 QRect SevenSegment::cellRect(int i) const {
     const int n = cellCount();
     const int rowWidth = n * cell_.width() + (n - 1) * kSpacing;
-    const int left = (width() - rowWidth) / 2;
-    const int top = (height() - cell_.height()) / 2;
+    const QSize board = BoardSizeOf(*this);
+    const int left = (board.width() - rowWidth) / 2;
+    const int top = (board.height() - cell_.height()) / 2;
     return QRect(left + i * (cell_.width() + kSpacing), top, cell_.width(), cell_.height());
 }
 
@@ -175,7 +178,9 @@ const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal p
 void SevenSegment::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    const qreal ratio = devicePixelRatio();
+    ScaleToBoard(p, *this);
+    // Cells are drawn at the pixels they take on the device, never scaled.
+    const qreal ratio = devicePixelRatio() * BoardScale(*this);
     std::vector<std::uint8_t> masks = litMasks();
     if (blinkedOff_) std::fill(masks.begin(), masks.end(), std::uint8_t(0));
     for (int i = 0; i < int(masks.size()); ++i)

@@ -1,19 +1,12 @@
 #include "ui/sound_switch.h"
 
-#include <QSettings>
-
-#include <memory>
+#include "ui/settings_file.h"
 
 namespace tandora {
 
 namespace {
 
 const QString kMutedKey = QStringLiteral("sound/muted");
-
-std::unique_ptr<QSettings> OpenSettings(const QString& file) {
-    if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("Tandora"), QStringLiteral("tandora"));
-}
 
 }  // namespace
 

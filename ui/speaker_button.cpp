@@ -1,4 +1,5 @@
 #include "ui/speaker_button.h"
+#include "ui/board_scale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,7 @@ const QColor kOff(0xFF, 0x50, 0x50);
 }  // namespace
 
 SpeakerButton::SpeakerButton(QWidget* parent) : QAbstractButton(parent) {
+    PaintsOnBoard(*this);
     setCheckable(true);
     // PLAY stays the only control the Tab key reaches.
     setFocusPolicy(Qt::NoFocus);
@@ -24,13 +26,14 @@ SpeakerButton::SpeakerButton(QWidget* parent) : QAbstractButton(parent) {
 void SpeakerButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRect board = ScaleToBoard(p, *this);
+    const QRectF r = QRectF(board).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(isDown() ? kInk : kFace.lighter(150), 1));
     p.setBrush(isDown() ? kFace.darker(130) : kFace);
     p.drawRoundedRect(r, 3, 3);
 
     // The speaker: a small box and its cone, left of the middle.
-    const double h = height(), cy = h / 2;
+    const double h = board.height(), cy = h / 2;
     QPainterPath speaker;
     speaker.moveTo(5, cy - 3);
     speaker.lineTo(8, cy - 3);

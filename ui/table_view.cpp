@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -48,6 +49,9 @@ inline QRgb Over(QRgb s, QRgb d) {
                  int(qBlue(s) + scaled(qBlue(d))), int(a + scaled(qAlpha(d))));
 }
 
+// The rectangle at k times the scale.
+QRect Times(const QRect& r, int k) { return QRect(r.topLeft() * k, r.size() * k); }
+
 // Nearest source index for target index i when n target pixels show m source pixels.
 inline int Nearest(std::int64_t i, std::int64_t n, std::int64_t m) { return static_cast<int>((2 * i + 1) * m / (2 * n)); }
 
@@ -79,22 +83,28 @@ std::string SizeText(const QSize& s) { return std::to_string(s.width()) + " x " 
 
 TableView::TableView(QWidget* parent)
     : QWidget(parent), frame_(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
-    setFixedSize(kWidth, kHeight);
+    resize(kWidth, kHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     frame_.fill(0xFF000000u);
 }
 
-void TableView::BuildScene(const std::string& exeFolder) {
-    openedFiles_.clear();
-    auto load = [&](const std::string& name, std::string* fullPath = nullptr) {
-        const std::string path = FullPath(exeFolder + "pix/" + name);
-        openedFiles_.push_back(path);
-        if (fullPath) *fullPath = path;
+TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale,
+                                         std::vector<std::string>* opened) const {
+    auto load = [&](const std::string& name, std::string* fullPath) {
+        const std::string path = FullPath(folder + name);
+        if (opened) opened->push_back(path);
+        *fullPath = path;
         return LoadBitmap(path);
     };
-    // Nothing of the scene changes until every picture has loaded.
-    std::array<QImage, kSpriteCount> sprites;
+    // A finer set's pictures are each exactly k times the 1x ones.
+    auto mustBe = [&](const QImage& image, const std::string& path, QSize size, const char* what) {
+        if (image.size() != size)
+            throw std::runtime_error(path + " is " + SizeText(image.size()) + " pixels; " + what + " must be " +
+                                     SizeText(size));
+    };
+    PictureSet set;
+    set.scale = scale;
     auto loadSprite = [&](int sprite, const std::string& pictureName, const std::string& maskName) {
         std::string picturePath, maskPath;
         const QImage picture = load(pictureName, &picturePath);
@@ -103,8 +113,9 @@ void TableView::BuildScene(const std::string& exeFolder) {
             throw std::runtime_error(maskPath + " is " + SizeText(mask.size()) + " pixels but " + picturePath +
                                      " is " + SizeText(picture.size()) +
                                      " pixels: a mask must have the size of its picture");
-        sprites[sprite] = MaskedSprite(picture, mask);
-        if (sprites[sprite].isNull())
+        if (scale != 1) mustBe(picture, picturePath, pictures_.sprites[sprite].size() * scale, "this sprite");
+        set.sprites[sprite] = MaskedSprite(picture, mask);
+        if (set.sprites[sprite].isNull())
             throw std::runtime_error("not enough memory to load " + picturePath + " (" + SizeText(picture.size()) +
                                      " pixels)");
     };
@@ -113,18 +124,25 @@ void TableView::BuildScene(const std::string& exeFolder) {
 
     std::string backPath;
     QImage back = load(pix::kTablePicture, &backPath);
-    if (back.size() != QSize(kWidth, kHeight))
-        throw std::runtime_error(backPath + " is " + SizeText(back.size()) + " pixels; the table picture must be " +
-                                 SizeText(QSize(kWidth, kHeight)));
-
-    sprites_ = sprites;
+    mustBe(back, backPath, QSize(kWidth, kHeight) * scale, "the table picture");
     // Opaque, so its bytes are premultiplied already: relabelled, not copied.
     back.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    background_ = std::move(back);
+    set.background = std::move(back);
+    return set;
+}
+
+void TableView::BuildScene(const std::string& exeFolder) {
+    openedFiles_.clear();
+    // Nothing of the scene changes until every picture has loaded.
+    pictures_ = LoadSet(exeFolder + "pix/", 1, &openedFiles_);
+    exeFolder_ = exeFolder;
+    finerSets_ = {};
+    finerTried_ = {};
+    shown_ = Shown{};
     // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
     layers_.assign(kLayerCount, LayerData{});
     auto put = [&](int layer, int sprite, RectF rect, bool shown) {
-        layers_[layer] = LayerData{sprites_[sprite], sprite, rect, PixelRect(rect), shown, std::nullopt};
+        layers_[layer] = LayerData{sprite, rect, PixelRect(rect), shown, std::nullopt};
     };
     put(BallLayer, 0, BallRect(0), true);
     for (int player : {1, 2})
@@ -133,8 +151,9 @@ void TableView::BuildScene(const std::string& exeFolder) {
     put(SpareLayer, 1, kParkedChipRect, false);
     put(CursorLayer, 1, kParkedChipRect, false);
 
+    FollowScale();
     BeginSceneUpdate();
-    dirty_ += rect();
+    dirty_ += PictureRect();
     EndSceneUpdate();
 }
 
@@ -150,10 +169,13 @@ void TableView::EndSceneUpdate() {
 }
 
 QRegion TableView::ComposeDirty() {
-    const QRegion area = dirty_ & QRegion(rect());
+    const QRegion area = dirty_ & QRegion(PictureRect());
     dirty_ = QRegion();
-    for (const QRect& r : area) Compose(frame_, r);
-    if (!area.isEmpty()) update(area);
+    for (const QRect& r : area) {
+        Compose(pictures_, frame_, r);
+        if (shown_.scale != 1) Compose(*finerSets_[shown_.scale], shown_.frame, r);
+    }
+    if (!area.isEmpty()) update(ViewArea(area));
     return area;
 }
 
@@ -170,7 +192,6 @@ void TableView::SetLayerSprite(int layer, int sprite) {
     if (!ValidLayer(layer) || sprite < 0 || sprite >= kSpriteCount) return;
     LayerData& l = layers_[layer];
     Touch(l);
-    l.picture = sprites_[sprite];
     l.sprite = sprite;
     l.shown = true;
     Touch(l);
@@ -235,31 +256,47 @@ std::optional<TableView::LayerState> TableView::Layer(int index) const {
 
 QImage TableView::Sprite(int sprite) const {
     if (sprite < 0 || sprite >= kSpriteCount) return QImage();
-    return sprites_[sprite];
+    return pictures_.sprites[sprite];
 }
 
-void TableView::Compose(QImage& target, const QRect& area, int skip, QPoint origin) const {
-    const QRect clip = area & rect();
+QImage TableView::ShownSprite(int sprite) const {
+    if (sprite < 0 || sprite >= kSpriteCount) return QImage();
+    QImage image = ShownSet().sprites[sprite];
+    image.setDevicePixelRatio(ShownSet().scale);
+    return image;
+}
+
+const TableView::PictureSet& TableView::ShownSet() const {
+    return shown_.scale == 1 ? pictures_ : *finerSets_[shown_.scale];
+}
+
+void TableView::Compose(const PictureSet& set, QImage& target, const QRect& area, int skip, QPoint origin) const {
+    const QRect clip = area & PictureRect();
     if (clip.isEmpty()) return;
-    const qsizetype bytes = qsizetype(clip.width()) * 4;
-    for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) + clip.left() - origin.x();
-        if (background_.isNull())
-            std::fill(to, to + clip.width(), 0xFF000000u);
+    const int k = set.scale;
+    const QRect into = Times(clip, k);
+    const qsizetype bytes = qsizetype(into.width()) * 4;
+    for (int y = into.top(); y <= into.bottom(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) + into.left() - origin.x();
+        if (set.background.isNull())
+            std::fill(to, to + into.width(), 0xFF000000u);
         else
-            std::memcpy(to, reinterpret_cast<const QRgb*>(background_.constScanLine(y)) + clip.left(), bytes);
+            std::memcpy(to, reinterpret_cast<const QRgb*>(set.background.constScanLine(y)) + into.left(), bytes);
     }
     for (int i = 0; i < LayerCount(); ++i) {
         const LayerData& l = layers_[static_cast<std::size_t>(i)];
-        if (l.shown && i != skip) DrawPicture(target, l.picture, l.Drawn(), clip, origin);
+        if (l.shown && i != skip) DrawPicture(target, set.sprites[l.sprite], Times(l.Drawn(), k), into, origin);
     }
 }
 
 QImage TableView::ComposeWithout(int layer, const QRect& area) const {
-    const QRect clip = area & rect();
+    const QRect clip = area & PictureRect();
     if (clip.isEmpty()) return QImage();
-    QImage image(clip.size(), QImage::Format_ARGB32_Premultiplied);
-    Compose(image, clip, layer, clip.topLeft());
+    const PictureSet& set = ShownSet();
+    QImage image(clip.size() * set.scale, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    Compose(set, image, clip, layer, clip.topLeft() * set.scale);
+    image.setDevicePixelRatio(set.scale);
     return image;
 }
 
@@ -268,36 +305,115 @@ void TableView::AddOverlay(const Overlay* overlay) {
 }
 
 void TableView::RepaintOverlay(const QRegion& area) {
-    const QRegion inside = area & QRegion(rect());
-    if (!inside.isEmpty()) update(inside);
+    const QRegion inside = area & QRegion(PictureRect());
+    if (!inside.isEmpty()) update(ViewArea(inside));
 }
 
 QImage TableView::ComposeFull() const {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    Compose(image, image.rect());
+    Compose(pictures_, image, image.rect());
     return image;
 }
 
+bool TableView::OnePixelEach() const { return width() == kWidth && height() == kHeight && devicePixelRatioF() == 1.0; }
+
+QRegion TableView::ViewArea(const QRegion& pictureArea) const {
+    if (OnePixelEach()) return pictureArea;
+    const double sx = ScaleX(), sy = ScaleY();
+    QRegion area;
+    for (const QRect& r : pictureArea) {
+        // Smooth scaling reaches a pixel beyond the picture pixels it shows.
+        const int left = int(std::floor(r.left() * sx)) - 1, top = int(std::floor(r.top() * sy)) - 1;
+        const int right = int(std::ceil((r.right() + 1) * sx)) + 1, bottom = int(std::ceil((r.bottom() + 1) * sy)) + 1;
+        area += QRect(left, top, right - left, bottom - top);
+    }
+    return area & QRegion(rect());
+}
+
+QRegion TableView::PictureArea(const QRegion& viewArea) const {
+    if (OnePixelEach()) return viewArea;
+    const double sx = ScaleX(), sy = ScaleY();
+    QRegion area;
+    for (const QRect& r : viewArea) {
+        const int left = int(std::floor(r.left() / sx)), top = int(std::floor(r.top() / sy));
+        const int right = int(std::ceil((r.right() + 1) / sx)), bottom = int(std::ceil((r.bottom() + 1) / sy));
+        area += QRect(left, top, right - left, bottom - top);
+    }
+    return area & QRegion(PictureRect());
+}
+
+void TableView::FollowScale() {
+    if (!SceneBuilt()) return;
+    const double screenPixels = std::max(ScaleX(), ScaleY()) * devicePixelRatioF();
+    int wanted = kFinestSet;
+    for (int k = 1; k < kFinestSet; ++k)
+        if (screenPixels <= k + 1e-9) {
+            wanted = k;
+            break;
+        }
+    if (wanted == shown_.wanted) return;
+    shown_.wanted = wanted;
+    if (wanted > 1 && !finerTried_[wanted]) {
+        finerTried_[wanted] = true;
+        try {
+            finerSets_[wanted] = LoadSet(exeFolder_ + "pix/" + pix::SetFolder(wanted), wanted, nullptr);
+        } catch (const std::exception& error) {
+            // The 1x set is there (the build read it): it stands in, scaled.
+            std::fprintf(stderr, "tandora: %s; the 1x pictures are shown scaled instead\n", error.what());
+        }
+    }
+    shown_.scale = 1;
+    shown_.frame = QImage();
+    if (wanted > 1 && finerSets_[wanted]) {
+        QImage frame(kWidth * wanted, kHeight * wanted, QImage::Format_ARGB32_Premultiplied);
+        if (!frame.isNull()) {
+            Compose(*finerSets_[wanted], frame, PictureRect());
+            shown_.frame = std::move(frame);
+            shown_.scale = wanted;
+        }
+    }
+    update();
+}
+
+void TableView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowScale();
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
+    // A move to a screen of another pixel ratio comes without a resize.
+    FollowScale();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+    if (OnePixelEach() && shown_.scale == 1) {
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+    } else {
+        // The whole picture, clipped to the event's region: the painter only
+        // works inside the clip, and smooth scaling sees every neighbour.
+        const int k = shown_.scale;
+        const double sx = ScaleX() / k, sy = ScaleY() / k;
+        const double dpr = devicePixelRatioF();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, sx * dpr != 1.0 || sy * dpr != 1.0);
+        painter.save();
+        painter.scale(sx, sy);
+        painter.drawImage(QPointF(0, 0), ShownFrame());
+        painter.restore();
+    }
     if (overlays_.empty()) return;
-    // The painter is clipped to the event's region already.
+    // Overlays draw in picture pixels, at the view's scale.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.scale(ScaleX(), ScaleY());
+    const QRegion area = PictureArea(event->region());
     for (const Overlay* overlay : overlays_) {
         painter.save();
-        overlay->Paint(painter, event->region());
+        overlay->Paint(painter, area);
         painter.restore();
     }
 }
 
-namespace {
-QPoint PixelOf(const QMouseEvent* event) {
-    const QPointF p = event->position();
-    return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+QPoint TableView::PictureOf(QPointF p) const {
+    return QPoint(int(std::floor(p.x() / ScaleX())), int(std::floor(p.y() / ScaleY())));
 }
-}  // namespace
 
 void TableView::ForgetReleasedButtons(Qt::MouseButtons held) {
     pressedSinceRecord_ &= held;
@@ -307,7 +423,7 @@ void TableView::ForgetReleasedButtons(Qt::MouseButtons held) {
 void TableView::mousePressEvent(QMouseEvent* event) {
     // A release lost to another window must not leave a stale record behind.
     if (recorded_) ForgetReleasedButtons(event->buttons() & ~Qt::MouseButtons(event->button()));
-    const QPoint p = PixelOf(event);
+    const QPoint p = PictureOf(event->position());
     if (event->button() == Qt::LeftButton) {
         if (const auto hit = PointerLayerAt(p.x(), p.y())) {
             if (!recorded_) pressedSinceRecord_ = {};
@@ -319,17 +435,17 @@ void TableView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
-    if (rect().contains(p) || (event->buttons() & Qt::LeftButton)) emit MouseMoved(p.x(), p.y());
+    const QPoint p = PictureOf(event->position());
+    if (PictureRect().contains(p) || (event->buttons() & Qt::LeftButton)) emit MouseMoved(p.x(), p.y());
     event->accept();
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = PixelOf(event);
+    const QPoint p = PictureOf(event->position());
     const std::optional<int> layer = recorded_ ? recorded_ : PointerLayerAt(p.x(), p.y());
     if (recorded_) ForgetReleasedButtons(event->buttons());
     event->accept();
-    if (rect().contains(p) || event->button() == Qt::LeftButton) emit MouseReleased(event->button(), p.x(), p.y(), layer);
+    if (PictureRect().contains(p) || event->button() == Qt::LeftButton) emit MouseReleased(event->button(), p.x(), p.y(), layer);
 }
 
 void TableView::leaveEvent(QEvent* event) {

@@ -1,6 +1,13 @@
 // The layered table picture: a fixed 640 x 600 background with 314 layers on
-// top, each showing a copy of a sprite in a rectangle. Pointer positions are
-// picture pixels. Changes come in batches; one batch asks for one repaint.
+// top, each showing a copy of a sprite in a rectangle. Changes come in
+// batches; one batch asks for one repaint.
+//
+// The view may be any size: the picture fills it, and pointer positions are
+// mapped back to picture pixels before they are reported. At one view pixel
+// per picture pixel the 1x pictures are shown pixel for pixel; on a larger
+// view, or a screen of more pixels, the view shows the smallest picture set
+// (pix/2x/, pix/3x/) at least as fine as the screen, scaled down smoothly,
+// or the 1x set scaled smoothly where that set cannot be read.
 #pragma once
 
 #include <QImage>
@@ -73,13 +80,31 @@ public:
 
     // A sprite as prepared by the build (ARGB32 premultiplied); null before.
     QImage Sprite(int sprite) const;
+    // The sprite of the set shown, its device pixel ratio the set's scale, so
+    // that a painter in picture pixels draws it at its own resolution.
+    QImage ShownSprite(int sprite) const;
+
+    // The picture's rectangle, in picture pixels.
+    static QRect PictureRect() { return QRect(0, 0, kWidth, kHeight); }
+    // The scale of the picture set shown: 1, 2 or 3; 1 also where the finer
+    // set that was wanted could not be read.
+    int ShownSetScale() const { return shown_.scale; }
+    // The picture as shown, at the scale of its set: the frame itself at 1.
+    const QImage& ShownFrame() const { return shown_.scale == 1 ? frame_ : shown_.frame; }
+    // View pixels per picture pixel, across and down.
+    double ScaleX() const { return double(width()) / kWidth; }
+    double ScaleY() const { return double(height()) / kHeight; }
+    // The view pixels that show the area of picture pixels, a pixel wider
+    // all round where the picture is scaled smoothly.
+    QRegion ViewArea(const QRegion& pictureArea) const;
 
     // The picture the view shows, kept up to date batch by batch.
     const QImage& Frame() const { return frame_; }
     // The same picture composed afresh from the background and every shown layer.
     QImage ComposeFull() const;
     // The frame in the area as it would be without one layer (say, the cursor
-    // chip), for an overlay that shows what lies below it.
+    // chip), for an overlay that shows what lies below it. It is composed from
+    // the set shown, with that set's scale as its device pixel ratio.
     QImage ComposeWithout(int layer, const QRect& area) const;
     // Overlays are painted in the order added, after the layers. The view
     // does not own them; each lives as long as the view.
@@ -110,10 +135,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct LayerData {
-        QImage picture;  // shares the sprite's pixels
         int sprite = 0;
         RectF rect;
         QRect pixels;
@@ -121,6 +146,27 @@ private:
         std::optional<QRect> drawnAt;
         const QRect& Drawn() const { return drawnAt ? *drawnAt : pixels; }
     };
+
+    // One set of pictures at a scale: the background and the sprites.
+    struct PictureSet {
+        int scale = 1;
+        QImage background;
+        std::array<QImage, kSpriteCount> sprites;
+    };
+    // Reads the set of pictures in the folder, k times the 1x size each.
+    // Throws with a message naming the file where one cannot be used.
+    PictureSet LoadSet(const std::string& folder, int scale, std::vector<std::string>* opened) const;
+    // The set the view's size and screen call for, read once when first
+    // needed; the frame at that scale is composed afresh when the set changes.
+    void FollowScale();
+    // Picture pixels of the view's pixel (floored).
+    QPoint PictureOf(QPointF viewPosition) const;
+    // The picture pixels that the area of view pixels shows.
+    QRegion PictureArea(const QRegion& viewArea) const;
+    // One view pixel per picture pixel and per screen pixel.
+    bool OnePixelEach() const;
+    const PictureSet& ShownSet() const;
+    static constexpr int kFinestSet = 3;
 
     bool ValidLayer(int layer) const;
     // The highest layer whose rectangle holds the point; with targetsOnly, the
@@ -130,14 +176,26 @@ private:
     void Flush();
     // Recomposes what changed and asks for its repaint; returns that region.
     QRegion ComposeDirty();
-    // Composes the area, skipping the layer `skip` (none when out of range),
-    // into a target whose top-left pixel is the view's pixel `origin`.
-    void Compose(QImage& target, const QRect& area, int skip = -1, QPoint origin = {}) const;
+    // Composes the area of picture pixels from the set, skipping the layer
+    // `skip` (none when out of range), into a target at the set's scale whose
+    // top-left pixel is the set's pixel `origin`.
+    void Compose(const PictureSet& set, QImage& target, const QRect& area, int skip = -1, QPoint origin = {}) const;
     // Drops from the record the buttons no longer held; no button left, no record.
     void ForgetReleasedButtons(Qt::MouseButtons held);
 
-    std::array<QImage, kSpriteCount> sprites_;
-    QImage background_;
+    PictureSet pictures_;  // the 1x set
+    std::string exeFolder_;
+    // The finer sets, by scale (2 and 3), once read; a set that could not be
+    // read is remembered as tried and not read again.
+    std::array<std::optional<PictureSet>, kFinestSet + 1> finerSets_;
+    std::array<bool, kFinestSet + 1> finerTried_{};
+    // What the view shows: the set's scale (where no finer set is used, 1 and
+    // the frame itself) and the frame composed at that scale.
+    struct Shown {
+        int scale = 1;
+        int wanted = 1;
+        QImage frame;
+    } shown_;
     std::vector<LayerData> layers_;
     QImage frame_;
     QRegion dirty_;

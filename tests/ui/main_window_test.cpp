@@ -85,10 +85,13 @@ struct Placement {
     QRect geometry;
 };
 
-TEST(MainWindowLayout, ClientAreaIsFixedAndTheThreePanelsFillIt) {
+TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
     Rig rig;
+    // On a screen with room for it, the window opens at its design size and
+    // may grow, never shrink below it.
     EXPECT_EQ(rig.window.size(), QSize(802, 602));
-    EXPECT_EQ(rig.window.minimumSize(), rig.window.maximumSize());
+    EXPECT_EQ(rig.window.minimumSize(), QSize(802, 602));
+    EXPECT_GT(rig.window.maximumSize().width(), 802);
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_EQ(rig.window.objectName(), QStringLiteral("Form1"));
 

@@ -1,0 +1,329 @@
+// The window at any size and on any screen: the board scales uniformly, the
+// pointer lands where the player sees it, the finer picture sets are shown
+// at their own resolution, and the window fits its screen and keeps its shape.
+// The suite runs once for each screen its CTest entries give it (the device
+// pixel ratio and the screen size come from there).
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/exe_folder.h"
+#include "model/bet_layout.h"
+#include "pix_files.h"
+#include "tests/support/fake_ports.h"
+#include "tests/support/window_rig.h"
+#include "ui/main_window.h"
+#include "ui/pointer_input.h"
+#include "ui/sprite_loader.h"
+#include "ui/table_view.h"
+
+namespace tandora::testing {
+namespace {
+
+double ScreenRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+// A window of the real game on the pictures beside the tests (or those of
+// the platform given), shown at a size and set up.
+struct ShownWindow {
+    explicit ShownWindow(QSize size, Platform* platform = nullptr)
+        : random({19, 0}), window(MainWindow::Parts{&random, platform, &click}) {
+        window.SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
+            messages.push_back({kind, caption, text});
+        });
+        window.resize(size);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.FormActivate();
+        QCoreApplication::processEvents();
+    }
+    TableView& View() { return window.tableView(); }
+
+    ScriptedRandom random;
+    CountingClick click;
+    MainWindow window;
+    std::vector<Message> messages;
+};
+
+// The picture pixel a point of the view shows, as the view maps it.
+QPoint PictureOf(const TableView& view, QPoint local) {
+    return QPoint(int(std::floor(local.x() / view.ScaleX())), int(std::floor(local.y() / view.ScaleY())));
+}
+
+// --- the pointer at every scale -----------------------------------------------
+
+struct EdgeCell {
+    int player, x, y;  // a picture pixel at the edge of a zone or a cell
+};
+
+// The corner pixels of cells along the edges of both release zones (corners,
+// middles of the sides), where a release takes a spot: the pixels whose cell
+// a rounding error would change.
+std::vector<EdgeCell> EdgeCells() {
+    std::vector<EdgeCell> cells;
+    for (int player : {1, 2}) {
+        const Zone& zone = ReleaseZone(player);
+        const int columns = (zone.right - zone.left - 1) / kCellSize + 1;
+        const int rows = (zone.bottom - zone.top - 1) / kCellSize + 1;
+        for (int row : {0, rows / 2, rows - 1})
+            for (int column : {0, columns / 2, columns - 1}) {
+                // The cell's pixels within the zone, whose bounds are strict.
+                const int left = std::max(zone.left + 1, zone.left + column * kCellSize);
+                const int right = std::min(zone.right - 1, zone.left + (column + 1) * kCellSize - 1);
+                const int top = std::max(zone.top + 1, zone.top + row * kCellSize);
+                const int bottom = std::min(zone.bottom - 1, zone.top + (row + 1) * kCellSize - 1);
+                if (ReleaseSpot(player, left, top) == 0) continue;
+                for (int x : {left, right})
+                    for (int y : {top, bottom}) cells.push_back({player, x, y});
+            }
+    }
+    return cells;
+}
+
+class PointerAtScale : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
+    ShownWindow shown(GetParam());
+    TableView& view = shown.View();
+    ASSERT_TRUE(view.SceneBuilt());
+    const double scale = shown.window.BoardScale();
+    // The board fills the window one way and keeps its proportions (the
+    // window is smaller than asked where the screen is).
+    const QSize size = shown.window.size();
+    EXPECT_NEAR(scale, std::min(size.width() / 802.0, size.height() / 602.0), 1e-9);
+    EXPECT_NEAR(view.ScaleX(), scale, 1.0 / TableView::kWidth);
+    EXPECT_NEAR(view.ScaleY(), scale, 1.0 / TableView::kHeight);
+
+    QWindow* screenWindow = shown.window.windowHandle();
+    ASSERT_NE(screenWindow, nullptr);
+    const std::vector<EdgeCell> cells = EdgeCells();
+    ASSERT_GE(cells.size(), 24u);
+    for (const EdgeCell& cell : cells) {
+        SCOPED_TRACE(::testing::Message() << "player " << cell.player << " at " << cell.x << "," << cell.y);
+        ASSERT_GT(ReleaseSpot(cell.player, cell.x, cell.y), 0);
+        // The first window pixel that starts inside the picture pixel.
+        const QPoint local(int(std::ceil(cell.x * view.ScaleX())), int(std::ceil(cell.y * view.ScaleY())));
+        const QPoint at = view.mapTo(&shown.window, local);
+        const QPoint seen = PictureOf(view, local);
+        // Rounding moves no edge by more than a picture pixel, and none at all
+        // where a picture pixel is at least a window pixel.
+        EXPECT_LE(std::abs(seen.x() - cell.x), 1);
+        EXPECT_LE(std::abs(seen.y() - cell.y), 1);
+        if (scale >= 1.0) EXPECT_EQ(seen, QPoint(cell.x, cell.y));
+        const int spot = ReleaseSpot(cell.player, seen.x(), seen.y());
+        const int layer = spot > 0 ? LayerOfSpot(cell.player, spot) : -1;
+
+        // Through the window, as the window system delivers clicks: the left
+        // button puts chip 1 down, the right one takes it off again.
+        const GameState& state = shown.window.game().State();
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mouseClick(screenWindow, button, Qt::NoModifier, at);
+            QCoreApplication::processEvents();
+            for (int entry = 0; entry < kStakeEntries; ++entry)
+                EXPECT_EQ(state.Stakes[std::size_t(entry)], entry == layer && button == Qt::LeftButton ? 1 : 0)
+                    << "stake entry " << entry << " after the " << (button == Qt::LeftButton ? "left" : "right")
+                    << " click";
+        }
+    }
+    EXPECT_TRUE(shown.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PointerAtScale,
+                         ::testing::Values(QSize(802, 602), QSize(1203, 903), QSize(1604, 1204), QSize(1100, 602),
+                                           QSize(1000, 1000), QSize(1333, 777), QSize(2406, 1806)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+// --- the finer sets --------------------------------------------------------------
+
+// The window size at which one board pixel takes `scale` screen pixels; empty
+// where this screen's ratio makes that no whole number of window pixels.
+QSize WindowAtScreenScale(double scale) {
+    const double board = scale / ScreenRatio();
+    const QSize size(int(std::lround(802 * board)), int(std::lround(602 * board)));
+    if (std::abs(size.width() - 802 * board) > 1e-6 || std::abs(size.height() - 602 * board) > 1e-6) return {};
+    return size;
+}
+
+// The view as it reaches the screen, in screen pixels.
+QImage Grab(TableView& view) { return view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// The most any channel of two pixels differs.
+int Difference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Outside the tray, where the ring of the chip in hand is drawn over the frame.
+bool OutsideTray(int x, int y, int scale) {
+    return !QRect(240 * scale, 280 * scale, 160 * scale, 140 * scale).contains(x, y);
+}
+
+TEST(FinerSets, AtTwiceTheScreenScaleTheViewShowsTheTwoTimesPicturesPixelForPixel) {
+    const QSize size = WindowAtScreenScale(2);
+    if (size.isEmpty()) GTEST_SKIP() << "this screen's ratio puts no whole window at 2 screen pixels a board pixel";
+    ShownWindow shown(size);
+    if (shown.window.size() != size) GTEST_SKIP() << "the screen has no room for the window at that scale";
+    TableView& view = shown.View();
+    ASSERT_EQ(view.ShownSetScale(), 2);
+
+    // What the 2x pictures make: the table with the ball at its start and the
+    // nine selectors of the tray, each sprite through its mask.
+    const std::string pix = files::ExecutableFolder() + "pix/" + pix::SetFolder(2);
+    QImage expected = LoadBitmap(pix + pix::kTablePicture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&expected);
+        const auto draw = [&](const std::string& picture, const std::string& mask, const QRect& at) {
+            p.drawImage(QRect(at.topLeft() * 2, at.size() * 2),
+                        MaskedSprite(LoadBitmap(pix + picture), LoadBitmap(pix + mask)));
+        };
+        draw(pix::kBallPicture, pix::kBallMask, view.Layer(BallLayer)->pixels);
+        for (int chip = 1; chip <= kChipCount; ++chip)
+            draw(pix::ChipPicture(chip), pix::kChipMask, view.Layer(SelectorLayer(chip))->pixels);
+    }
+    const QImage seen = Grab(view);
+    ASSERT_EQ(seen.size(), QSize(1280, 1200));
+    // A 1x frame made twice as large, for comparison: the 2x set must differ from it.
+    const QImage doubled = view.Frame().scaled(1280, 1200);
+    long mismatches = 0, unlikeDoubled = 0;
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            if (!OutsideTray(x, y, 2)) continue;
+            if (Difference(seen.pixel(x, y), expected.pixel(x, y)) > 2) ++mismatches;
+            if (Difference(seen.pixel(x, y), doubled.pixel(x, y)) > 24) ++unlikeDoubled;
+        }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(unlikeDoubled, 1280 * 1200 / 100) << "the view shows a doubled 1x frame";
+}
+
+// A copy of the 1x pictures beside a scratch executable, with the 2x set as
+// the test makes it.
+struct ScratchPix {
+    enum class TwoTimes { Missing, CutShort, WrongSize };
+    explicit ScratchPix(TwoTimes twoTimes) {
+        const QString from = QString::fromStdString(files::ExecutableFolder() + "pix/");
+        const QString to = dir.filePath(QStringLiteral("pix/"));
+        QDir().mkpath(to + QStringLiteral("2x"));
+        for (const QString& name : QDir(from).entryList(QDir::Files)) QFile::copy(from + name, to + name);
+        const QString back = to + QStringLiteral("2x/") + QString::fromLatin1(pix::kTablePicture);
+        for (const QString& name : QDir(from + QStringLiteral("2x")).entryList(QDir::Files))
+            QFile::copy(from + QStringLiteral("2x/") + name, to + QStringLiteral("2x/") + name);
+        if (twoTimes == TwoTimes::Missing) QDir(to + QStringLiteral("2x")).removeRecursively();
+        if (twoTimes == TwoTimes::CutShort) QFile(back).resize(QFile(back).size() / 2);
+        if (twoTimes == TwoTimes::WrongSize) {
+            QFile::remove(back);
+            QFile::copy(to + QString::fromLatin1(pix::kTablePicture), back);
+        }
+        platform = std::make_unique<SetPlatform>(dir.path().toStdString() + "/");
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<SetPlatform> platform;
+};
+
+class BrokenTwoTimesSet : public ::testing::TestWithParam<ScratchPix::TwoTimes> {};
+
+TEST_P(BrokenTwoTimesSet, FallsBackToTheOneTimesPicturesScaledSmoothlyWithNoBox) {
+    const QSize size = WindowAtScreenScale(2);
+    if (size.isEmpty()) GTEST_SKIP() << "this screen's ratio puts no whole window at 2 screen pixels a board pixel";
+    ScratchPix scratch(GetParam());
+    ShownWindow shown(size, scratch.platform.get());
+    if (shown.window.size() != size) GTEST_SKIP() << "the screen has no room for the window at that scale";
+    TableView& view = shown.View();
+    ASSERT_TRUE(view.SceneBuilt());
+    EXPECT_TRUE(shown.messages.empty());
+    EXPECT_EQ(view.ShownSetScale(), 1);
+
+    // Scaled smoothly: between two unlike picture pixels the screen shows a
+    // blend, where a doubled picture would repeat each pixel.
+    const QImage seen = Grab(view);
+    ASSERT_EQ(seen.size(), QSize(1280, 1200));
+    const QImage smooth = view.Frame().scaled(1280, 1200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    long far = 0, blends = 0;
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            if (!OutsideTray(x, y, 2)) continue;
+            if (Difference(seen.pixel(x, y), smooth.pixel(x, y)) > 40) ++far;
+            const QRgb left = view.Frame().pixel(x / 2, y / 2), right = view.Frame().pixel(std::min(x / 2 + 1, 639), y / 2);
+            if (x % 2 == 1 && Difference(left, right) > 60 && Difference(seen.pixel(x, y), left) > 10 &&
+                Difference(seen.pixel(x, y), right) > 10)
+                ++blends;
+        }
+    EXPECT_LT(far, 1280 * 1200 / 1000);
+    EXPECT_GT(blends, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, BrokenTwoTimesSet,
+                         ::testing::Values(ScratchPix::TwoTimes::Missing, ScratchPix::TwoTimes::CutShort,
+                                           ScratchPix::TwoTimes::WrongSize));
+
+// --- the window on its screen ----------------------------------------------------
+
+TEST(Screen, TheWindowOpensWithinTheScreensFreeAreaAtTheLargestSizeUpToItsDesign) {
+    ShownWindow shown(QSize(802, 602));
+    QTRY_VERIFY(shown.window.frameGeometry().size() != shown.window.size());
+    const QRect area = shown.window.screen()->availableGeometry();
+    const QRect frame = shown.window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height();
+    const QSize room = area.size() - (frame.size() - shown.window.size());
+    const QSize expected = QSize(802, 602).boundedTo(room);
+    EXPECT_EQ(shown.window.size(), expected);
+    // The smallest size fits the screen too, and is the design where it can be.
+    EXPECT_TRUE(expected.expandedTo(shown.window.minimumSize()) == expected);
+    if (expected == QSize(802, 602)) EXPECT_EQ(shown.window.minimumSize(), expected);
+    EXPECT_NEAR(shown.window.BoardScale(), std::min(expected.width() / 802.0, expected.height() / 602.0), 1e-9);
+    // The table takes chips on a screen too small for the design as well.
+    QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      shown.View().mapTo(&shown.window, QPoint(int(100 * shown.View().ScaleX()),
+                                                               int(300 * shown.View().ScaleY()))));
+    EXPECT_EQ(shown.window.game().State().TotalStake1, 1);
+}
+
+TEST(Screen, FullscreenOnAndOffGivesTheWindowItsSizeBack) {
+    ShownWindow shown(QSize(900, 700));
+    const QSize before = shown.window.size();
+    shown.window.ToggleFullScreen();
+    QTRY_VERIFY(shown.window.isFullScreen());
+    QTRY_COMPARE(shown.window.size(), shown.window.screen()->geometry().size());
+    EXPECT_NEAR(shown.window.BoardScale(),
+                std::min(shown.window.width() / 802.0, shown.window.height() / 602.0), 1e-9);
+    shown.window.ToggleFullScreen();
+    QTRY_VERIFY(!shown.window.isFullScreen());
+    QTRY_COMPARE(shown.window.size(), before);
+}
+
+TEST(Screen, SizeAndFullscreenAreKeptBetweenRuns) {
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("tandora.ini"));
+    {
+        ShownWindow first(QSize(850, 650));
+        first.window.KeepShapeIn(settings);
+        first.window.resize(880, 660);
+        QTRY_COMPARE(first.window.size(), QSize(880, 660));
+        first.window.ToggleFullScreen();
+        QTRY_VERIFY(first.window.isFullScreen());
+        first.window.close();  // what was left to save is saved now
+    }
+    ShownWindow again(QSize(802, 602));
+    again.window.KeepShapeIn(settings);
+    QTRY_VERIFY(again.window.isFullScreen());
+    again.window.ToggleFullScreen();
+    QTRY_COMPARE(again.window.size(), QSize(880, 660));
+}
+
+}  // namespace
+}  // namespace tandora::testing
