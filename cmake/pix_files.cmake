@@ -20,5 +20,23 @@ foreach(size IN LISTS TANDORA_ICON_SIZES)
   list(APPEND TANDORA_PIX_NAMES ${TANDORA_ICON_PREFIX}${size}.png)
 endforeach()
 
+# The pictures of the table are also painted at these scales, each scale a set
+# with the same names in its own folder (pix/2x/, pix/3x/): a set's pictures
+# are k times the size of pix/ itself and drawn at that resolution. The sounds
+# and the icons have no sets.
+set(TANDORA_PIX_SET_SCALES 2 3)
+set(TANDORA_PIX_SET_SUFFIX x)  # pix/<scale>x/
+set(TANDORA_PIX_SET_NAMES ${TANDORA_TABLE_PICTURE} ${TANDORA_BALL_PICTURE} ${TANDORA_BALL_MASK} ${TANDORA_CHIP_MASK})
+foreach(k RANGE 1 9)
+  list(APPEND TANDORA_PIX_SET_NAMES ${TANDORA_CHIP_PREFIX}${k}.bmp)
+endforeach()
+# Every file of every set, relative to pix/ (2x/back2.bmp ...).
+set(TANDORA_PIX_SET_FILES)
+foreach(scale IN LISTS TANDORA_PIX_SET_SCALES)
+  list(TRANSFORM TANDORA_PIX_SET_NAMES PREPEND ${scale}${TANDORA_PIX_SET_SUFFIX}/ OUTPUT_VARIABLE set_files)
+  list(APPEND TANDORA_PIX_SET_FILES ${set_files})
+endforeach()
+
 list(JOIN TANDORA_ICON_SIZES ", " TANDORA_ICON_SIZES_CXX)
+list(JOIN TANDORA_PIX_SET_SCALES ", " TANDORA_PIX_SET_SCALES_CXX)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/pix_files.h.in ${PROJECT_BINARY_DIR}/generated/pix_files.h @ONLY)

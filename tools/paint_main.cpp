@@ -1,10 +1,11 @@
-// Paints every picture of pix/ and writes the sounds.
+// Paints every picture of pix/ and its sets of larger pictures, and writes the sounds.
 // Usage: tandora_paint <output folder>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
+#include <vector>
 
 #include "model/table_geometry.h"
 #include "pix_files.h"
@@ -52,14 +53,25 @@ int main(int argc, char** argv) {
     using namespace tandora::art;
     namespace pix = tandora::pix;
     const auto name = [](const std::string& s) { return QString::fromStdString(s); };
-    bool ok = Save(PaintTable(), dir, pix::kTablePicture, "bmp");
-    const Sprite ball = PaintBall();
-    ok = Save(ball.picture, dir, pix::kBallPicture, "bmp") && ok;
-    ok = Save(ball.mask, dir, pix::kBallMask, "bmp") && ok;
-    for (int k = 1; k <= tandora::kChipCount; ++k) {
-        const Sprite chip = PaintChip(k);
-        ok = Save(chip.picture, dir, name(pix::ChipPicture(k)), "bmp") && ok;
-        if (k == 1) ok = Save(chip.mask, dir, pix::kChipMask, "bmp") && ok;
+    bool ok = true;
+    // The table's pictures in pix/ itself, then in each set folder at its scale.
+    std::vector<int> scales{1};
+    scales.insert(scales.end(), pix::kSetScales.begin(), pix::kSetScales.end());
+    for (int scale : scales) {
+        const QDir set(dir.filePath(name(pix::SetFolder(scale))));
+        if (!QDir().mkpath(set.path())) {
+            std::fprintf(stderr, "tandora_paint: cannot create %s\n", qPrintable(set.path()));
+            return 1;
+        }
+        ok = Save(PaintTable(scale), set, pix::kTablePicture, "bmp") && ok;
+        const Sprite ball = PaintBall(scale);
+        ok = Save(ball.picture, set, pix::kBallPicture, "bmp") && ok;
+        ok = Save(ball.mask, set, pix::kBallMask, "bmp") && ok;
+        for (int k = 1; k <= tandora::kChipCount; ++k) {
+            const Sprite chip = PaintChip(k, scale);
+            ok = Save(chip.picture, set, name(pix::ChipPicture(k)), "bmp") && ok;
+            if (k == 1) ok = Save(chip.mask, set, pix::kChipMask, "bmp") && ok;
+        }
     }
     ok = SaveBytes(ClickWave(), dir, pix::kClickSound) && ok;
     ok = SaveBytes(DropWave(), dir, pix::kDropSound) && ok;

@@ -69,34 +69,39 @@ const GlyphSet kSmallDigits = {3, 6, {{
     {"###", "#..", "##.", "..#", "..#", "##."},  // 5
 }}};
 
-// The value, centred on the inlay, one pixel of space between digits.
-void DrawValue(QImage& picture, int value, const QColor& colour) {
+// The value, centred on the inlay, one pixel of space between digits. At a
+// scale k every pixel of a glyph is a k x k block, where the 1x pixel lies.
+void DrawValue(QImage& picture, int value, const QColor& colour, int scale) {
     const QString text = QString::number(value);
     const GlyphSet& glyphs = text.size() == 1 ? kLargeDigits : text.size() == 2 ? kMediumDigits : kSmallDigits;
     auto rowsOf = [&](QChar digit) -> const auto& { return glyphs.rows[static_cast<std::size_t>(digit.digitValue())]; };
     int width = -1;
     for (QChar digit : text) width += static_cast<int>(std::strlen(rowsOf(digit)[0])) + 1;
-    int x0 = (picture.width() - width) / 2;
-    const int top = (picture.height() - glyphs.height) / 2;
+    int x0 = (picture.width() / scale - width) / 2;
+    const int top = (picture.height() / scale - glyphs.height) / 2;
     for (QChar digit : text) {
         const auto& rows = rowsOf(digit);
         const int glyphWidth = static_cast<int>(std::strlen(rows[0]));
         for (int y = 0; y < glyphs.height; ++y)
             for (int x = 0; x < glyphWidth; ++x)
-                if (rows[static_cast<std::size_t>(y)][x] == '#') picture.setPixelColor(x0 + x, top + y, colour);
+                if (rows[static_cast<std::size_t>(y)][x] == '#')
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            picture.setPixelColor((x0 + x) * scale + dx, (top + y) * scale + dy, colour);
         x0 += glyphWidth + 1;
     }
 }
 
 }  // namespace
 
-Sprite PaintBall() {
+Sprite PaintBall(int scale) {
     const QPointF c(kBallSize / 2.0, kBallSize / 2.0);
-    Sprite ball{Canvas(kBallSize, Qt::black), Canvas(kBallSize, Qt::black)};
+    Sprite ball{Canvas(kBallSize * scale, Qt::black), Canvas(kBallSize * scale, Qt::black)};
 
     // Polished ivory lit from the top left, with a bright highlight.
     QPainter p(&ball.picture);
     Smooth(p);
+    p.scale(scale, scale);
     QRadialGradient body(c + QPointF(-2.2, -2.6), 8.2);
     body.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
     body.setColorAt(0.35, QColor(0xF2, 0xF2, 0xF0));
@@ -113,6 +118,7 @@ Sprite PaintBall() {
     // (black in the picture, half transparent in the mask).
     QPainter m(&ball.mask);
     Smooth(m);
+    m.scale(scale, scale);
     QRadialGradient shadow(c + QPointF(0.9, 1.4), 7.4);
     shadow.setColorAt(0.0, QColor(150, 150, 150));
     shadow.setColorAt(0.7, QColor(90, 90, 90));
@@ -126,16 +132,17 @@ Sprite PaintBall() {
     return ball;
 }
 
-Sprite PaintChip(int k) {
+Sprite PaintChip(int k, int scale) {
     const ChipLook& look = kChipLooks[static_cast<std::size_t>(k)];
     const QPointF c(kChipSize / 2.0, kChipSize / 2.0);
     // Beyond the disc the picture holds the rim's colour, so that the soft
     // edge of the mask blends into the rim and not into black.
     const QColor rim = look.body.darker(170);
-    Sprite chip{Canvas(kChipSize, rim), Canvas(kChipSize, Qt::black)};
+    Sprite chip{Canvas(kChipSize * scale, rim), Canvas(kChipSize * scale, Qt::black)};
 
     QPainter p(&chip.picture);
     Smooth(p);
+    p.scale(scale, scale);
     QRadialGradient body(c + QPointF(-3, -3.5), 14);
     body.setColorAt(0.0, look.body.lighter(118));
     body.setColorAt(1.0, look.body.darker(118));
@@ -158,10 +165,11 @@ Sprite PaintChip(int k) {
     p.setBrush(look.face);
     p.drawEllipse(c, kInlayRadius, kInlayRadius);
     p.end();
-    DrawValue(chip.picture, ChipValues[static_cast<std::size_t>(k)], look.value);
+    DrawValue(chip.picture, ChipValues[static_cast<std::size_t>(k)], look.value, scale);
 
     QPainter m(&chip.mask);
     Smooth(m);
+    m.scale(scale, scale);
     m.setPen(Qt::NoPen);
     m.setBrush(Qt::white);
     m.drawEllipse(c, kChipRadius, kChipRadius);

@@ -41,23 +41,27 @@ Rgb NumberColour(int number) {
     return kGreen;
 }
 
-// Casino green, lighter under the lamp, with a fine fixed-seed nap.
-void PaintFelt(QImage& image) {
+// Casino green, lighter under the lamp, with a fine fixed-seed nap. The
+// grain is one a pixel of the picture at any scale; the weave keeps its
+// period in pixels of the 1x picture, its threads `scale` pixels wide.
+void PaintFelt(QImage& image, int scale) {
     {
         QPainter p(&image);
+        p.scale(scale, scale);
         QRadialGradient lamp(QPointF(320, 280), 470);
         lamp.setColorAt(0.0, QColor(0x17, 0x7D, 0x3F));
         lamp.setColorAt(0.55, QColor(0x10, 0x66, 0x33));
         lamp.setColorAt(1.0, QColor(0x06, 0x36, 0x1A));
-        p.fillRect(image.rect(), lamp);
+        p.fillRect(QRect(0, 0, kTableWidth, kTableHeight), lamp);
     }
     Rng rng(0x7AB1E5EDu);
+    const int turn = kTableHeight * scale;  // keeps x - y + turn above zero
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             // Fine grain plus a faint diagonal weave.
             const int grain = static_cast<int>(rng.Next() % 7) - 3;
-            const int weave = ((x + y) % 4 == 0) ? 1 : ((x - y + 600) % 4 == 0 ? -1 : 0);
+            const int weave = ((x + y) / scale % 4 == 0) ? 1 : ((x - y + turn) / scale % 4 == 0 ? -1 : 0);
             const int d = grain + weave;
             row[x] = qRgb(std::clamp(qRed(row[x]) + d, 0, 255), std::clamp(qGreen(row[x]) + d, 0, 255),
                           std::clamp(qBlue(row[x]) + d, 0, 255));
@@ -289,10 +293,11 @@ void PaintPlayerMarks(QPainter& p) {
 
 }  // namespace
 
-QImage PaintTable() {
-    QImage image(kTableWidth, kTableHeight, QImage::Format_RGB32);
-    PaintFelt(image);
+QImage PaintTable(int scale) {
+    QImage image(kTableWidth * scale, kTableHeight * scale, QImage::Format_RGB32);
+    PaintFelt(image, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     PaintLayout(p, 1);

@@ -19,7 +19,7 @@ namespace tandora::testing {
 
 namespace fs = std::filesystem;
 
-// A scratch executable folder: a copy of the generated pix/ and, if asked,
+// A scratch executable folder: a copy of the generated pix/ (its 1x files) and, if asked,
 // of the game. The folder is made one name at a time, so that its path may
 // be longer than the system takes in one call.
 class ScratchExe {
@@ -43,8 +43,10 @@ public:
             from = slash + 1;
         }
         if (at < 0) throw std::runtime_error("cannot make " + folder_);
+        // The files of pix/ itself: the folders of the larger sets (2x/, 3x/)
+        // are left out, the game falls back to these without them.
         for (const auto& entry : fs::directory_iterator(TANDORA_PIX_DIR))
-            CopyInto(at, entry.path(), entry.path().filename().string(), 0644);
+            if (entry.is_regular_file()) CopyInto(at, entry.path(), entry.path().filename().string(), 0644);
         if (!game.empty()) {
             const int exe = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
             CopyInto(exe, game, "tandora", 0755);

@@ -33,13 +33,17 @@ else
     fault "no executable game at $exe"
 fi
 
-# Every picture, the click and the icons, as painted.
-painted=0
-for f in "$pix_source"/*; do
+# Every picture, the click and the icons, as painted, and the sets of larger
+# pictures in their folders of pix/ (2x/, 3x/).
+painted=0 sets=0
+while IFS= read -r -d '' f; do
+    rel=${f#"$pix_source"/}
     painted=$((painted + 1))
-    cmp -s "$f" "$pix/$(basename "$f")" || fault "pix/$(basename "$f") is missing or differs from the build's"
-done
+    case $rel in */*) sets=$((sets + 1)) ;; esac
+    cmp -s "$f" "$pix/$rel" || fault "pix/$rel is missing or differs from the build's"
+done < <(find "$pix_source" -type f -print0)
 [ "$painted" -gt 0 ] || fault "the build's pix/ at $pix_source is empty"
+[ "$sets" -gt 0 ] || fault "the build's pix/ at $pix_source has no set of larger pictures"
 
 # The launcher: a relative link to the game, so the prefix can move.
 if [ -L "$launcher" ]; then

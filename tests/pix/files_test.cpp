@@ -1,4 +1,5 @@
-// Every file of pix/: its format, its size, and that painting is repeatable.
+// Every file of pix/ and of its sets of larger pictures: its format, its
+// size, and that painting is repeatable.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "pix_probe.h"
@@ -44,34 +47,56 @@ QStringList AllNames() {
     return names;
 }
 
-class BitmapFile : public ::testing::TestWithParam<Bitmap> {};
-
-TEST_P(BitmapFile, IsAnUncompressedWindowsBitmapOfItsSize) {
-    const Bitmap& want = GetParam();
-    const QByteArray bytes = ReadBytes(PixPath(want.name));
-    ASSERT_GE(bytes.size(), 54) << want.name;
+// The file at `path` is an uncompressed Windows bitmap of width x height that decodes.
+void ExpectBitmapFile(const QString& path, int width, int height) {
+    SCOPED_TRACE(path.toStdString());
+    const QByteArray bytes = ReadBytes(path);
+    ASSERT_GE(bytes.size(), 54);
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
     EXPECT_EQ(U32(bytes, 2), static_cast<std::uint32_t>(bytes.size())) << "file size in the header";
     EXPECT_GE(U32(bytes, 14), 40u) << "info header";
-    EXPECT_EQ(I32(bytes, 18), want.width);
-    EXPECT_EQ(std::abs(I32(bytes, 22)), want.height);
+    EXPECT_EQ(I32(bytes, 18), width);
+    EXPECT_EQ(std::abs(I32(bytes, 22)), height);
     EXPECT_EQ(U16(bytes, 26), 1) << "planes";
     const int bits = U16(bytes, 28);
     EXPECT_TRUE(bits == 24 || bits == 32) << bits << " bits a pixel";
     EXPECT_EQ(U32(bytes, 30), 0u) << "compression";
     // The pixel rows, each padded to 4 bytes, fill the file after the offset.
-    const std::uint32_t row = (static_cast<std::uint32_t>(want.width) * bits / 8 + 3) / 4 * 4;
-    EXPECT_GE(static_cast<std::uint32_t>(bytes.size()), U32(bytes, 10) + row * static_cast<std::uint32_t>(want.height));
+    const std::uint32_t row = (static_cast<std::uint32_t>(width) * bits / 8 + 3) / 4 * 4;
+    EXPECT_GE(static_cast<std::uint32_t>(bytes.size()), U32(bytes, 10) + row * static_cast<std::uint32_t>(height));
 
-    const QImage image = LoadBmp(PixPath(want.name));
-    ASSERT_FALSE(image.isNull()) << want.name;
-    EXPECT_EQ(image.size(), QSize(want.width, want.height));
+    const QImage image = LoadBmp(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(width, height));
+}
+
+std::string StemOf(const char* name) {
+    const std::string s = name;
+    return s.substr(0, s.find('.'));
+}
+
+class BitmapFile : public ::testing::TestWithParam<Bitmap> {};
+
+TEST_P(BitmapFile, IsAnUncompressedWindowsBitmapOfItsSize) {
+    ExpectBitmapFile(PixPath(GetParam().name), GetParam().width, GetParam().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pix, BitmapFile, ::testing::ValuesIn(Bitmaps()),
-                         [](const ::testing::TestParamInfo<Bitmap>& info) {
-                             std::string name = info.param.name;
-                             return name.substr(0, name.find('.'));
+                         [](const ::testing::TestParamInfo<Bitmap>& info) { return StemOf(info.param.name); });
+
+// Every bitmap of pix/ again in the set of each larger scale: the same name in
+// the set's folder, exactly `scale` times as wide and as high.
+class SetBitmapFile : public ::testing::TestWithParam<std::tuple<Bitmap, int>> {};
+
+TEST_P(SetBitmapFile, IsTheBitmapAtScaleTimesItsSize) {
+    const auto& [bitmap, scale] = GetParam();
+    ExpectBitmapFile(SetPath(scale, bitmap.name), bitmap.width * scale, bitmap.height * scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pix, SetBitmapFile, ::testing::Combine(::testing::ValuesIn(Bitmaps()), ::testing::Values(2, 3)),
+                         [](const ::testing::TestParamInfo<std::tuple<Bitmap, int>>& info) {
+                             return StemOf(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "x";
                          });
 
 TEST(Icon, EachSizeIsARoundWheelOnTransparentGround) {
@@ -210,7 +235,19 @@ TEST(Painting, TwoRunsGiveTheSameBytes) {
     QStringList written = a.entryList(QDir::Files);
     written.sort();
     EXPECT_EQ(written, AllNames());
-    for (const QString& name : AllNames()) {
+    QStringList all = AllNames();
+    // Each set folder holds the bitmaps and nothing else.
+    QStringList setNames;
+    for (const Bitmap& bitmap : Bitmaps()) setNames << QString::fromLatin1(bitmap.name);
+    setNames.sort();
+    for (int scale : {2, 3}) {
+        const QString folder = QStringLiteral("%1x/").arg(scale);
+        QStringList inSet = QDir(a.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        inSet.sort();
+        EXPECT_EQ(inSet, setNames) << folder.toStdString();
+        for (const QString& name : setNames) all << folder + name;
+    }
+    for (const QString& name : all) {
         const QByteArray one = ReadBytes(a.filePath(name));
         EXPECT_FALSE(one.isEmpty()) << name.toStdString();
         EXPECT_TRUE(one == ReadBytes(b.filePath(name))) << name.toStdString() << " differs between runs";

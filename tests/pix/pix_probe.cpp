@@ -12,6 +12,10 @@ namespace tandora::pixtest {
 
 QString PixPath(const char* name) { return QStringLiteral(TANDORA_PIX_DIR "/") + QString::fromLatin1(name); }
 
+QString SetPath(int scale, const char* name) {
+    return scale == 1 ? PixPath(name) : QStringLiteral(TANDORA_PIX_DIR "/%1x/").arg(scale) + QString::fromLatin1(name);
+}
+
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

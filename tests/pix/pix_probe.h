@@ -14,6 +14,8 @@
 namespace tandora::pixtest {
 
 QString PixPath(const char* name);
+// A picture of the set of the given scale: pix/2x/<name> for 2, pix/<name> for 1.
+QString SetPath(int scale, const char* name);
 QByteArray ReadBytes(const QString& path);
 
 // Reads a Windows bitmap, refusing any other format; a null image on failure.

@@ -19,15 +19,18 @@ int Grey(QRgb c) { return qGreen(c); }
 struct MaskCase {
     const char* picture;
     const char* mask;
+    int scale = 1;  // the set the pair is taken from
 };
 
-void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.picture << " with " << c.mask; }
+void PrintTo(const MaskCase& c, std::ostream* out) {
+    *out << c.picture << " with " << c.mask << " at " << c.scale << "x";
+}
 
 class Mask : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(Mask, IsGreyOpaqueInTheMiddleAndClearInTheCorners) {
-    const QImage picture = LoadBmp(PixPath(GetParam().picture));
-    const QImage mask = LoadBmp(PixPath(GetParam().mask));
+    const QImage picture = LoadBmp(SetPath(GetParam().scale, GetParam().picture));
+    const QImage mask = LoadBmp(SetPath(GetParam().scale, GetParam().mask));
     ASSERT_FALSE(mask.isNull());
     EXPECT_EQ(mask.size(), picture.size()) << "a mask has its sprite's size";
     const int w = mask.width(), h = mask.height();
@@ -47,10 +50,13 @@ TEST_P(Mask, IsGreyOpaqueInTheMiddleAndClearInTheCorners) {
 
 INSTANTIATE_TEST_SUITE_P(Pix, Mask,
                          ::testing::Values(MaskCase{"bal1.bmp", "bal1m.bmp"}, MaskCase{"chip1.bmp", "chipm.bmp"},
-                                           MaskCase{"chip9.bmp", "chipm.bmp"}),
+                                           MaskCase{"chip9.bmp", "chipm.bmp"}, MaskCase{"bal1.bmp", "bal1m.bmp", 2},
+                                           MaskCase{"chip1.bmp", "chipm.bmp", 2}, MaskCase{"bal1.bmp", "bal1m.bmp", 3},
+                                           MaskCase{"chip9.bmp", "chipm.bmp", 3}),
                          [](const ::testing::TestParamInfo<MaskCase>& info) {
                              std::string name = info.param.picture;
-                             return name.substr(0, name.find('.'));
+                             name = name.substr(0, name.find('.'));
+                             return info.param.scale == 1 ? name : name + "_" + std::to_string(info.param.scale) + "x";
                          });
 
 // A chip's body colour: the median, channel by channel, over its rim (where
@@ -123,10 +129,10 @@ struct ChipValueInk {
 
 int Lightness(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
 
-ChipValueInk ReadChipValue(const QImage& chip) {
-    constexpr double kCore = 6.2;  // inside the inlay's soft border
+ChipValueInk ReadChipValue(const QImage& chip, int scale = 1) {
+    const double core = 6.2 * scale;  // inside the inlay's soft border
     auto inCore = [&](int x, int y) {
-        return std::hypot(x + 0.5 - chip.width() / 2.0, y + 0.5 - chip.height() / 2.0) < kCore;
+        return std::hypot(x + 0.5 - chip.width() / 2.0, y + 0.5 - chip.height() / 2.0) < core;
     };
     int lightest = 0, darkest = 255;
     for (int y = 0; y < chip.height(); ++y)
@@ -172,6 +178,33 @@ TEST(Chips, ValuesAreCrispAndEachChipReadsDifferently) {
         for (int b = a + 1; b <= 9; ++b)
             EXPECT_NE(read[static_cast<std::size_t>(a)].ink, read[static_cast<std::size_t>(b)].ink)
                 << "chips " << a << " and " << b << " carry the same ink";
+}
+
+TEST(Chips, TheLargerSetsCarryTheSameValueInSharpBlocks) {
+    // Each pixel of a value's glyph is a scale x scale block in the larger
+    // sets, in the same place on the chip.
+    for (int scale : {2, 3})
+        for (int k = 1; k <= 9; ++k) {
+            SCOPED_TRACE(::testing::Message() << "chip " << k << " at " << scale << "x");
+            const std::string name = "chip" + std::to_string(k) + ".bmp";
+            const QImage chip = LoadBmp(SetPath(scale, name.c_str()));
+            ASSERT_EQ(chip.size(), QSize(20, 20) * scale);
+            const ChipValueInk value = ReadChipValue(chip, scale);
+            const ChipValueInk one = ReadChipValue(LoadBmp(PixPath(name.c_str())));
+            EXPECT_GE(value.contrast, 120);
+            EXPECT_EQ(value.smudged, 0) << "every pixel of the value is face or ink";
+            // Compared where a 1x pixel's whole block lies inside both cores.
+            int ink = 0;
+            for (int y = 0; y < chip.height(); ++y)
+                for (int x = 0; x < chip.width(); ++x) {
+                    if (std::hypot(x / scale + 0.5 - 10, y / scale + 0.5 - 10) >= 5.7) continue;
+                    const bool at = value.ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                    ink += at;
+                    EXPECT_EQ(at, one.ink[static_cast<std::size_t>(y / scale)][static_cast<std::size_t>(x / scale)])
+                        << x << "," << y;
+                }
+            EXPECT_GE(ink, 8 * scale * scale);
+        }
 }
 
 TEST(Chips, TheValueIsOpaqueSoAnyBoxBelowLeavesItAlone) {
