@@ -268,7 +268,15 @@ TEST_P(BrokenTwoTimesSet, FallsBackToTheOneTimesPicturesScaledSmoothlyWithNoBox)
 
 INSTANTIATE_TEST_SUITE_P(Sets, BrokenTwoTimesSet,
                          ::testing::Values(ScratchPix::TwoTimes::Missing, ScratchPix::TwoTimes::CutShort,
-                                           ScratchPix::TwoTimes::WrongSize));
+                                           ScratchPix::TwoTimes::WrongSize),
+                         [](const ::testing::TestParamInfo<ScratchPix::TwoTimes>& info) {
+                             switch (info.param) {
+                                 case ScratchPix::TwoTimes::Missing: return "Missing";
+                                 case ScratchPix::TwoTimes::CutShort: return "CutShort";
+                                 case ScratchPix::TwoTimes::WrongSize: return "WrongSize";
+                             }
+                             return "Other";
+                         });
 
 // --- the window on its screen ----------------------------------------------------
 
