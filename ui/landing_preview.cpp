@@ -34,16 +34,28 @@ void FillFrame(QPainter& painter, const QRect& r, int width, const QColor& colou
 }
 
 // The ring round a chip's place: smooth, dark outside so it shows on the
-// light print as on the felt. Drawn as shapes, sharp at any scale.
+// light print as on the felt. Stroking it costs more than the rest of the
+// preview, so it is drawn once for each scale it is shown at, at the pixels
+// it takes on the device: sharp at any scale.
 void DrawRing(QPainter& painter, QPointF centre) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kRingShadow, 1.5));
-    painter.drawEllipse(centre, 11.8, 11.8);
-    painter.setPen(QPen(kRing, 2));
-    painter.drawEllipse(centre, 10.4, 10.4);
-    painter.restore();
+    constexpr int kSize = 2 * (10 + kRingReach);
+    static QImage ring;
+    const qreal ratio = std::abs(painter.deviceTransform().m11());
+    if (ring.isNull() || ring.devicePixelRatio() != ratio) {
+        const int pixels = int(std::ceil(kSize * ratio));
+        ring = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        ring.fill(Qt::transparent);
+        ring.setDevicePixelRatio(ratio);
+        QPainter p(&ring);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        const QPointF middle(kSize / 2.0, kSize / 2.0);
+        p.setPen(QPen(kRingShadow, 1.5));
+        p.drawEllipse(middle, 11.8, 11.8);
+        p.setPen(QPen(kRing, 2));
+        p.drawEllipse(middle, 10.4, 10.4);
+    }
+    painter.drawImage(centre - QPointF(kSize / 2.0, kSize / 2.0), ring);
 }
 
 }  // namespace

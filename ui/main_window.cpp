@@ -296,7 +296,7 @@ void MainWindow::FitScreen(bool place) {
         (!testAttribute(Qt::WA_WState_Created) && min != least))
         setMinimumSize(least);
     if (!place || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
-    resize(size().boundedTo(room).expandedTo(least));
+    resize(shownSize_.boundedTo(room).expandedTo(least));
     // Centred, and never with its title bar above or left of the free area.
     const QSize outer = size() + frame;
     QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
@@ -455,11 +455,14 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Fitted to the screen and centred the first time it is shown; where
     // the user puts it later, it stays. Once the window manager has framed
     // it, the fit is checked again with the frame it really has.
+    shownSize_ = size();
     FitScreen(true);
     QTimer::singleShot(kFrameKnownMs, this, [this] {
-        const QRect frame = frameGeometry();
+        // Out of the free area, or held smaller than asked by a frame guessed
+        // larger than it is.
         const QScreen* screen = this->screen();
-        if (screen && !screen->availableGeometry().contains(frame)) FitScreen(true);
+        const bool heldSmaller = width() < shownSize_.width() || height() < shownSize_.height();
+        if (screen && (heldSmaller || !screen->availableGeometry().contains(frameGeometry()))) FitScreen(true);
     });
     // Ask for the focus, so that the first activation, which sets up the
     // table, also comes where no window manager hands it out.

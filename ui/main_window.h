@@ -207,6 +207,8 @@ private:
     QTimer shapeSave_;
     // The size of the window when last neither maximised nor fullscreen.
     QSize normalSize_{kClientWidth, kClientHeight};
+    // The size it was to have when first shown, before the screen limited it.
+    QSize shownSize_{kClientWidth, kClientHeight};
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;
