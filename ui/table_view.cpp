@@ -343,14 +343,20 @@ QRegion TableView::PictureArea(const QRegion& viewArea) const {
 }
 
 void TableView::FollowScale() {
+    static_assert(pix::kSetScales.back() == kFinestSet, "a place for every finer set");
     if (!SceneBuilt()) return;
     const double screenPixels = std::max(ScaleX(), ScaleY()) * devicePixelRatioF();
-    int wanted = kFinestSet;
-    for (int k = 1; k < kFinestSet; ++k)
-        if (screenPixels <= k + 1e-9) {
-            wanted = k;
-            break;
-        }
+    // The smallest set at least as fine as the screen, else the finest.
+    constexpr double kSlack = 1e-9;
+    int wanted = 1;
+    if (screenPixels > 1 + kSlack) {
+        wanted = pix::kSetScales.back();
+        for (int k : pix::kSetScales)
+            if (screenPixels <= k + kSlack) {
+                wanted = k;
+                break;
+            }
+    }
     if (wanted == shown_.wanted) return;
     shown_.wanted = wanted;
     if (wanted > 1 && !finerTried_[wanted]) {

@@ -166,7 +166,7 @@ private:
     // One view pixel per picture pixel and per screen pixel.
     bool OnePixelEach() const;
     const PictureSet& ShownSet() const;
-    static constexpr int kFinestSet = 3;
+    static constexpr int kFinestSet = 3;  // the largest of pix::kSetScales
 
     bool ValidLayer(int layer) const;
     // The highest layer whose rectangle holds the point; with targetsOnly, the
