@@ -79,7 +79,7 @@ const QString kMaximizedKey = QStringLiteral("window/maximized");
 constexpr int kLargestKeptSide = 16384;
 // Room for a title bar and borders while the window manager has not said.
 const QSize kAssumedFrame(16, 48);
-// By then a window manager has framed a newly shown window.
+// A window manager frames a newly shown window by then, if it moves it not.
 constexpr int kFrameKnownMs = 300;
 
 // The click opens by this long after the set-up, painted or not.
@@ -305,6 +305,23 @@ void MainWindow::FitScreen(bool place) {
     move(at);
 }
 
+void MainWindow::RefitOnceFramed() {
+    // Until the window manager has framed the window, its frame is a guess.
+    if (!refitPending_ || frameGeometry().size() == size()) return;
+    refitPending_ = false;
+    // Out of the free area, or held smaller than asked by a frame guessed
+    // larger than it is.
+    const QScreen* screen = this->screen();
+    const bool heldSmaller = width() < shownSize_.width() || height() < shownSize_.height();
+    if (screen && (heldSmaller || !screen->availableGeometry().contains(frameGeometry()))) FitScreen(true);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager moves a window when it frames it.
+    RefitOnceFramed();
+}
+
 void MainWindow::BuildSpinMoment() {
     numberStrip_ = new NumberStrip(rightPanel_);
     numberStrip_->setObjectName(QStringLiteral("numberStrip"));
@@ -457,13 +474,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     // it, the fit is checked again with the frame it really has.
     shownSize_ = size();
     FitScreen(true);
-    QTimer::singleShot(kFrameKnownMs, this, [this] {
-        // Out of the free area, or held smaller than asked by a frame guessed
-        // larger than it is.
-        const QScreen* screen = this->screen();
-        const bool heldSmaller = width() < shownSize_.width() || height() < shownSize_.height();
-        if (screen && (heldSmaller || !screen->availableGeometry().contains(frameGeometry()))) FitScreen(true);
-    });
+    refitPending_ = true;
+    QTimer::singleShot(kFrameKnownMs, this, &MainWindow::RefitOnceFramed);
     // Ask for the focus, so that the first activation, which sets up the
     // table, also comes where no window manager hands it out.
     activateWindow();

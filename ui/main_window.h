@@ -144,6 +144,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildLeftPanel();
@@ -158,6 +159,9 @@ private:
     // window too is brought within it and centred.
     void FitScreen(bool place);
     void SaveShape();
+    // Once the window manager has framed the window after its first show,
+    // fits it again with the frame it really has.
+    void RefitOnceFramed();
     void StartOpeningClick();
     void ShowMessage(MessageKind kind, const QString& text);
     // The keys of the whole window, whatever has the focus; true when used.
@@ -209,6 +213,7 @@ private:
     QSize normalSize_{kClientWidth, kClientHeight};
     // The size it was to have when first shown, before the screen limited it.
     QSize shownSize_{kClientWidth, kClientHeight};
+    bool refitPending_ = false;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;

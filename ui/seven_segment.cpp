@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -161,7 +162,9 @@ const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal p
     }
     QImage& picture = cellPictures_[(lit & kAll) | (signCell ? 0x80u : 0u)];
     if (!picture.isNull()) return picture;
-    picture = QImage((QSizeF(cell_) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Whole device pixels round the cell, never fewer than it covers.
+    picture = QImage(int(std::ceil(cell_.width() * pixelRatio)), int(std::ceil(cell_.height() * pixelRatio)),
+                     QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::black);
     QPainter p(&picture);
