@@ -123,7 +123,9 @@ TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
         // where a picture pixel is at least a window pixel.
         EXPECT_LE(std::abs(seen.x() - cell.x), 1);
         EXPECT_LE(std::abs(seen.y() - cell.y), 1);
-        if (scale >= 1.0) EXPECT_EQ(seen, QPoint(cell.x, cell.y));
+        if (scale >= 1.0) {
+            EXPECT_EQ(seen, QPoint(cell.x, cell.y));
+        }
         const int spot = ReleaseSpot(cell.player, seen.x(), seen.y());
         const int layer = spot > 0 ? LayerOfSpot(cell.player, spot) : -1;
 
@@ -292,7 +294,9 @@ TEST(Screen, TheWindowOpensWithinTheScreensFreeAreaAtTheLargestSizeUpToItsDesign
     EXPECT_EQ(shown.window.size(), expected);
     // The smallest size fits the screen too, and is the design where it can be.
     EXPECT_TRUE(expected.expandedTo(shown.window.minimumSize()) == expected);
-    if (expected == QSize(802, 602)) EXPECT_EQ(shown.window.minimumSize(), expected);
+    if (expected == QSize(802, 602)) {
+        EXPECT_EQ(shown.window.minimumSize(), expected);
+    }
     EXPECT_NEAR(shown.window.BoardScale(), std::min(expected.width() / 802.0, expected.height() / 602.0), 1e-9);
     // The table takes chips on a screen too small for the design as well.
     QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
