@@ -54,13 +54,17 @@ void BoardLayout::Record(QWidget& root) {
 }
 
 void BoardLayout::Apply(double scale, QPoint origin) {
+    // Fonts and frames change with the scale only; a window that grows one
+    // way only moves the board.
+    const bool rescaled = scale != scale_;
     scale_ = scale;
     for (const Design& d : designs_) {
         QRect geometry = ScaledRect(d.geometry, scale);
         if (d.topLevelChild) geometry.translate(origin);
+        d.widget->setGeometry(geometry);
+        if (!rescaled) continue;
         d.widget->setProperty(kBoardScale, scale);
         d.widget->setProperty(kBoardSize, d.geometry.size());
-        d.widget->setGeometry(geometry);
         if (d.paintsItself) {
             d.widget->update();
             continue;

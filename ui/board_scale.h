@@ -39,7 +39,7 @@ public:
     // (windows of their own excepted) as their design, in board pixels.
     void Record(QWidget& root);
     // Lays the recorded widgets out at the scale; the root's own children
-    // are moved by origin, in the root's pixels.
+    // are moved by origin, in the root's pixels. Recorded at scale 1.
     void Apply(double scale, QPoint origin);
     double Scale() const { return scale_; }
 
