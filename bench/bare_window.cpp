@@ -18,8 +18,8 @@
 #include <cstring>
 
 #include "model/table_geometry.h"
-#include "ui/self_check/first_frame.h"
-#include "ui/look.h"
+#include "ui/app/self_check/first_frame.h"
+#include "ui/look/look.h"
 
 namespace {
 

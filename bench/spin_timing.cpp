@@ -29,8 +29,8 @@
 #include "bench/median.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
-#include "ui/ball_glide.h"
-#include "ui/spin_moment.h"
+#include "ui/spin/ball_glide.h"
+#include "ui/spin/spin_moment.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
-#include "ui/click.h"
-#include "ui/sprite_loader.h"
+#include "ui/sound/click.h"
+#include "ui/table/sprite_loader.h"
 
 namespace tandora::bench {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "tests/support/deadline.h"
-#include "ui/click.h"
+#include "ui/sound/click.h"
 
 namespace tandora::testing {
 namespace {

@@ -29,9 +29,9 @@
 #include "tests/hostile/bitmap_bytes.h"
 #include "tests/hostile/scratch_exe.h"
 #include "tests/support/deadline.h"
-#include "ui/main_window.h"
-#include "ui/sprite_loader.h"
-#include "ui/table_view.h"
+#include "ui/app/main_window.h"
+#include "ui/table/sprite_loader.h"
+#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 namespace {

@@ -39,7 +39,7 @@ KilledRun KillOnce(const QString& dataHome, unsigned drillSeed, bool afterLoad, 
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     env.insert(QStringLiteral("TANDORA_DRILL"), QString::number(drillSeed));
     game.setProcessEnvironment(env);
-    game.start(QStringLiteral(TANDORA_GAME), {});
+    game.start(QStringLiteral(TANDORA_DRILL_GAME), {});
     KilledRun run;
     if (!game.waitForStarted(5000)) {
         run.errors = "did not start";

@@ -21,12 +21,12 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
-#include "ui/chip_in_hand.h"
-#include "ui/main_window.h"
-#include "ui/number_strip.h"
-#include "ui/pointer_input.h"
-#include "ui/seven_segment.h"
-#include "ui/table_view.h"
+#include "ui/overlays/chip_in_hand.h"
+#include "ui/app/main_window.h"
+#include "ui/widgets/number_strip.h"
+#include "ui/table/pointer_input.h"
+#include "ui/widgets/seven_segment.h"
+#include "ui/table/table_view.h"
 
 namespace tandora {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
-#include "ui/sprite_loader.h"
-#include "ui/table_view.h"
+#include "ui/table/sprite_loader.h"
+#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 namespace {

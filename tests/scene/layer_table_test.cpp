@@ -7,7 +7,7 @@
 
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
-#include "ui/table_view.h"
+#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 namespace {

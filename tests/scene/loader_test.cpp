@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "tests/support/in_child.h"
-#include "ui/sprite_loader.h"
+#include "ui/table/sprite_loader.h"
 
 namespace tandora::testing {
 namespace {

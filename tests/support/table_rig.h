@@ -11,8 +11,8 @@
 
 #include "model/game.h"
 #include "tests/support/fake_ports.h"
-#include "ui/pointer_input.h"
-#include "ui/table_view.h"
+#include "ui/table/pointer_input.h"
+#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 

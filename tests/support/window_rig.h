@@ -19,11 +19,11 @@
 
 #include "model/ports.h"
 #include "tests/support/fake_ports.h"
-#include "ui/click.h"
-#include "ui/main_window.h"
-#include "ui/notice.h"
-#include "ui/seven_segment.h"
-#include "ui/table_view.h"
+#include "ui/sound/click.h"
+#include "ui/app/main_window.h"
+#include "ui/widgets/notice.h"
+#include "ui/widgets/seven_segment.h"
+#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 

@@ -1,4 +1,4 @@
-#include "ui/audio_quiet.h"
+#include "ui/sound/audio_quiet.h"
 
 #include <alsa/asoundlib.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ui/click.h"
+#include "ui/sound/click.h"
 
 #include <QByteArray>
 #include <QFile>

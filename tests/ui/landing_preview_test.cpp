@@ -1,7 +1,7 @@
 // What the table shows before a click, through the real window: the spot a
 // release would take and the numbers it covers, the faded chip over a cell
 // that takes none, the chip in hand on the tray, and leaving the table.
-#include "ui/landing_preview.h"
+#include "ui/overlays/landing_preview.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -16,8 +16,8 @@
 #include "model/bet_layout.h"
 #include "model/spot_coverage.h"
 #include "tests/support/window_rig.h"
-#include "ui/chip_in_hand.h"
-#include "ui/pointer_input.h"
+#include "ui/overlays/chip_in_hand.h"
+#include "ui/table/pointer_input.h"
 
 namespace tandora {
 namespace {

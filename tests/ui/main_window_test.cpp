@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,9 +25,9 @@
 #include "segment_reader.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_rig.h"
-#include "ui/play_button.h"
-#include "ui/seven_segment.h"
-#include "ui/table_view.h"
+#include "ui/widgets/play_button.h"
+#include "ui/widgets/seven_segment.h"
+#include "ui/table/table_view.h"
 
 namespace tandora {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/play_button.h"
+#include "ui/widgets/play_button.h"
 
 #include <QSignalSpy>
 #include <QTest>

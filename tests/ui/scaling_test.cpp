@@ -27,10 +27,10 @@
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_rig.h"
-#include "ui/main_window.h"
-#include "ui/pointer_input.h"
-#include "ui/sprite_loader.h"
-#include "ui/table_view.h"
+#include "ui/app/main_window.h"
+#include "ui/table/pointer_input.h"
+#include "ui/table/sprite_loader.h"
+#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/seven_segment.h"
+#include "ui/widgets/seven_segment.h"
 
 namespace tandora::test {
 

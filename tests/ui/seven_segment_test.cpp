@@ -1,4 +1,4 @@
-#include "ui/seven_segment.h"
+#include "ui/widgets/seven_segment.h"
 
 #include <gtest/gtest.h>
 

@@ -21,13 +21,13 @@
 #include "model/result_line.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
-#include "ui/colour_panel.h"
-#include "ui/main_window.h"
-#include "ui/number_strip.h"
-#include "ui/sound_switch.h"
-#include "ui/speaker_button.h"
-#include "ui/spin_moment.h"
-#include "ui/table_view.h"
+#include "ui/widgets/colour_panel.h"
+#include "ui/app/main_window.h"
+#include "ui/widgets/number_strip.h"
+#include "ui/sound/sound_switch.h"
+#include "ui/widgets/speaker_button.h"
+#include "ui/spin/spin_moment.h"
+#include "ui/table/table_view.h"
 
 namespace tandora {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/spin_timer.h"
+#include "ui/spin/spin_timer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,0 +1,230 @@
+// The game's one window: two side panels with the players' read-outs
+// and the PLAY button around the table view. It shows what the game model
+// tells it, owns the game, the spin timer, the click and the random source,
+// and turns the window's events into the game's handlers.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/game.h"
+#include "model/kept_game.h"
+#include "model/ports.h"
+#include "model/table_geometry.h"
+#include "ui/look/board_scale.h"
+#include "ui/widgets/notice.h"
+#include "ui/spin/spin_timer.h"
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tandora {
+
+class ChipInHand;
+class ColourPanel;
+class LandingPreview;
+class NumberStrip;
+class PlayButton;
+class SdlClick;
+class GameKeeper;
+class SevenSegment;
+class SoundSwitch;
+class SpeakerButton;
+class SpinMoment;
+class TableView;
+
+class MainWindow : public QWidget, public Display, public Platform {
+    Q_OBJECT
+public:
+    // The table in its one-pixel bevel between two 80-pixel side panels.
+    static constexpr int kSidePanelWidth = 80;
+    static constexpr int kClientWidth = kSidePanelWidth + kTableWidth + 2 + kSidePanelWidth;
+    static constexpr int kClientHeight = kTableHeight + 2;
+    // Keys that take all of a player's chips off, as the clear buttons do.
+    static constexpr Qt::Key kClearKey1 = Qt::Key_Q;
+    static constexpr Qt::Key kClearKey2 = Qt::Key_P;
+
+    // Parts a test may put in place of the real ones; null means the window's own.
+    struct Parts {
+        RandomSource* random = nullptr;
+        Platform* platform = nullptr;
+        Click* click = nullptr;
+        // Without a drop of its own, a window whose click was put in place
+        // drops silently.
+        Click* drop = nullptr;
+        // Where the sound switch is kept; empty for the user's own settings.
+        QString settingsFile = {};
+    };
+
+    // Where notices and error boxes go; by default the real modal boxes.
+    using MessageHook = std::function<void(MessageKind kind, const QString& caption, const QString& text)>;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(Parts parts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Display
+    void ShowResult(std::int32_t number, Rgb colour) override;
+    void ShowTotalStake(int player, std::int32_t value) override;
+    void ShowWin(int player, std::int32_t value) override;
+    void ShowBalance(int player, std::int32_t value) override;
+    void ShowNotice(const std::string& text) override;
+    std::string PlayerName(int player) const override;
+
+    // Platform
+    std::string ExecutableFolder() const override;
+    std::uint32_t MillisecondsSinceMidnightUtc() const override;
+
+    Game& game() { return *game_; }
+    TableView& tableView() { return *tableView_; }
+    QtSpinTimer& spinTimer() { return spinTimer_; }
+    const LandingPreview& landingPreview() const { return *landingPreview_; }
+    const ChipInHand& chipInHand() const { return *chipInHand_; }
+    SpinMoment& spinMoment() { return *spinMoment_; }
+    SoundSwitch& sounds() { return *sounds_; }
+    NumberStrip& numberStrip() { return *numberStrip_; }
+    SpeakerButton& speakerButton() { return *speakerButton_; }
+
+    // An empty hook brings the real boxes back.
+    void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    // Caption of the message boxes.
+    QString Title() const { return title_; }
+    // The first activation has run the set-up.
+    bool Activated() const { return activated_; }
+    // The window's own click; null when one was put in its place.
+    const SdlClick* OwnClick() const { return ownClick_.get(); }
+    // Keeps the game in progress at path from the first activation on, and
+    // resumes it there. Without it every start is a new game, kept nowhere.
+    void KeepGameAt(const QString& path);
+    // Null until KeepGameAt.
+    GameKeeper* Keeper() { return keeper_.get(); }
+    // The game as it is kept: during a spin, as it stood before PLAY.
+    KeptGame KeptNow() const;
+    // Keeps the window's size and fullscreen state in the settings file
+    // (empty: the user's own settings), and takes them from there now.
+    void KeepShapeIn(const QString& settingsFile);
+    // The board's scale: window pixels per board pixel.
+    double BoardScale() const { return boardLayout_.Scale(); }
+
+public slots:
+    void FormActivate();
+    void B_PlayClick();
+    void Timer1Timer();
+    void Image321MouseMove(int x, int y);
+    void Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer);
+    // What the window shows besides the pointer handlers: the landing preview
+    // after a move, the blink of a release that will be refused, the chip in
+    // hand after a release.
+    void ShowLanding(int x, int y);
+    void ShowRefusal(Qt::MouseButton button, int x, int y);
+    void ShowChipInHand();
+    // The pointer left the table view.
+    void TablePointerLeft();
+    // Takes all of a player's chips off the table in one batch; nothing during a spin.
+    void ClearBetsClick(int player);
+    // Ctrl+N and the NEW button: asks, then starts over with the names kept.
+    void NewGameClick();
+    // F11: fullscreen on and off; off, the window has its size again.
+    void ToggleFullScreen();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void BuildLeftPanel();
+    void BuildRightPanel();
+    void BuildPlayerControls(QFrame* panel, int player);
+    void BuildSpinMoment();
+    // Place of a player's controls in the per-player arrays: player 2's
+    // second, player 1's (and any other number's) first.
+    static std::size_t Seat(int player) { return player == 2 ? 1 : 0; }
+    void LoadIcon();
+    // The smallest size brought down to the screen's free area; placing, the
+    // window too is brought within it and centred.
+    void FitScreen(bool place);
+    void SaveShape();
+    // Once the window manager has framed the window after its first show,
+    // fits it again with the frame it really has.
+    void RefitOnceFramed();
+    void StartOpeningClick();
+    void ShowMessage(MessageKind kind, const QString& text);
+    // The keys of the whole window, whatever has the focus; true when used.
+    bool WindowKey(QWidget* target, QKeyEvent* key);
+    // What shows that a spin runs or not: the preview, the clear buttons.
+    void ShowSpinning();
+    void ResumeKeptGame();
+    // A line about keeping the game, where the player sees it without a box.
+    void ShowKeepingLine(const QString& line);
+    // Chips and spins are taken: the set-up has not run yet or has built the
+    // table; a table whose pictures failed takes neither.
+    bool TableReady() const;
+    // Runs a handler; an error escaping it goes to the error box.
+    template <typename Handler>
+    void Guarded(Handler&& handler);
+
+    QString title_;
+    MessageHook messageHook_;
+    Platform* platform_ = this;
+    bool activated_ = false;
+    bool shownOnce_ = false;
+    bool clickOpeningQueued_ = false;
+
+    QFrame* leftPanel_ = nullptr;
+    QFrame* tablePanel_ = nullptr;
+    QFrame* rightPanel_ = nullptr;
+    TableView* tableView_ = nullptr;
+    SevenSegment* resultNumber_ = nullptr;
+    ColourPanel* resultColour_ = nullptr;
+    PlayButton* playButton_ = nullptr;
+    PlayButton* newGameButton_ = nullptr;
+    // Per player, by Seat().
+    std::array<QLineEdit*, 2> nameEdit_{};
+    std::array<SevenSegment*, 2> stakeReadout_{};
+    std::array<SevenSegment*, 2> winReadout_{};
+    std::array<SevenSegment*, 2> balanceReadout_{};
+    std::array<QPushButton*, 2> clearButton_{};
+    QLabel* creditLine_ = nullptr;
+    std::unique_ptr<LandingPreview> landingPreview_;
+    std::unique_ptr<ChipInHand> chipInHand_;
+    NumberStrip* numberStrip_ = nullptr;
+    SpeakerButton* speakerButton_ = nullptr;
+
+    BoardLayout boardLayout_;
+    // Where the window's shape is kept; null when it is not.
+    QString shapeFile_;
+    QTimer shapeSave_;
+    // The size of the window when last neither maximised nor fullscreen.
+    QSize normalSize_{kClientWidth, kClientHeight};
+    // The size it was to have when first shown, before the screen limited it.
+    QSize shownSize_{kClientWidth, kClientHeight};
+    bool refitPending_ = false;
+
+    QtSpinTimer spinTimer_;
+    std::unique_ptr<SdlClick> ownClick_;
+    std::unique_ptr<SdlClick> ownDrop_;
+    std::unique_ptr<SoundSwitch> sounds_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<SpinMoment> spinMoment_;
+    std::unique_ptr<GameKeeper> keeper_;
+    // While a spin runs, the game as it stood before PLAY: what is kept.
+    std::optional<KeptGame> beforeSpin_;
+};
+
+}  // namespace tandora

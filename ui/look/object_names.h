@@ -1,0 +1,43 @@
+// The object names of the window's widgets, one home for the window that sets
+// them and the tests that look the widgets up by them.
+#pragma once
+
+namespace tandora::names {
+
+inline constexpr char kMainWindow[] = "mainWindow";
+inline constexpr char kLeftPanel[] = "leftPanel";
+inline constexpr char kTablePanel[] = "tablePanel";
+inline constexpr char kRightPanel[] = "rightPanel";
+inline constexpr char kTableView[] = "tableView";
+inline constexpr char kResultNumber[] = "resultNumber";
+inline constexpr char kResultColour[] = "resultColour";
+inline constexpr char kPlayButton[] = "playButton";
+inline constexpr char kNewGameButton[] = "newGameButton";
+inline constexpr char kSpeakerButton[] = "speakerButton";
+inline constexpr char kNumberStrip[] = "numberStrip";
+inline constexpr char kCreditLine[] = "creditLine";
+
+// The controls of one player's panel.
+struct PlayerNames {
+    const char* caption;
+    const char* nameEdit;
+    const char* stakeCaption;
+    const char* stakeReadout;
+    const char* winCaption;
+    const char* winReadout;
+    const char* balanceCaption;
+    const char* balanceReadout;
+    const char* clearButton;
+};
+
+inline constexpr PlayerNames kPlayer1{"playerCaption1", "nameEdit1",      "stakeCaption1",   "stakeReadout1",
+                                      "winCaption1",    "winReadout1",    "balanceCaption1", "balanceReadout1",
+                                      "clearBetsButton1"};
+inline constexpr PlayerNames kPlayer2{"playerCaption2", "nameEdit2",      "stakeCaption2",   "stakeReadout2",
+                                      "winCaption2",    "winReadout2",    "balanceCaption2", "balanceReadout2",
+                                      "clearBetsButton2"};
+
+// Player 2's names for player 2, player 1's for any other number.
+constexpr const PlayerNames& Player(int player) { return player == 2 ? kPlayer2 : kPlayer1; }
+
+}  // namespace tandora::names

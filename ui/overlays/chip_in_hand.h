@@ -1,0 +1,29 @@
+// The chip in hand: a glowing ring round the tray selector of the selected
+// chip, drawn over the scene, never a layer.
+#pragma once
+
+#include <QRect>
+
+#include "ui/table/table_view.h"
+
+namespace tandora {
+
+class ChipInHand final : public Overlay {
+public:
+    // Paints over the view from now on; no chip is marked until Show.
+    explicit ChipInHand(TableView& view);
+
+    // Marks chip 1..9 on the tray (any other value marks none).
+    void Show(int chip);
+    int Chip() const { return chip_; }
+    // Where the ring is drawn; empty while no chip is marked.
+    QRect Ring() const;
+
+    void Paint(QPainter& painter, const QRegion& area) const override;
+
+private:
+    TableView& view_;
+    int chip_ = 0;
+};
+
+}  // namespace tandora
