@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
             rig.random.Force(std::int32_t(c.start), c.divisor);
             const double cpuBefore = ThreadCpuMs();
             const Clock::time_point pressed = Clock::now();
-            window.B_PlayClick();
+            window.PlayClick();
             loop.exec();
             const double cpuMs = ThreadCpuMs() - cpuBefore;
             QObject::disconnect(connection);

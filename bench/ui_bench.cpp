@@ -112,14 +112,14 @@ void Floor(benchmark::State& state) {
     CheckOnePaintEach(state, before);
 }
 
-// Timer1Timer in a running spin (an ordinary tick: ball moved, result shown,
+// SpinTimerTick in a running spin (an ordinary tick: ball moved, result shown,
 // click played, interval grown) and the repaint it causes.
 void Tick(benchmark::State& state, bool chipsEverywhere) {
     ResetTable(chipsEverywhere);
     // Divisor 79 grows the interval by 1 or 2 a tick; it is set back now and
     // then so that no tick is the stop tick.
     gRig->random.Force(10, 79);
-    Window().B_PlayClick();
+    Window().PlayClick();
     if (!Window().game().State().Spinning) {
         state.SkipWithError("the spin did not start");
         return;
@@ -129,7 +129,7 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
     unsigned n = 0;
     for (auto _ : state) {
         if ((++n & 127u) == 0) Window().spinTimer().SetInterval(10);
-        Window().Timer1Timer();
+        Window().SpinTimerTick();
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
@@ -142,23 +142,23 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
 void TickNoChips(benchmark::State& state) { Tick(state, false); }
 void TickAllChips(benchmark::State& state) { Tick(state, true); }
 
-// Image321MouseMove to each point of the path in turn, round and round, each
+// TableMouseMove to each point of the path in turn, round and round, each
 // with the repaint it causes.
 void MoveAlong(benchmark::State& state, const std::vector<QPoint>& path) {
-    Window().Image321MouseMove(path.back().x(), path.back().y());
+    Window().TableMouseMove(path.back().x(), path.back().y());
     DeliverRepaint();
     const long long before = gRig->tablePaints->count;
     std::size_t i = 0;
     for (auto _ : state) {
         const QPoint p = path[i];
         i = i + 1 == path.size() ? 0 : i + 1;
-        Window().Image321MouseMove(p.x(), p.y());
+        Window().TableMouseMove(p.x(), p.y());
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
 }
 
-// Image321MouseMove along a path over player 1's layout, a few pixels a move
+// TableMouseMove along a path over player 1's layout, a few pixels a move
 // as a mouse sends them, and the repaint: the cursor chip moves each time.
 void PointerMove(benchmark::State& state) {
     ResetTable(true);
@@ -168,7 +168,7 @@ void PointerMove(benchmark::State& state) {
     MoveAlong(state, path);
 }
 
-// Image321MouseMove with the landing preview changing at every move: the
+// TableMouseMove with the landing preview changing at every move: the
 // pointer jumps from spot to spot over both layouts, outside bets among them
 // (RED lights eighteen boxes, the next spot others), so each move repaints
 // the lit boxes it leaves and the ones it lights, besides the cursor chip.

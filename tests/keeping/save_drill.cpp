@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
-
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -13,6 +12,7 @@
 
 #include "model/bet_layout.h"
 #include "ui/app/main_window.h"
+#include "ui/look/object_names.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
 
@@ -58,7 +58,7 @@ private:
         }
         TableView& view = window_.tableView();
         if (state.Spinning) {
-            window_.Timer1Timer();
+            window_.SpinTimerTick();
             AfterTick();
             return;
         }
@@ -69,7 +69,7 @@ private:
             if (const int spot = StakedSpot(state, inDebt != 0 ? inDebt : Pick(1, 2)); spot != 0)
                 ClickSpot(view, Qt::RightButton, spot);
         } else if (action <= 1) {
-            if (auto* play = window_.findChild<QAbstractButton*>(QStringLiteral("B_Play"))) play->click();
+            if (auto* play = window_.findChild<QAbstractButton*>(QLatin1String(names::kPlayButton))) play->click();
             if (state.Spinning) {
                 spinning_ = true;
                 Say("spin");

@@ -21,12 +21,13 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
-#include "ui/overlays/chip_in_hand.h"
 #include "ui/app/main_window.h"
-#include "ui/widgets/number_strip.h"
+#include "ui/look/object_names.h"
+#include "ui/overlays/chip_in_hand.h"
 #include "ui/table/pointer_input.h"
-#include "ui/widgets/seven_segment.h"
 #include "ui/table/table_view.h"
+#include "ui/widgets/number_strip.h"
+#include "ui/widgets/seven_segment.h"
 
 namespace tandora {
 namespace {
@@ -55,7 +56,8 @@ struct KeptWindow {
     }
     SevenSegment& ReadOut(const char* name) { return *window.findChild<SevenSegment*>(QLatin1String(name)); }
     QLineEdit& Name(int player) {
-        return *window.findChild<QLineEdit*>(player == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
+        return *window.findChild<QLineEdit*>(player == 1 ? QLatin1String(names::kPlayer1.nameEdit)
+                                                         : QLatin1String(names::kPlayer2.nameEdit));
     }
     const GameState& State() { return window.game().State(); }
     // A left or right click in the middle of the cell a release takes for the spot.
@@ -76,9 +78,9 @@ struct KeptWindow {
             QCoreApplication::sendEvent(&window.tableView(), &event);
         }
     }
-    void Play() { window.findChild<QAbstractButton*>(QStringLiteral("B_Play"))->click(); }
+    void Play() { window.findChild<QAbstractButton*>(QLatin1String(names::kPlayButton))->click(); }
     void TickToTheEnd() {
-        while (State().Spinning) window.Timer1Timer();
+        while (State().Spinning) window.SpinTimerTick();
     }
 
     ScriptedRandom random{{19, 0}};  // start interval 29 ms, divisor 25: the shortest spin
@@ -110,11 +112,16 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
 
     EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Zoë <b>"));
     EXPECT_EQ(rig.Name(2).text(), QStringLiteral("Bo"));
-    for (auto [name, value] : {std::pair{"VrBET", 510}, {"VrWIN", 180}, {"VrBALANCE", -40}, {"VrBET2", 205},
-                               {"VrWIN2", 0}, {"VrBALANCE2", 2000}, {"VrNum1", 36}})
+    for (auto [name, value] : {std::pair{names::kPlayer1.stakeReadout, 510},
+                               {names::kPlayer1.winReadout, 180},
+                               {names::kPlayer1.balanceReadout, -40},
+                               {names::kPlayer2.stakeReadout, 205},
+                               {names::kPlayer2.winReadout, 0},
+                               {names::kPlayer2.balanceReadout, 2000},
+                               {names::kResultNumber, 36}})
         EXPECT_EQ(rig.ReadOut(name).value(), value) << name;
-    EXPECT_EQ(rig.ReadOut("VrBALANCE").highColour(), QColor(Qt::red));
-    EXPECT_EQ(rig.ReadOut("VrBALANCE2").highColour(), QColor(Qt::white));
+    EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).highColour(), QColor(Qt::red));
+    EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).highColour(), QColor(Qt::white));
     const TableView& view = rig.window.tableView();
     for (auto [layer, chip] : {std::pair{18, 9}, {100, 4}, {151 + Player2LayerOffset, 3}, {1 + Player2LayerOffset, 8}}) {
         ASSERT_TRUE(view.Layer(layer)) << layer;
@@ -161,7 +168,7 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     const QByteArray beforePlay = Bytes(path);
     rig.Play();
     ASSERT_TRUE(rig.State().Spinning);
-    for (int tick = 0; tick < 10; ++tick) rig.window.Timer1Timer();
+    for (int tick = 0; tick < 10; ++tick) rig.window.SpinTimerTick();
     rig.Name(2).setFocus();
     QTest::keyClicks(&rig.Name(2), QStringLiteral("!"));  // a name typed during the spin
     rig.ClickSpot(Qt::LeftButton, 1, 8);                  // refused during a spin
@@ -214,7 +221,7 @@ TEST(KeptWindow, ABadSaveStartsFreshKeepsTheFileAndSaysSoInOneLine) {
 
         EXPECT_EQ(rig.State().Balance1, 1000);
         EXPECT_EQ(rig.State().TotalStake2, 0);
-        EXPECT_EQ(rig.ReadOut("VrBALANCE2").value(), 1000);
+        EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).value(), 1000);
         EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Player 1"));
         const QString title = rig.window.windowTitle();
         EXPECT_TRUE(title.startsWith(QStringLiteral("Tandora - The saved game could not be used"))) << title.toStdString();
@@ -252,7 +259,7 @@ TEST(KeptWindow, WithoutItsPicturesTheTableTakesNoBetsAndTheSaveIsLeftAlone) {
     QTest::qWait(GameKeeper::kTypingPauseMs + 200);
 
     EXPECT_EQ(rig.State(), before);
-    EXPECT_EQ(rig.ReadOut("VrBALANCE").value(), 1000);
+    EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).value(), 1000);
     EXPECT_EQ(Bytes(path), saved);
 }
 
@@ -286,7 +293,7 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
             if (byKey)
                 QTest::keyClick(&rig.window, Qt::Key_N, Qt::ControlModifier);
             else
-                rig.window.findChild<QAbstractButton*>(QStringLiteral("newGameButton"))->click();
+                rig.window.findChild<QAbstractButton*>(QLatin1String(names::kNewGameButton))->click();
         };
         const QByteArray saved = Bytes(path);
         ask(QMessageBox::No);
@@ -304,10 +311,10 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
         EXPECT_EQ(rig.State().TotalStake1, 0);
         EXPECT_EQ(rig.State().SelectedChip, 1);
         EXPECT_EQ(rig.window.chipInHand().Chip(), 1);
-        EXPECT_EQ(rig.ReadOut("VrBALANCE").value(), 1000);
-        EXPECT_EQ(rig.ReadOut("VrBALANCE").highColour(), QColor(Qt::white));
-        EXPECT_EQ(rig.ReadOut("VrWIN").value(), 0);
-        EXPECT_EQ(rig.ReadOut("VrNum1").value(), 0);
+        EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).value(), 1000);
+        EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).highColour(), QColor(Qt::white));
+        EXPECT_EQ(rig.ReadOut(names::kPlayer1.winReadout).value(), 0);
+        EXPECT_EQ(rig.ReadOut(names::kResultNumber).value(), 0);
         EXPECT_FALSE(rig.window.tableView().Layer(18)->shown);
         EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Zoë <b>"));
         const std::optional<KeptGame> kept = LoadGame(path).game;
@@ -345,7 +352,7 @@ TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
 
     QString asked;
     AnswerNextQuestion(QMessageBox::Yes, &asked);
-    rig.window.findChild<QAbstractButton*>(QStringLiteral("newGameButton"))->click();
+    rig.window.findChild<QAbstractButton*>(QLatin1String(names::kNewGameButton))->click();
     Settle();
     EXPECT_TRUE(rig.window.numberStrip().Shown().empty());
     EXPECT_EQ(rig.window.numberStrip().Reds() + rig.window.numberStrip().Blacks() + rig.window.numberStrip().Zeros(), 0);

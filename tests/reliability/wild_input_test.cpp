@@ -309,7 +309,7 @@ private:
             case Kind::Tick:
                 ++tally.ticks;
                 if (rig_.State().Spinning) ++tally.spinTicks;
-                rig_.window.Timer1Timer();
+                rig_.window.SpinTimerTick();
                 break;
             case Kind::Repaint:
                 QCoreApplication::processEvents();
@@ -512,7 +512,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
 
     WindowRig rig{{.clock = true, .click = true}};
     // Ticks come only from the storm, never from the clock.
-    QObject::disconnect(&rig.window.spinTimer(), &QtSpinTimer::timeout, &rig.window, &MainWindow::Timer1Timer);
+    QObject::disconnect(&rig.window.spinTimer(), &QtSpinTimer::timeout, &rig.window, &MainWindow::SpinTimerTick);
     rig.window.show();
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt()) << (rig.messages.empty() ? "" : rig.messages.front().text.toStdString());

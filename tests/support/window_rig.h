@@ -12,18 +12,18 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "model/ports.h"
 #include "tests/support/fake_ports.h"
-#include "ui/sound/click.h"
 #include "ui/app/main_window.h"
+#include "ui/look/object_names.h"
+#include "ui/sound/click.h"
+#include "ui/table/table_view.h"
 #include "ui/widgets/notice.h"
 #include "ui/widgets/seven_segment.h"
-#include "ui/table/table_view.h"
 
 namespace tandora::testing {
 
@@ -69,16 +69,16 @@ struct WindowRig {
         tablePaints = new PaintCounter(window.tableView());
         // Until a benchmark forces another, the longest spin.
         random.Force(10, 79);
-        play = Find<QAbstractButton>("B_Play");
-        edit[1] = Find<QLineEdit>("Edit1");
-        edit[2] = Find<QLineEdit>("Edit2");
-        bet[1] = Find<SevenSegment>("VrBET");
-        bet[2] = Find<SevenSegment>("VrBET2");
-        win[1] = Find<SevenSegment>("VrWIN");
-        win[2] = Find<SevenSegment>("VrWIN2");
-        balance[1] = Find<SevenSegment>("VrBALANCE");
-        balance[2] = Find<SevenSegment>("VrBALANCE2");
-        result = Find<SevenSegment>("VrNum1");
+        play = Find<QAbstractButton>(names::kPlayButton);
+        edit[1] = Find<QLineEdit>(names::kPlayer1.nameEdit);
+        edit[2] = Find<QLineEdit>(names::kPlayer2.nameEdit);
+        bet[1] = Find<SevenSegment>(names::kPlayer1.stakeReadout);
+        bet[2] = Find<SevenSegment>(names::kPlayer2.stakeReadout);
+        win[1] = Find<SevenSegment>(names::kPlayer1.winReadout);
+        win[2] = Find<SevenSegment>(names::kPlayer2.winReadout);
+        balance[1] = Find<SevenSegment>(names::kPlayer1.balanceReadout);
+        balance[2] = Find<SevenSegment>(names::kPlayer2.balanceReadout);
+        result = Find<SevenSegment>(names::kResultNumber);
     }
 
     // The first activation sets up the table from the generated pictures.

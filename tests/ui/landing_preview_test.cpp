@@ -187,7 +187,7 @@ TEST(Preview, HiddenDuringASpinAndBackWhenTheBallStops) {
     EXPECT_TRUE(rig.View().Layer(CursorLayer)->shown) << "the chip still follows the pointer";
     // Let the ball stop, tick by tick.
     rig.window.spinTimer().SetEnabled(false);
-    while (rig.State().Spinning) rig.window.Timer1Timer();
+    while (rig.State().Spinning) rig.window.SpinTimerTick();
     EXPECT_EQ(rig.window.landingPreview().Spot(), StraightSpot[17]);
     // The result's own mark lies on its box until the next chip change; it is no part of the preview.
     const int result = rig.State().ResultNumber;

@@ -25,9 +25,10 @@
 #include "segment_reader.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_rig.h"
+#include "ui/look/object_names.h"
+#include "ui/table/table_view.h"
 #include "ui/widgets/play_button.h"
 #include "ui/widgets/seven_segment.h"
-#include "ui/table/table_view.h"
 
 namespace tandora {
 namespace {
@@ -93,11 +94,11 @@ TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
     EXPECT_EQ(rig.window.minimumSize(), QSize(802, 602));
     EXPECT_GT(rig.window.maximumSize().width(), 802);
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
-    EXPECT_EQ(rig.window.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(rig.window.objectName(), QLatin1String(names::kMainWindow));
 
     // Left, centre and right panel side by side, full height, no gap.
     int x = 0;
-    for (const char* name : {"Panel3", "Panel1", "Panel2"}) {
+    for (const char* name : {names::kLeftPanel, names::kTablePanel, names::kRightPanel}) {
         auto* panel = rig.Find<QFrame>(name);
         EXPECT_EQ(panel->parentWidget(), &rig.window) << name;
         EXPECT_EQ(panel->x(), x) << name;
@@ -109,26 +110,32 @@ TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
         EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0x1C, 0x29, 0x3E)) << name;
         x += panel->width();
     }
-    EXPECT_EQ(rig.Find<QFrame>("Panel3")->width(), 80);
-    EXPECT_EQ(rig.Find<QFrame>("Panel2")->width(), 80);
+    EXPECT_EQ(rig.Find<QFrame>(names::kLeftPanel)->width(), 80);
+    EXPECT_EQ(rig.Find<QFrame>(names::kRightPanel)->width(), 80);
     EXPECT_EQ(x, 802);
 
     // The table view fills the centre panel inside its bevel, at picture scale.
-    auto* view = rig.Find<TableView>("Image321");
-    EXPECT_EQ(view->parentWidget(), rig.Find<QWidget>("Panel1"));
-    EXPECT_EQ(view->geometry(), rig.Find<QFrame>("Panel1")->contentsRect());
+    auto* view = rig.Find<TableView>(names::kTableView);
+    EXPECT_EQ(view->parentWidget(), rig.Find<QWidget>(names::kTablePanel));
+    EXPECT_EQ(view->geometry(), rig.Find<QFrame>(names::kTablePanel)->contentsRect());
     EXPECT_EQ(view->size(), QSize(TableView::kWidth, TableView::kHeight));
 }
 
 TEST(MainWindowLayout, EveryControlAtItsPlace) {
     Rig rig;
     const Placement left[] = {
-        {"VrNum1", "Panel3", {20, 8, 41, 26}},      {"pColor", "Panel3", {20, 40, 41, 26}},
-        {"B_Play", "Panel3", {5, 76, 70, 33}},      {"Label7", "Panel3", {8, 160, 61, 19}},
-        {"Edit1", "Panel3", {4, 180, 72, 24}},      {"Label1", "Panel3", {23, 232, 31, 18}},
-        {"VrBET", "Panel3", {7, 252, 65, 26}},      {"Label5", "Panel3", {25, 292, 28, 18}},
-        {"VrWIN", "Panel3", {7, 312, 65, 26}},      {"Label6", "Panel3", {4, 364, 70, 18}},
-        {"VrBALANCE", "Panel3", {4, 384, 69, 26}},  {"Label9", "Panel2", {1, 573, 78, 28}},
+        {names::kResultNumber, names::kLeftPanel, {20, 8, 41, 26}},
+        {names::kResultColour, names::kLeftPanel, {20, 40, 41, 26}},
+        {names::kPlayButton, names::kLeftPanel, {5, 76, 70, 33}},
+        {names::kPlayer1.caption, names::kLeftPanel, {8, 160, 61, 19}},
+        {names::kPlayer1.nameEdit, names::kLeftPanel, {4, 180, 72, 24}},
+        {names::kPlayer1.stakeCaption, names::kLeftPanel, {23, 232, 31, 18}},
+        {names::kPlayer1.stakeReadout, names::kLeftPanel, {7, 252, 65, 26}},
+        {names::kPlayer1.winCaption, names::kLeftPanel, {25, 292, 28, 18}},
+        {names::kPlayer1.winReadout, names::kLeftPanel, {7, 312, 65, 26}},
+        {names::kPlayer1.balanceCaption, names::kLeftPanel, {4, 364, 70, 18}},
+        {names::kPlayer1.balanceReadout, names::kLeftPanel, {4, 384, 69, 26}},
+        {names::kCreditLine, names::kRightPanel, {1, 573, 78, 28}},
     };
     for (const Placement& p : left) {
         QWidget* w = rig.Find(p.name);
@@ -149,14 +156,20 @@ TEST(MainWindowLayout, EveryControlAtItsPlace) {
 
     // Player 2's controls repeat player 1's on the right panel.
     const std::pair<const char*, const char*> mirrored[] = {
-        {"Label7", "Label8"}, {"Edit1", "Edit2"}, {"Label1", "Label2"}, {"VrBET", "VrBET2"},
-        {"Label5", "Label3"}, {"VrWIN", "VrWIN2"}, {"Label6", "Label4"}, {"VrBALANCE", "VrBALANCE2"},
+        {names::kPlayer1.caption, names::kPlayer2.caption},
+        {names::kPlayer1.nameEdit, names::kPlayer2.nameEdit},
+        {names::kPlayer1.stakeCaption, names::kPlayer2.stakeCaption},
+        {names::kPlayer1.stakeReadout, names::kPlayer2.stakeReadout},
+        {names::kPlayer1.winCaption, names::kPlayer2.winCaption},
+        {names::kPlayer1.winReadout, names::kPlayer2.winReadout},
+        {names::kPlayer1.balanceCaption, names::kPlayer2.balanceCaption},
+        {names::kPlayer1.balanceReadout, names::kPlayer2.balanceReadout},
     };
     for (const auto& [one, two] : mirrored) {
         QWidget* a = rig.Find(one);
         QWidget* b = rig.Find(two);
         ASSERT_TRUE(a && b);
-        EXPECT_EQ(b->parentWidget()->objectName(), QStringLiteral("Panel2")) << two;
+        EXPECT_EQ(b->parentWidget()->objectName(), QLatin1String(names::kRightPanel)) << two;
         EXPECT_EQ(b->geometry(), a->geometry()) << two;
         EXPECT_EQ(b->font(), a->font()) << two;
         EXPECT_EQ(b->palette().color(QPalette::WindowText), a->palette().color(QPalette::WindowText)) << two;
@@ -169,8 +182,8 @@ TEST(MainWindowLayout, EveryControlAtItsPlace) {
         }
     }
     // No result read-out, colour panel or button on the right.
-    for (const char* name : {"VrNum1", "pColor", "B_Play"})
-        EXPECT_EQ(rig.Find("Panel2")->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    for (const char* name : {names::kResultNumber, names::kResultColour, names::kPlayButton})
+        EXPECT_EQ(rig.Find(names::kRightPanel)->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 }
 
 TEST(MainWindowLayout, TextsFontsAndColours) {
@@ -185,17 +198,17 @@ TEST(MainWindowLayout, TextsFontsAndColours) {
     };
     const QColor caption(0x48, 0x69, 0x9F);
     const Look looks[] = {
-        {"Label7", "Player 1", 16, true, QPalette::WindowText, QColor(0x40, 0x5C, 0x8C)},
-        {"Edit1", "Player 1", 13, true, QPalette::Base, QColor(0xCE, 0xD9, 0xEA)},
-        {"Label1", "BET", 15, true, QPalette::WindowText, caption},
-        {"Label5", "WIN", 15, true, QPalette::WindowText, caption},
-        {"Label6", "BALANCE", 15, true, QPalette::WindowText, caption},
-        {"Label9", nullptr, 11, false, QPalette::WindowText, QColor(0x3C, 0x57, 0x86)},
-        {"B_Play", "PLAY", 16, true, QPalette::NoRole, {}},
-        {"Form1", nullptr, 16, true, QPalette::Window, QColor(0x6A, 0x0F, 0x0D)},
+        {names::kPlayer1.caption, "Player 1", 16, true, QPalette::WindowText, QColor(0x40, 0x5C, 0x8C)},
+        {names::kPlayer1.nameEdit, "Player 1", 13, true, QPalette::Base, QColor(0xCE, 0xD9, 0xEA)},
+        {names::kPlayer1.stakeCaption, "BET", 15, true, QPalette::WindowText, caption},
+        {names::kPlayer1.winCaption, "WIN", 15, true, QPalette::WindowText, caption},
+        {names::kPlayer1.balanceCaption, "BALANCE", 15, true, QPalette::WindowText, caption},
+        {names::kCreditLine, nullptr, 11, false, QPalette::WindowText, QColor(0x3C, 0x57, 0x86)},
+        {names::kPlayButton, "PLAY", 16, true, QPalette::NoRole, {}},
+        {names::kMainWindow, nullptr, 16, true, QPalette::Window, QColor(0x6A, 0x0F, 0x0D)},
     };
     for (const Look& look : looks) {
-        QWidget* w = look.name == QLatin1String("Form1") ? &rig.window : rig.Find(look.name);
+        QWidget* w = look.name == QLatin1String(names::kMainWindow) ? &rig.window : rig.Find(look.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << look.name;
         EXPECT_EQ(w->font().pixelSize(), look.pixels) << look.name;
@@ -211,16 +224,16 @@ TEST(MainWindowLayout, TextsFontsAndColours) {
             EXPECT_EQ(text, QLatin1String(look.text)) << look.name;
         }
     }
-    auto* credit = rig.Find<QLabel>("Label9");
+    auto* credit = rig.Find<QLabel>(names::kCreditLine);
     EXPECT_FALSE(credit->text().isEmpty());
     EXPECT_TRUE(credit->wordWrap());
     EXPECT_TRUE(credit->alignment() & Qt::AlignHCenter);
 
-    auto* play = rig.Find<PlayButton>("B_Play");
+    auto* play = rig.Find<PlayButton>(names::kPlayButton);
     EXPECT_EQ(play->faceColour(), QColor(0x27, 0x39, 0x58));
     EXPECT_EQ(play->captionColour(), QColor(0xFB, 0xDE, 0xDD));
 
-    auto* colourPanel = rig.Find<QFrame>("pColor");
+    auto* colourPanel = rig.Find<QFrame>(names::kResultColour);
     EXPECT_EQ(colourPanel->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(colourPanel->palette().color(QPalette::Window), QColor(0x1C, 0x29, 0x3E));
 }
@@ -237,13 +250,13 @@ TEST(MainWindowLayout, ReadOutSettings) {
     const QColor grey(0x3B, 0x3B, 0x3B);
     const QColor white(0xFF, 0xFF, 0xFF);
     const Settings table[] = {
-        {"VrNum1", 2, {13, 24}, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0, 9999, 0},
-        {"VrBET", 5, {7, 13}, grey, white, 0, 99999, 0},
-        {"VrBET2", 5, {7, 13}, grey, white, 0, 99999, 0},
-        {"VrWIN", 5, {7, 13}, grey, white, 0, 99999, 0},
-        {"VrWIN2", 5, {7, 13}, grey, white, 0, 99999, 0},
-        {"VrBALANCE", 6, {7, 13}, grey, white, -999999, 999999, 1000},
-        {"VrBALANCE2", 6, {7, 13}, grey, white, -999999, 999999, 1000},
+        {names::kResultNumber, 2, {13, 24}, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0, 9999, 0},
+        {names::kPlayer1.stakeReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
+        {names::kPlayer2.stakeReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
+        {names::kPlayer1.winReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
+        {names::kPlayer2.winReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
+        {names::kPlayer1.balanceReadout, 6, {7, 13}, grey, white, -999999, 999999, 1000},
+        {names::kPlayer2.balanceReadout, 6, {7, 13}, grey, white, -999999, 999999, 1000},
     };
     for (const Settings& s : table) {
         SevenSegment& r = rig.ReadOut(s.name);
@@ -262,10 +275,10 @@ TEST(MainWindowLayout, PlayIsTheOnlyTabStop) {
     QStringList tabStops;
     for (QWidget* w : rig.window.findChildren<QWidget*>())
         if (w->focusPolicy() & Qt::TabFocus) tabStops << w->objectName();
-    EXPECT_EQ(tabStops, QStringList{QStringLiteral("B_Play")});
-    EXPECT_EQ(rig.Find("Edit1")->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(rig.Find("Edit2")->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(rig.Find("Image321")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(tabStops, QStringList{QLatin1String(names::kPlayButton)});
+    EXPECT_EQ(rig.Find(names::kPlayer1.nameEdit)->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(rig.Find(names::kPlayer2.nameEdit)->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(rig.Find(names::kTableView)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(MainWindowLayout, CentredOnTheScreenWhenFirstShown) {
@@ -310,13 +323,13 @@ TEST(MainWindowReadOuts, StartValues) {
     };
     const QColor white(0xFF, 0xFF, 0xFF);
     const Start starts[] = {
-        {"VrNum1", " 0", QColor(0xFF, 0xFF, 0x00)},
-        {"VrBET", "    0", white},
-        {"VrBET2", "    0", white},
-        {"VrWIN", "    0", white},
-        {"VrWIN2", "    0", white},
-        {"VrBALANCE", "   1000", white},  // sign cell first, unlit
-        {"VrBALANCE2", "   1000", white},
+        {names::kResultNumber, " 0", QColor(0xFF, 0xFF, 0x00)},
+        {names::kPlayer1.stakeReadout, "    0", white},
+        {names::kPlayer2.stakeReadout, "    0", white},
+        {names::kPlayer1.winReadout, "    0", white},
+        {names::kPlayer2.winReadout, "    0", white},
+        {names::kPlayer1.balanceReadout, "   1000", white},  // sign cell first, unlit
+        {names::kPlayer2.balanceReadout, "   1000", white},
     };
     for (const Start& s : starts) {
         const test::Reading r = ReadSegments(rig.ReadOut(s.name));
@@ -324,7 +337,7 @@ TEST(MainWindowReadOuts, StartValues) {
         EXPECT_EQ(r.lit, s.lit) << s.name;
         EXPECT_TRUE(r.clean) << s.name;
     }
-    const QImage colourPanel = rig.Find("pColor")->grab().toImage();
+    const QImage colourPanel = rig.Find(names::kResultColour)->grab().toImage();
     EXPECT_EQ(colourPanel.pixelColor(colourPanel.rect().center()), QColor(0x1C, 0x29, 0x3E));
 }
 
@@ -341,16 +354,18 @@ TEST(MainWindowReadOuts, DisplayOperationsShowClampedValuesInTheirColours) {
         QColor lit;  // invalid: nothing lit
     };
     const Case cases[] = {
-        {"balance -250", [](Display& d) { d.ShowBalance(1, -250); }, "VrBALANCE", -250, red},
-        {"balance -1234567", [](Display& d) { d.ShowBalance(2, -1234567); }, "VrBALANCE2", -1234567, red},
-        {"balance 0", [](Display& d) { d.ShowBalance(2, 0); }, "VrBALANCE2", 0, white},
-        {"balance 1234567", [](Display& d) { d.ShowBalance(1, 1234567); }, "VrBALANCE", 1234567, white},
-        {"stake 123456", [](Display& d) { d.ShowTotalStake(1, 123456); }, "VrBET", 123456, white},
-        {"stake -5", [](Display& d) { d.ShowTotalStake(2, -5); }, "VrBET2", -5, white},
-        {"win 36", [](Display& d) { d.ShowWin(1, 36); }, "VrWIN", 36, white},
-        {"win -1", [](Display& d) { d.ShowWin(2, -1); }, "VrWIN2", -1, white},
-        {"result 0", [](Display& d) { d.ShowResult(0, kGreen); }, "VrNum1", 0, yellow},
-        {"result 32", [](Display& d) { d.ShowResult(32, kRed); }, "VrNum1", 32, yellow},
+        {"balance -250", [](Display& d) { d.ShowBalance(1, -250); }, names::kPlayer1.balanceReadout, -250, red},
+        {"balance -1234567", [](Display& d) { d.ShowBalance(2, -1234567); }, names::kPlayer2.balanceReadout, -1234567,
+         red},
+        {"balance 0", [](Display& d) { d.ShowBalance(2, 0); }, names::kPlayer2.balanceReadout, 0, white},
+        {"balance 1234567", [](Display& d) { d.ShowBalance(1, 1234567); }, names::kPlayer1.balanceReadout, 1234567,
+         white},
+        {"stake 123456", [](Display& d) { d.ShowTotalStake(1, 123456); }, names::kPlayer1.stakeReadout, 123456, white},
+        {"stake -5", [](Display& d) { d.ShowTotalStake(2, -5); }, names::kPlayer2.stakeReadout, -5, white},
+        {"win 36", [](Display& d) { d.ShowWin(1, 36); }, names::kPlayer1.winReadout, 36, white},
+        {"win -1", [](Display& d) { d.ShowWin(2, -1); }, names::kPlayer2.winReadout, -1, white},
+        {"result 0", [](Display& d) { d.ShowResult(0, kGreen); }, names::kResultNumber, 0, yellow},
+        {"result 32", [](Display& d) { d.ShowResult(32, kRed); }, names::kResultNumber, 32, yellow},
     };
     for (const Case& c : cases) {
         c.show(rig.window);
@@ -366,15 +381,15 @@ TEST(MainWindowReadOuts, ResultColourGoesToTheColourPanel) {
     Rig rig;
     for (Rgb colour : {kGreen, kRed, kBlack}) {
         rig.window.ShowResult(7, colour);
-        const QImage panel = rig.Find("pColor")->grab().toImage();
+        const QImage panel = rig.Find(names::kResultColour)->grab().toImage();
         EXPECT_EQ(panel.pixel(panel.rect().center()) & 0xFFFFFFu, colour);
     }
 }
 
 TEST(MainWindowReadOuts, ShowingWhatIsShownRedrawsNothing) {
     Rig rig;
-    SevenSegment& balance = rig.ReadOut("VrBALANCE");
-    SevenSegment& result = rig.ReadOut("VrNum1");
+    SevenSegment& balance = rig.ReadOut(names::kPlayer1.balanceReadout);
+    SevenSegment& result = rig.ReadOut(names::kResultNumber);
     const int balanceBefore = balance.redrawRequests();
     const int resultBefore = result.redrawRequests();
     rig.window.ShowBalance(1, 1000);  // start value, white already
@@ -392,8 +407,8 @@ TEST(MainWindowReadOuts, PlayerNamesAreTheEditTexts) {
     Rig rig;
     EXPECT_EQ(rig.window.PlayerName(1), "Player 1");
     EXPECT_EQ(rig.window.PlayerName(2), "Player 2");
-    rig.Find<QLineEdit>("Edit1")->setText(QStringLiteral("Zoë"));
-    rig.Find<QLineEdit>("Edit2")->setText(QString());
+    rig.Find<QLineEdit>(names::kPlayer1.nameEdit)->setText(QStringLiteral("Zoë"));
+    rig.Find<QLineEdit>(names::kPlayer2.nameEdit)->setText(QString());
     EXPECT_EQ(rig.window.PlayerName(1), "Zo\xC3\xAB");
     EXPECT_EQ(rig.window.PlayerName(2), "");
 }
@@ -426,10 +441,10 @@ TEST(MainWindowHandlers, NegativeBalanceRefusesTheSpinWithOneNotice) {
         rig.State().Balance1 = c.balance1;
         rig.State().Balance2 = c.balance2;
         rig.State().Win1 = 7;
-        rig.Find<QLineEdit>("Edit1")->setText(QString::fromUtf8(c.name1));
-        rig.Find<QLineEdit>("Edit2")->setText(QString::fromUtf8(c.name2));
+        rig.Find<QLineEdit>(names::kPlayer1.nameEdit)->setText(QString::fromUtf8(c.name1));
+        rig.Find<QLineEdit>(names::kPlayer2.nameEdit)->setText(QString::fromUtf8(c.name2));
 
-        QTest::mouseClick(rig.Find("B_Play"), Qt::LeftButton);
+        QTest::mouseClick(rig.Find(names::kPlayButton), Qt::LeftButton);
 
         if (c.notice) {
             ASSERT_EQ(rig.messages.size(), 1u) << c.notice;
@@ -491,7 +506,7 @@ TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndTheTableTakesNoSp
     // no spin: PLAY would charge chips nobody can see.
     Activate(rig.window);
     EXPECT_EQ(rig.messages.size(), 1u);
-    QTest::mouseClick(rig.Find("B_Play"), Qt::LeftButton);
+    QTest::mouseClick(rig.Find(names::kPlayButton), Qt::LeftButton);
     EXPECT_FALSE(rig.State().Spinning);
     EXPECT_EQ(rig.random.draws, 0);
     EXPECT_EQ(rig.messages.size(), 1u);
@@ -502,7 +517,7 @@ TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {
     auto window = std::make_unique<MainWindow>();
     window->SetMessageHook([](MessageKind, const QString&, const QString&) {});
     Activate(*window);
-    window->B_PlayClick();
+    window->PlayClick();
     ASSERT_TRUE(window->game().State().Spinning);
     const std::uint32_t start = window->spinTimer().Interval();
     EXPECT_GE(start, 10u);
@@ -548,13 +563,13 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     const GridCell cell = CellOfSpot(spot);
     emit rig.window.tableView().MouseReleased(Qt::LeftButton, 20 * cell.column + 16, 20 * cell.row + 22, std::nullopt);
     ASSERT_EQ(rig.State().Stakes[spot], 1);
-    EXPECT_EQ(ReadSegments(rig.ReadOut("VrBET")).text, QStringLiteral("    1"));
-    EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, QStringLiteral("    999"));
+    EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.stakeReadout)).text, QStringLiteral("    1"));
+    EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.balanceReadout)).text, QStringLiteral("    999"));
 
     int pocket = 0;
     std::int32_t balance = 999;
     for (int spin = 0; spin < 2; ++spin) {
-        auto* play = rig.Find<PlayButton>("B_Play");
+        auto* play = rig.Find<PlayButton>(names::kPlayButton);
         QTest::mouseClick(play, Qt::LeftButton);
         ASSERT_TRUE(rig.State().Spinning);
         EXPECT_EQ(rig.window.spinTimer().Interval(), 29u);
@@ -573,9 +588,9 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         EXPECT_EQ(std::lround(rig.State().BallPosition), pocket);
         EXPECT_EQ(rig.State().ResultNumber, number);
 
-        const test::Reading result = ReadSegments(rig.ReadOut("VrNum1"));
+        const test::Reading result = ReadSegments(rig.ReadOut(names::kResultNumber));
         EXPECT_EQ(result.text, ExpectedText(number, 2, 0, 9999));
-        const QImage panel = rig.Find("pColor")->grab().toImage();
+        const QImage panel = rig.Find(names::kResultColour)->grab().toImage();
         EXPECT_EQ(panel.pixel(panel.rect().center()) & 0xFFFFFFu, PocketColour(pocket));
 
         // The chip stays on 5 and is charged again; it pays 36 when 5 comes.
@@ -583,8 +598,9 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         balance += win - 1;
         EXPECT_EQ(rig.State().Win1, win);
         EXPECT_EQ(rig.State().Balance1, balance);
-        EXPECT_EQ(ReadSegments(rig.ReadOut("VrWIN")).text, ExpectedText(win, 5, 0, 99999));
-        EXPECT_EQ(ReadSegments(rig.ReadOut("VrBALANCE")).text, ExpectedText(balance, 6, -999999, 999999));
+        EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.winReadout)).text, ExpectedText(win, 5, 0, 99999));
+        EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.balanceReadout)).text,
+                  ExpectedText(balance, 6, -999999, 999999));
 
         const auto ball = rig.window.tableView().Layer(BallLayer);
         ASSERT_TRUE(ball.has_value());

@@ -48,7 +48,7 @@ struct ShownWindow {
         window.resize(size);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.FormActivate();
+        window.SetUpOnce();
         QCoreApplication::processEvents();
     }
     TableView& View() { return window.tableView(); }

@@ -17,17 +17,18 @@
 #include <vector>
 
 #include "model/bet_layout.h"
-#include "model/spot_coverage.h"
 #include "model/result_line.h"
+#include "model/spot_coverage.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
-#include "ui/widgets/colour_panel.h"
 #include "ui/app/main_window.h"
-#include "ui/widgets/number_strip.h"
+#include "ui/look/object_names.h"
 #include "ui/sound/sound_switch.h"
-#include "ui/widgets/speaker_button.h"
 #include "ui/spin/spin_moment.h"
 #include "ui/table/table_view.h"
+#include "ui/widgets/colour_panel.h"
+#include "ui/widgets/number_strip.h"
+#include "ui/widgets/speaker_button.h"
 
 namespace tandora {
 namespace {
@@ -75,7 +76,7 @@ struct Rig {
         return readOut ? test::ReadSegments(*readOut).text.trimmed().toInt() : -1;
     }
     QRgb ColourPanel() {
-        const QImage panel = window.findChild<QWidget*>(QStringLiteral("pColor"))->grab().toImage();
+        const QImage panel = window.findChild<QWidget*>(QLatin1String(names::kResultColour))->grab().toImage();
         return panel.pixel(panel.rect().center()) | 0xFF000000u;
     }
     QImage Table() { return View().grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -83,13 +84,13 @@ struct Rig {
     // PLAY, then the window's tick handler straight away until the spin stops:
     // the real handlers without waiting for the timer.
     void SpinByHand() {
-        window.B_PlayClick();
-        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.Timer1Timer();
+        window.PlayClick();
+        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.SpinTimerTick();
         ASSERT_FALSE(State().Spinning);
     }
     // PLAY, then the real timer until the spin stops.
     void SpinOnTheTimer() {
-        window.B_PlayClick();
+        window.PlayClick();
         QDeadlineTimer deadline(60000);
         while (State().Spinning && !deadline.hasExpired()) QTest::qWait(20);
         ASSERT_FALSE(State().Spinning);
@@ -126,7 +127,7 @@ TEST(ResultOnTheTable, TheMarkStandsOnTheNumberOfTheResultReadOutOnBothLayouts) 
     Rig rig;
     for (int spin = 0; spin < 7; ++spin) {
         rig.SpinByHand();
-        const int shown = rig.ReadOut("VrNum1");
+        const int shown = rig.ReadOut(names::kResultNumber);
         SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << shown);
         ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(shown));
 
@@ -150,7 +151,7 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
     Rig rig(kShortestSpin);
     rig.State().BallPosition = (kPocketCount - 55 % kPocketCount) % kPocketCount;
     rig.SpinByHand();
-    ASSERT_EQ(rig.ReadOut("VrNum1"), 0);
+    ASSERT_EQ(rig.ReadOut(names::kResultNumber), 0);
     ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(0));
     const QImage table = rig.Table();
     for (int player : {1, 2}) {
@@ -176,7 +177,7 @@ TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
         Rig rig;
         rig.PutChip(1, RedSpot);
         rig.SpinByHand();
-        const int shown = rig.ReadOut("VrNum1");
+        const int shown = rig.ReadOut(names::kResultNumber);
         ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(shown));
 
         // A move over the table and a press on nothing change no chip.
@@ -190,7 +191,7 @@ TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
         for (int player : {1, 2}) EXPECT_NE(table.pixel(MarkPoint(player, shown)), kMarkGold);
         // The result line stays until PLAY.
         EXPECT_TRUE(rig.Moment().banner().Shown());
-        rig.window.B_PlayClick();
+        rig.window.PlayClick();
         EXPECT_FALSE(rig.Moment().banner().Shown());
         table = rig.Table();
         EXPECT_NE(table.pixel(322 - 26, 126), rig.ColourPanel());
@@ -205,13 +206,13 @@ TEST(ResultOnTheTable, PlayTakesTheMarkAndTheWinsAway) {
     rig.PutChip(1, BlackSpot);
     rig.SpinByHand();
     ASSERT_TRUE(rig.Moment().marker().Number().has_value());
-    rig.window.B_PlayClick();
+    rig.window.PlayClick();
     EXPECT_FALSE(rig.Moment().marker().Number().has_value());
     EXPECT_FALSE(rig.Moment().wins().Amount(1).has_value());
     EXPECT_FALSE(rig.Moment().banner().Shown());
     // The spin just started shows it all again when it stops.
-    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.Timer1Timer();
-    EXPECT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(rig.ReadOut("VrNum1")));
+    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.SpinTimerTick();
+    EXPECT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
 }
 
 TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
@@ -228,10 +229,10 @@ TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
     int player2Wins = 0;
     for (int spin = 0; spin < 7; ++spin) {
         rig.SpinByHand();
-        SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << rig.ReadOut("VrNum1"));
+        SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << rig.ReadOut(names::kResultNumber));
         const QImage table = rig.Table();
         for (int player : {1, 2}) {
-            const int win = rig.ReadOut(player == 1 ? "VrWIN" : "VrWIN2");
+            const int win = rig.ReadOut(player == 1 ? names::kPlayer1.winReadout : names::kPlayer2.winReadout);
             const auto shown = rig.Moment().wins().Amount(player);
             if (win > 0) {
                 ASSERT_TRUE(shown.has_value()) << "player " << player;
@@ -251,7 +252,7 @@ TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
             }
         }
         // Player 1's one even-money or zero chip that won is the one ringed.
-        const int number = rig.ReadOut("VrNum1");
+        const int number = rig.ReadOut(names::kResultNumber);
         const int expected = number == 0 ? ZeroSpot : rig.ColourPanel() == 0xFFFF0000u ? RedSpot : BlackSpot;
         EXPECT_EQ(rig.Moment().wins().Spots(1), std::vector<int>{expected});
     }
@@ -268,7 +269,7 @@ TEST(NumberStrip, ListsTheLatestResultsNewestFirstInTheirColoursWithTheCounts) {
     NumberStrip& strip = rig.window.numberStrip();
     for (int spin = 0; spin < 15; ++spin) {
         rig.SpinByHand();
-        seen.push_back({rig.ReadOut("VrNum1"), rig.ColourPanel()});
+        seen.push_back({rig.ReadOut(names::kResultNumber), rig.ColourPanel()});
         if (spin != 0 && spin != 11 && spin != 12 && spin != 14) continue;
 
         SCOPED_TRACE(::testing::Message() << "after " << seen.size() << " spins");
@@ -382,10 +383,10 @@ TEST(Sounds, TheDropOnceAtTheStopAndBothSilentWhenMuted) {
         if (c.muted) rig.window.speakerButton().click();
         ASSERT_EQ(rig.window.sounds().Muted(), c.muted);
         int dropsBeforeStop = -1;
-        rig.window.B_PlayClick();
+        rig.window.PlayClick();
         while (rig.State().Spinning) {
             dropsBeforeStop = rig.drop.plays;
-            rig.window.Timer1Timer();
+            rig.window.SpinTimerTick();
         }
         EXPECT_EQ(dropsBeforeStop, 0) << "no drop before the stop tick";
         EXPECT_EQ(rig.drop.plays, c.drops);
@@ -408,7 +409,7 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
         EXPECT_TRUE(window.sounds().Muted());
         EXPECT_TRUE(window.speakerButton().isChecked());
         // Typed into a name box, M is a letter.
-        auto* name = window.findChild<QWidget*>(QStringLiteral("Edit1"));
+        auto* name = window.findChild<QWidget*>(QLatin1String(names::kPlayer1.nameEdit));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_M);
         EXPECT_TRUE(window.sounds().Muted());

@@ -15,6 +15,7 @@
 #include "model/bet_layout.h"
 #include "segment_reader.h"
 #include "tests/support/window_rig.h"
+#include "ui/look/object_names.h"
 
 namespace tandora {
 namespace {
@@ -118,7 +119,7 @@ TEST(ClearBetsControls, ButtonOrKeyReturnsExactlyThePlayersStakesInOneRepaint) {
             const GameState before = rig.State();
             const int repaints = rig.View().RepaintRequests();
             if (way == Way::Button) {
-                auto* button = rig.window.findChild<QPushButton*>(QStringLiteral("clearBets%1").arg(player));
+                auto* button = rig.window.findChild<QPushButton*>(QLatin1String(names::Player(player).clearButton));
                 ASSERT_NE(button, nullptr);
                 EXPECT_TRUE(button->isEnabled());
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -157,7 +158,7 @@ TEST(ClearBetsControls, NothingHappensDuringASpin) {
     const GameState before = rig.State();
     const int repaints = rig.View().RepaintRequests();
     for (int player : {1, 2}) {
-        auto* button = rig.window.findChild<QPushButton*>(QStringLiteral("clearBets%1").arg(player));
+        auto* button = rig.window.findChild<QPushButton*>(QLatin1String(names::Player(player).clearButton));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isEnabled()) << "the button says so";
         rig.window.ClearBetsClick(player);

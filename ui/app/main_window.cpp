@@ -8,18 +8,17 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmap>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,22 +30,23 @@
 #include "model/random.h"
 #include "model/wheel.h"
 #include "pix_files.h"
-#include "ui/overlays/chip_in_hand.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
-#include "ui/sound/click.h"
-#include "ui/widgets/colour_panel.h"
-#include "ui/overlays/landing_preview.h"
 #include "ui/look/look.h"
+#include "ui/look/object_names.h"
 #include "ui/look/settings_file.h"
-#include "ui/widgets/play_button.h"
-#include "ui/table/pointer_input.h"
-#include "ui/widgets/number_strip.h"
-#include "ui/widgets/seven_segment.h"
+#include "ui/overlays/chip_in_hand.h"
+#include "ui/overlays/landing_preview.h"
+#include "ui/sound/click.h"
 #include "ui/sound/sound_switch.h"
-#include "ui/widgets/speaker_button.h"
 #include "ui/spin/spin_moment.h"
+#include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
+#include "ui/widgets/colour_panel.h"
+#include "ui/widgets/number_strip.h"
+#include "ui/widgets/play_button.h"
+#include "ui/widgets/seven_segment.h"
+#include "ui/widgets/speaker_button.h"
 
 #ifndef TANDORA_VERSION
 #define TANDORA_VERSION ""
@@ -142,7 +142,7 @@ SevenSegment::Config BalanceConfig() {
 MainWindow::MainWindow(QWidget* parent) : MainWindow(Parts{}, parent) {}
 
 MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(names::kMainWindow));
     setWindowTitle(QStringLiteral("Tandora"));
     title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
 
@@ -156,13 +156,14 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFont(ArialPixels(16, true));
 
-    leftPanel_ = MakePanel(this, "Panel3", {0, 0, kSidePanelWidth, kClientHeight}, QFrame::Raised);
-    tablePanel_ = MakePanel(this, "Panel1", {kSidePanelWidth, 0, kTableWidth + 2, kClientHeight}, QFrame::Raised);
-    rightPanel_ = MakePanel(this, "Panel2", {kClientWidth - kSidePanelWidth, 0, kSidePanelWidth, kClientHeight},
-                            QFrame::Raised);
+    leftPanel_ = MakePanel(this, names::kLeftPanel, {0, 0, kSidePanelWidth, kClientHeight}, QFrame::Raised);
+    tablePanel_ =
+        MakePanel(this, names::kTablePanel, {kSidePanelWidth, 0, kTableWidth + 2, kClientHeight}, QFrame::Raised);
+    rightPanel_ = MakePanel(this, names::kRightPanel,
+                            {kClientWidth - kSidePanelWidth, 0, kSidePanelWidth, kClientHeight}, QFrame::Raised);
 
     tableView_ = new TableView(tablePanel_);
-    tableView_->setObjectName(QStringLiteral("Image321"));
+    tableView_->setObjectName(QLatin1String(names::kTableView));
     tableView_->setGeometry(1, 1, kTableWidth, kTableHeight);
     tableView_->setFocusPolicy(Qt::NoFocus);
     tableView_->installEventFilter(this);
@@ -176,7 +177,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     Platform& platform = *platform_;
     if (!parts.random) ownRandom_ = std::make_unique<MtRandom>();
     // The click sits beside the executable, wherever the program was started from.
-    // It opens once the table is set up (FormActivate).
+    // It opens once the table is set up (SetUpOnce).
     if (!parts.click)
         ownClick_ = std::make_unique<SdlClick>(platform.ExecutableFolder() + "pix/" + pix::kClickSound,
                                                SdlClick::Opening::Later);
@@ -192,16 +193,16 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
                                              parts.random ? *parts.random : *ownRandom_, platform});
     BuildSpinMoment();
 
-    connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::B_PlayClick);
+    connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::PlayClick);
     connect(newGameButton_, &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
     auto* newGameKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newGameKey, &QShortcut::activated, this, &MainWindow::NewGameClick);
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::ToggleFullScreen);
-    connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::SpinTimerTick);
     // A release first shows whether the chip it puts down will be refused
     // (the handler changes nothing then); the table's pointer events then
-    // reach the same handlers as Image321MouseMove and Image321MouseUp, each
+    // reach the same handlers as TableMouseMove and TableMouseUp, each
     // inside the error guard; after them the window shows what the move or
     // release left to see. Slots run in the order they were connected.
     connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowRefusal);
@@ -324,11 +325,11 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::BuildSpinMoment() {
     numberStrip_ = new NumberStrip(rightPanel_);
-    numberStrip_->setObjectName(QStringLiteral("numberStrip"));
+    numberStrip_->setObjectName(QLatin1String(names::kNumberStrip));
     numberStrip_->setGeometry(2, 450, 76, 118);
 
     speakerButton_ = new SpeakerButton(leftPanel_);
-    speakerButton_->setObjectName(QStringLiteral("speakerButton"));
+    speakerButton_->setObjectName(QLatin1String(names::kSpeakerButton));
     speakerButton_->setGeometry(4, 540, 24, 22);
     speakerButton_->setChecked(sounds_->Muted());
     connect(speakerButton_, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
@@ -340,18 +341,19 @@ void MainWindow::BuildSpinMoment() {
 }
 
 void MainWindow::BuildLeftPanel() {
-    resultNumber_ = MakeReadOut(leftPanel_, "VrNum1", {20, 8, 41, 26},
-                                {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
-    resultColour_ = MakePanel<ColourPanel>(leftPanel_, "pColor", {20, 40, 41, 26}, QFrame::Sunken);
+    resultNumber_ =
+        MakeReadOut(leftPanel_, names::kResultNumber, {20, 8, 41, 26},
+                    {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
+    resultColour_ = MakePanel<ColourPanel>(leftPanel_, names::kResultColour, {20, 40, 41, 26}, QFrame::Sunken);
 
     playButton_ = new PlayButton(QStringLiteral("PLAY"), leftPanel_);
-    playButton_->setObjectName(QStringLiteral("B_Play"));
+    playButton_->setObjectName(QLatin1String(names::kPlayButton));
     playButton_->setGeometry(5, 76, 70, 33);
 
     BuildPlayerControls(leftPanel_, 1);
 
     newGameButton_ = new PlayButton(QStringLiteral("NEW GAME"), leftPanel_);
-    newGameButton_->setObjectName(QStringLiteral("newGameButton"));
+    newGameButton_->setObjectName(QLatin1String(names::kNewGameButton));
     newGameButton_->setFont(ArialPixels(11, true));
     newGameButton_->setGeometry(4, 570, 72, 24);
     // PLAY stays the only control the Tab key reaches.
@@ -361,41 +363,25 @@ void MainWindow::BuildLeftPanel() {
 
 void MainWindow::BuildRightPanel() {
     BuildPlayerControls(rightPanel_, 2);
-    creditLine_ = MakeLabel(rightPanel_, "Label9", QStringLiteral("Tandora " TANDORA_VERSION), {1, 573, 78, 28},
-                            ArialPixels(11, false), kCreditColour);
+    creditLine_ = MakeLabel(rightPanel_, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
+                            {1, 573, 78, 28}, ArialPixels(11, false), kCreditColour);
     creditLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     creditLine_->setWordWrap(true);
 }
 
 void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
-    // The object names of each seat's controls, as the window has always
-    // published them.
-    struct SeatNames {
-        const char* caption;
-        const char* nameEdit;
-        const char* stakeCaption;
-        const char* stakeReadout;
-        const char* winCaption;
-        const char* winReadout;
-        const char* balanceCaption;
-        const char* balanceReadout;
-    };
-    static constexpr std::array<SeatNames, 2> kSeatNames{{
-        {"Label7", "Edit1", "Label1", "VrBET", "Label5", "VrWIN", "Label6", "VrBALANCE"},
-        {"Label8", "Edit2", "Label2", "VrBET2", "Label3", "VrWIN2", "Label4", "VrBALANCE2"},
-    }};
     const std::size_t seat = Seat(player);
-    const SeatNames& names = kSeatNames[seat];
+    const names::PlayerNames& named = names::Player(player);
     const QString playerText = QStringLiteral("Player %1").arg(seat + 1);
     const QFont captionFont = ArialPixels(15, true);
 
-    MakeLabel(panel, names.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
+    MakeLabel(panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
 
     // The text comes after the font: given to the constructor, it would be
     // laid out first in the application's default font, loading that font
     // only to throw the layout away.
     auto* edit = new QLineEdit(panel);
-    edit->setObjectName(QLatin1String(names.nameEdit));
+    edit->setObjectName(QLatin1String(named.nameEdit));
     edit->setGeometry(4, 180, 72, 24);
     edit->setFont(ArialPixels(13, true));
     edit->setText(playerText);
@@ -407,16 +393,15 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     edit->setFocusPolicy(Qt::ClickFocus);
     nameEdit_[seat] = edit;
 
-    MakeLabel(panel, names.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, kCaptionColour);
-    stakeReadout_[seat] = MakeReadOut(panel, names.stakeReadout, {7, 252, 65, 26}, BetConfig());
-    MakeLabel(panel, names.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, kCaptionColour);
-    winReadout_[seat] = MakeReadOut(panel, names.winReadout, {7, 312, 65, 26}, BetConfig());
-    MakeLabel(panel, names.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
-              kCaptionColour);
-    balanceReadout_[seat] = MakeReadOut(panel, names.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
+    MakeLabel(panel, named.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, kCaptionColour);
+    stakeReadout_[seat] = MakeReadOut(panel, named.stakeReadout, {7, 252, 65, 26}, BetConfig());
+    MakeLabel(panel, named.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, kCaptionColour);
+    winReadout_[seat] = MakeReadOut(panel, named.winReadout, {7, 312, 65, 26}, BetConfig());
+    MakeLabel(panel, named.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont, kCaptionColour);
+    balanceReadout_[seat] = MakeReadOut(panel, named.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
 
     auto* clear = new QPushButton(QStringLiteral("CLEAR BETS"), panel);
-    clear->setObjectName(seat == 0 ? QStringLiteral("clearBets1") : QStringLiteral("clearBets2"));
+    clear->setObjectName(QLatin1String(named.clearButton));
     clear->setGeometry(4, 420, 72, 22);
     clear->setFont(ArialPixels(10, true));
     clear->setFocusPolicy(Qt::NoFocus);
@@ -461,7 +446,7 @@ void MainWindow::LoadIcon() {
 }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate) SetUpOnce();
     return QWidget::event(event);
 }
 
@@ -492,7 +477,7 @@ void MainWindow::Guarded(Handler&& handler) {
     }
 }
 
-void MainWindow::FormActivate() {
+void MainWindow::SetUpOnce() {
     // Later activations, such as the return from a message box, do nothing.
     if (activated_) return;
     activated_ = true;
@@ -551,7 +536,7 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
     if (spinKey && target == playButton_) return false;
     if (spinKey) {
         // Only a fresh press spins; the release and the repeats of a held key do nothing.
-        if (press && !key->isAutoRepeat()) B_PlayClick();
+        if (press && !key->isAutoRepeat()) PlayClick();
         return true;
     }
     if (code == kClearKey1 || code == kClearKey2) {
@@ -645,7 +630,7 @@ void MainWindow::NewGameClick() {
     if (keeper_) keeper_->SaveSoon();
 }
 
-void MainWindow::B_PlayClick() {
+void MainWindow::PlayClick() {
     if (!TableReady()) return;
     std::optional<KeptGame> before;
     if (keeper_) before = KeptNow();
@@ -678,7 +663,7 @@ void MainWindow::TablePointerLeft() {
     landingPreview_->Leave();
 }
 
-void MainWindow::Timer1Timer() {
+void MainWindow::SpinTimerTick() {
     Guarded([this] {
         Scene& scene = *tableView_;
         // The batch is closed even when the tick fails, so later batches still repaint.
@@ -698,12 +683,12 @@ void MainWindow::Timer1Timer() {
 
 // Called directly (by the benchmarks), a move or release takes the way the
 // view's own reports take: the handlers and what the window shows besides.
-void MainWindow::Image321MouseMove(int x, int y) { emit tableView_->MouseMoved(x, y); }
+void MainWindow::TableMouseMove(int x, int y) { emit tableView_->MouseMoved(x, y); }
 
-void MainWindow::Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+void MainWindow::TableMouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
     emit tableView_->MouseReleased(button, x, y, layer);
     if (!TableReady()) return;
-    Guarded([&] { tandora::Image321MouseUp(*game_, *tableView_, button, x, y, layer); });
+    Guarded([&] { PointerReleased(*game_, *tableView_, button, x, y, layer); });
     if (keeper_) keeper_->SaveSoon();
 }
 

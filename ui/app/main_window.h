@@ -116,11 +116,17 @@ public:
     double BoardScale() const { return boardLayout_.Scale(); }
 
 public slots:
-    void FormActivate();
-    void B_PlayClick();
-    void Timer1Timer();
-    void Image321MouseMove(int x, int y);
-    void Image321MouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer);
+    // The first activation sets up the table and resumes the kept game;
+    // later ones do nothing.
+    void SetUpOnce();
+    // PLAY: starts a spin.
+    void PlayClick();
+    // A tick of the spin timer.
+    void SpinTimerTick();
+    // A move or release over the table at (x, y) in picture pixels, taken the
+    // way the view's own reports take.
+    void TableMouseMove(int x, int y);
+    void TableMouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer);
     // What the window shows besides the pointer handlers: the landing preview
     // after a move, the blink of a release that will be refused, the chip in
     // hand after a release.

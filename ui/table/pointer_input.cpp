@@ -33,7 +33,7 @@ void ClearPlayerBets(Game& game, Scene& scene, int player) {
     ClearBets(game, player);
 }
 
-void Image321MouseMove(Game& /*game*/, Scene& scene, int x, int y) {
+void PointerMoved(Game& /*game*/, Scene& scene, int x, int y) {
     SceneBatch batch(scene);
     if (kPlayer1CursorZone.Holds(x, y) || kPlayer2CursorZone.Holds(x, y)) {
         scene.SetLayerRect(CursorLayer, CursorChipRect(x, y));
@@ -43,7 +43,7 @@ void Image321MouseMove(Game& /*game*/, Scene& scene, int x, int y) {
     }
 }
 
-void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
     if (game.State().Spinning) return;
 
     for (int player : {1, 2}) {
@@ -66,12 +66,11 @@ void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, in
 
 void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run) {
     if (!run) run = [](const std::function<void()>& handler) { handler(); };
-    QObject::connect(&view, &TableView::MouseMoved, context, [&view, &game, run](int x, int y) {
-        run([&] { Image321MouseMove(game, view, x, y); });
-    });
+    QObject::connect(&view, &TableView::MouseMoved, context,
+                     [&view, &game, run](int x, int y) { run([&] { PointerMoved(game, view, x, y); }); });
     QObject::connect(&view, &TableView::MouseReleased, context,
                      [&view, &game, run](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-                         run([&] { Image321MouseUp(game, view, button, x, y, layer); });
+                         run([&] { PointerReleased(game, view, button, x, y, layer); });
                      });
 }
 

@@ -30,8 +30,8 @@ void HideCursorChip(Scene& scene);
 // All of a player's chips off the table in one batch; nothing during a spin.
 void ClearPlayerBets(Game& game, Scene& scene, int player);
 
-void Image321MouseMove(Game& game, Scene& scene, int x, int y);
-void Image321MouseUp(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
+void PointerMoved(Game& game, Scene& scene, int x, int y);
+void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
 
 class TableView;
 
