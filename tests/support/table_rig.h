@@ -1,4 +1,4 @@
-// A real table view wired to a real Game by the window's own wiring, with the
+// A real table view wired to a real Game through the pointer rules, with the
 // fake ports standing in for the rest of the window, and helpers that send
 // mouse events to the view.
 #pragma once
@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QObject>
 
+#include <optional>
 #include <string>
 
 #include "model/game.h"
@@ -22,7 +23,12 @@ struct WiredTable {
     explicit WiredTable(const std::string& exeFolder) {
         window.recording = false;
         window.exeFolder = exeFolder;
-        WirePointer(view, game, &context);
+        QObject::connect(&view, &TableView::MouseMoved, &context,
+                         [this](int x, int y) { PointerMoved(game, view, x, y); });
+        QObject::connect(&view, &TableView::MouseReleased, &context,
+                         [this](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+                             PointerReleased(game, view, button, x, y, layer);
+                         });
     }
 
     FakePorts window;

@@ -283,5 +283,41 @@ TEST(Keys, ClearKeysTypeIntoANameBox) {
     EXPECT_EQ(rig.State(), before);
 }
 
+// --- one release, one handling -------------------------------------------------
+
+// However a release reaches the window (the mouse over the view, the view's
+// signal, a direct call), the pointer rules run once: one chip down, one
+// repaint asked for, the read-outs and the chip in hand as one release leaves them.
+TEST(OneRelease, ReachesThePointerRulesOnceWhateverWayItCame) {
+    const struct {
+        const char* way;
+        void (*release)(WindowRig& rig, QPoint at);
+    } ways[] = {
+        {"the mouse", [](WindowRig& rig, QPoint at) { ClickTable(rig.View(), at.x(), at.y()); }},
+        {"the view's signal",
+         [](WindowRig& rig, QPoint at) {
+             emit rig.View().MouseReleased(Qt::LeftButton, at.x(), at.y(), rig.View().PointerLayerAt(at.x(), at.y()));
+         }},
+        {"a direct call",
+         [](WindowRig& rig, QPoint at) {
+             rig.window.TableMouseUp(Qt::LeftButton, at.x(), at.y(), rig.View().PointerLayerAt(at.x(), at.y()));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        WindowRig rig{{.clock = true, .click = true}};
+        rig.Activate();
+        SelectChip(rig, 4);
+        const int spot = StraightSpot[17];
+        const int repaintsBefore = rig.View().RepaintRequests();
+        way.release(rig, OnSpot(2, spot));
+        EXPECT_EQ(rig.View().RepaintRequests() - repaintsBefore, 1);
+        EXPECT_EQ(rig.State().Stakes[LayerOfSpot(2, spot)], 10);
+        EXPECT_EQ(rig.bet[2]->value(), 10);
+        EXPECT_EQ(rig.balance[2]->value(), 990);
+        EXPECT_EQ(rig.balance[1]->value(), 1000);
+    }
+}
+
 }  // namespace
 }  // namespace tandora

@@ -200,26 +200,14 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::ToggleFullScreen);
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::SpinTimerTick);
-    // A release first shows whether the chip it puts down will be refused
-    // (the handler changes nothing then); the table's pointer events then
-    // reach the same handlers as TableMouseMove and TableMouseUp, each
-    // inside the error guard; after them the window shows what the move or
-    // release left to see. Slots run in the order they were connected.
-    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowRefusal);
-    // A table whose pictures failed takes no chips.
-    WirePointer(*tableView_, *game_, this, [this](const std::function<void()>& handler) {
-        if (TableReady()) Guarded(handler);
-    });
-    connect(tableView_, &TableView::MouseMoved, this, &MainWindow::ShowLanding);
-    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::ShowChipInHand);
+    // Each pointer report of the view reaches its one handler once, which
+    // runs the pointer rules and then shows what they left to see.
+    connect(tableView_, &TableView::MouseMoved, this, &MainWindow::TableMouseMove);
+    connect(tableView_, &TableView::MouseReleased, this, &MainWindow::TableMouseUp);
     connect(tableView_, &TableView::PointerLeft, this, &MainWindow::TablePointerLeft);
     // Space, Return and Enter spin from anywhere in the window, so the keys
     // are looked at before any of its widgets sees them.
     qApp->installEventFilter(this);
-    // After the release's handler: a chip picked from the tray is kept.
-    connect(tableView_, &TableView::MouseReleased, this, [this] {
-        if (keeper_) keeper_->SaveSoon();
-    });
 
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
@@ -681,14 +669,20 @@ void MainWindow::SpinTimerTick() {
     }
 }
 
-// Called directly (by the benchmarks), a move or release takes the way the
-// view's own reports take: the handlers and what the window shows besides.
-void MainWindow::TableMouseMove(int x, int y) { emit tableView_->MouseMoved(x, y); }
+void MainWindow::TableMouseMove(int x, int y) {
+    // A table whose pictures failed takes no chips.
+    if (TableReady()) Guarded([&] { PointerMoved(*game_, *tableView_, x, y); });
+    ShowLanding(x, y);
+}
 
 void MainWindow::TableMouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-    emit tableView_->MouseReleased(button, x, y, layer);
-    if (!TableReady()) return;
-    Guarded([&] { PointerReleased(*game_, *tableView_, button, x, y, layer); });
+    // In this order: whether the chip it puts down will be refused is seen
+    // before the rules run (they change nothing then); the rules put the chip
+    // down, take it off or pick one from the tray; the chip in hand shows the
+    // pick; the game is kept with the change.
+    ShowRefusal(button, x, y);
+    if (TableReady()) Guarded([&] { PointerReleased(*game_, *tableView_, button, x, y, layer); });
+    ShowChipInHand();
     if (keeper_) keeper_->SaveSoon();
 }
 

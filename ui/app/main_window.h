@@ -123,16 +123,10 @@ public slots:
     void PlayClick();
     // A tick of the spin timer.
     void SpinTimerTick();
-    // A move or release over the table at (x, y) in picture pixels, taken the
-    // way the view's own reports take.
+    // A move or release over the table at (x, y) in picture pixels: the view
+    // reports each one here, once; a direct call takes the same way.
     void TableMouseMove(int x, int y);
     void TableMouseUp(Qt::MouseButton button, int x, int y, std::optional<int> layer);
-    // What the window shows besides the pointer handlers: the landing preview
-    // after a move, the blink of a release that will be refused, the chip in
-    // hand after a release.
-    void ShowLanding(int x, int y);
-    void ShowRefusal(Qt::MouseButton button, int x, int y);
-    void ShowChipInHand();
     // The pointer left the table view.
     void TablePointerLeft();
     // Takes all of a player's chips off the table in one batch; nothing during a spin.
@@ -169,6 +163,12 @@ private:
     // fits it again with the frame it really has.
     void RefitOnceFramed();
     void StartOpeningClick();
+    // What the window shows besides the pointer rules: the landing preview
+    // after a move, the blink of a release that will be refused, the chip in
+    // hand after a release.
+    void ShowLanding(int x, int y);
+    void ShowRefusal(Qt::MouseButton button, int x, int y);
+    void ShowChipInHand();
     void ShowMessage(MessageKind kind, const QString& text);
     // The keys of the whole window, whatever has the focus; true when used.
     bool WindowKey(QWidget* target, QKeyEvent* key);

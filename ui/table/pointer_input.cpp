@@ -2,7 +2,6 @@
 
 #include "model/bet_layout.h"
 #include "model/clear_bets.h"
-#include "ui/table/table_view.h"
 
 namespace tandora {
 
@@ -62,16 +61,6 @@ void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, in
         SceneBatch batch(scene);
         game.SelectChip(*layer - (FirstSelectorLayer - 1));
     }
-}
-
-void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run) {
-    if (!run) run = [](const std::function<void()>& handler) { handler(); };
-    QObject::connect(&view, &TableView::MouseMoved, context,
-                     [&view, &game, run](int x, int y) { run([&] { PointerMoved(game, view, x, y); }); });
-    QObject::connect(&view, &TableView::MouseReleased, context,
-                     [&view, &game, run](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-                         run([&] { PointerReleased(game, view, button, x, y, layer); });
-                     });
 }
 
 }  // namespace tandora

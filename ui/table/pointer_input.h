@@ -5,14 +5,11 @@
 
 #include <Qt>
 
-#include <functional>
 #include <optional>
 
 #include "model/game.h"
 #include "model/ports.h"
 #include "model/table_geometry.h"
-
-class QObject;
 
 namespace tandora {
 
@@ -32,13 +29,5 @@ void ClearPlayerBets(Game& game, Scene& scene, int player);
 
 void PointerMoved(Game& game, Scene& scene, int x, int y);
 void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
-
-class TableView;
-
-// Binds the view's pointer signals to the two handlers over the game, for as
-// long as context lives. Each handler call runs inside `run` (the window
-// reports an error escaping it in its error box); an empty run calls it plainly.
-using HandlerRun = std::function<void(const std::function<void()>& handler)>;
-void WirePointer(TableView& view, Game& game, QObject* context, HandlerRun run = {});
 
 }  // namespace tandora
