@@ -21,6 +21,7 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/window_probe.h"
 #include "ui/app/main_window.h"
 #include "ui/look/object_names.h"
 #include "ui/overlays/chip_in_hand.h"
@@ -337,25 +338,25 @@ TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
             rig.TickToTheEnd();
         }
         Settle();
-        shown = rig.window.numberStrip().Shown();
+        shown = testing::StripOf(rig.window).Shown();
         ASSERT_EQ(shown.size(), 3u);
-        counts[0] = rig.window.numberStrip().Reds();
-        counts[1] = rig.window.numberStrip().Blacks();
-        counts[2] = rig.window.numberStrip().Zeros();
+        counts[0] = testing::StripOf(rig.window).Reds();
+        counts[1] = testing::StripOf(rig.window).Blacks();
+        counts[2] = testing::StripOf(rig.window).Zeros();
         ASSERT_EQ(counts[0] + counts[1] + counts[2], 3);
     }
     KeptWindow rig(path);
-    EXPECT_EQ(rig.window.numberStrip().Shown(), shown);
-    EXPECT_EQ(rig.window.numberStrip().Reds(), counts[0]);
-    EXPECT_EQ(rig.window.numberStrip().Blacks(), counts[1]);
-    EXPECT_EQ(rig.window.numberStrip().Zeros(), counts[2]);
+    EXPECT_EQ(testing::StripOf(rig.window).Shown(), shown);
+    EXPECT_EQ(testing::StripOf(rig.window).Reds(), counts[0]);
+    EXPECT_EQ(testing::StripOf(rig.window).Blacks(), counts[1]);
+    EXPECT_EQ(testing::StripOf(rig.window).Zeros(), counts[2]);
 
     QString asked;
     AnswerNextQuestion(QMessageBox::Yes, &asked);
     rig.window.findChild<QAbstractButton*>(QLatin1String(names::kNewGameButton))->click();
     Settle();
-    EXPECT_TRUE(rig.window.numberStrip().Shown().empty());
-    EXPECT_EQ(rig.window.numberStrip().Reds() + rig.window.numberStrip().Blacks() + rig.window.numberStrip().Zeros(), 0);
+    EXPECT_TRUE(testing::StripOf(rig.window).Shown().empty());
+    EXPECT_EQ(testing::StripOf(rig.window).Reds() + testing::StripOf(rig.window).Blacks() + testing::StripOf(rig.window).Zeros(), 0);
     const std::optional<KeptGame> kept = LoadGame(path).game;
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->lastNumbers.empty());

@@ -477,7 +477,7 @@ private:
     // The picture the view keeps batch by batch is the one its layers make.
     std::string CheckFrame() {
         ++tally.frameChecks;
-        return rig_.View().Frame() == rig_.View().ComposeFull() ? std::string()
+        return rig_.View().Frame() == testing::ComposedAfresh(rig_.View()) ? std::string()
                                                                 : "the shown picture is not what the layers make";
     }
 

@@ -15,6 +15,7 @@
 #include "pix_fixture.h"
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
+#include "tests/support/table_probe.h"
 
 namespace tandora::testing {
 namespace {
@@ -43,7 +44,7 @@ QRect SelectorRect(int chip) { return QRect(270 + 40 * ((chip - 1) % 3), 300 + 4
 
 TEST(Composition, AfterTheBuildShowsBackgroundBallAndTray) {
     PixFolder pix;
-    TableView view;
+    testing::ProbedTableView view;
     view.BuildScene(pix.ExeFolder());
     const QImage& frame = view.Frame();
     ASSERT_EQ(frame.size(), QSize(640, 600));
@@ -71,7 +72,7 @@ TEST_P(ScaledSprites, AreDrawnIntoTheirRectangleByNearestNeighbour) {
     options.ball = GetParam().ball;
     options.chip = GetParam().chip;
     PixFolder pix(options);
-    TableView view;
+    testing::ProbedTableView view;
     view.BuildScene(pix.ExeFolder());
     ExpectSpriteIn(view.Frame(), 0, options.ball, QRect(314, 48, 16, 16));
     for (int chip = 1; chip <= 9; ++chip) ExpectSpriteIn(view.Frame(), chip, options.chip, SelectorRect(chip));
@@ -81,7 +82,7 @@ TEST_P(ScaledSprites, AreDrawnIntoTheirRectangleByNearestNeighbour) {
     view.SetLayerRect(9, RectF{30, 100, 67, 113});
     view.EndSceneUpdate();
     ExpectSpriteIn(view.Frame(), 4, options.chip, QRect(30, 100, 37, 13));
-    EXPECT_EQ(view.Frame(), view.ComposeFull());
+    EXPECT_EQ(view.Frame(), testing::ComposedAfresh(view));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaledSprites,
@@ -102,7 +103,7 @@ TEST(Composition, MaskIntensityBecomesAlphaAndBlendsOverWhatLiesBelow) {
         }
     };
     PixFolder pix(options);
-    TableView view;
+    testing::ProbedTableView view;
     view.BuildScene(pix.ExeFolder());
 
     const int expectedAlpha[] = {60, 128, 0, 8, 255};
@@ -143,7 +144,7 @@ TEST(Composition, MaskIntensityFormula) {
 class BuiltView : public ::testing::Test {
 protected:
     PixFolder pix;
-    TableView view;
+    testing::ProbedTableView view;
     void SetUp() override { view.BuildScene(pix.ExeFolder()); }
     void Batch(const std::function<void()>& changes) {
         view.BeginSceneUpdate();
@@ -225,10 +226,10 @@ TEST_F(BuiltView, OneBatchAsksForOneRepaintOfWhatChanged) {
     view.SetLayerSprite(50, 2);
     view.EndSceneUpdate();
     EXPECT_EQ(view.RepaintRequests(), before + 1);
-    EXPECT_NE(view.Frame(), view.ComposeFull());  // not drawn yet
+    EXPECT_NE(view.Frame(), testing::ComposedAfresh(view));  // not drawn yet
     view.EndSceneUpdate();
     EXPECT_EQ(view.RepaintRequests(), before + 2);
-    EXPECT_EQ(view.Frame(), view.ComposeFull());
+    EXPECT_EQ(view.Frame(), testing::ComposedAfresh(view));
 
     // A cursor move repaints its old and its new place, nothing else.
     Batch([&] {
@@ -264,7 +265,7 @@ TEST_F(BuiltView, IncrementalFrameEqualsAFullRecomposition) {
             }
         }
         if (bracketed) view.EndSceneUpdate();
-        ASSERT_EQ(view.Frame(), view.ComposeFull()) << "after batch " << batch;
+        ASSERT_EQ(view.Frame(), testing::ComposedAfresh(view)) << "after batch " << batch;
     }
     for (int i = 0; i < kLayerCount; ++i) shownLayers += view.Layer(i)->shown;
     EXPECT_GT(shownLayers, 50);  // the sequence really drew things

@@ -18,6 +18,7 @@
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
 #include "tests/support/table_rig.h"
+#include "tests/support/table_probe.h"
 
 namespace tandora::testing {
 namespace {
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedPicture, ::testing::ValuesIn(AllCases()),
 
 TEST(CompletePictures, BuildTheWholeScene) {
     ScratchPix pix;
-    TableView view;
+    testing::ProbedTableView view;
     view.BuildScene(pix.ExeFolder());
     EXPECT_TRUE(view.SceneBuilt());
     EXPECT_EQ(view.LayerCount(), kLayerCount);
@@ -251,7 +252,7 @@ TEST(DamagedPictureExtras, AFolderNamedLikeAPictureCannotBeRead) {
     ScratchPix pix("chip3.bmp");
     QFile::remove(pix.PathOf("chip3.bmp"));
     QDir().mkpath(pix.PathOf("chip3.bmp"));
-    TableView view;
+    testing::ProbedTableView view;
     try {
         view.BuildScene(pix.ExeFolder());
         FAIL() << "the build succeeded";

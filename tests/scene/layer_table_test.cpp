@@ -8,6 +8,7 @@
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
 #include "ui/table/table_view.h"
+#include "tests/support/table_probe.h"
 
 namespace tandora::testing {
 namespace {
@@ -46,7 +47,7 @@ std::vector<ExpectedLayer> LayersByTheRules() {
 class BuiltScene : public ::testing::Test {
 protected:
     PixFolder pix;
-    TableView view;
+    testing::ProbedTableView view;
     void SetUp() override { view.BuildScene(pix.ExeFolder()); }
 };
 
@@ -141,7 +142,7 @@ TEST_F(BuiltScene, PointerTargetsLeaveOutTheSpareAndCursorLayers) {
 }
 
 TEST(UnbuiltScene, AnswersNothingAndIgnoresLayerOperations) {
-    TableView view;
+    testing::ProbedTableView view;
     EXPECT_FALSE(view.SceneBuilt());
     EXPECT_EQ(view.LayerCount(), 0);
     EXPECT_EQ(view.LayerAt(280, 310), std::nullopt);

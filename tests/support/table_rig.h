@@ -14,6 +14,7 @@
 #include "tests/support/fake_ports.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
+#include "tests/support/table_probe.h"
 
 namespace tandora::testing {
 
@@ -32,7 +33,7 @@ struct WiredTable {
     }
 
     FakePorts window;
-    TableView view;
+    ProbedTableView view;
     Game game{GamePorts{window, view, window, window, window, window}};
     QObject context;
 };

@@ -18,6 +18,8 @@
 
 #include "model/ports.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/paint_probe.h"
+#include "tests/support/table_probe.h"
 #include "ui/app/main_window.h"
 #include "ui/look/object_names.h"
 #include "ui/sound/click.h"
@@ -33,25 +35,6 @@ struct Message {
     QString text;
 };
 
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
-    long long count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Delivers what the last handler posted, as the event loop would next: the
-// window's update request paints every dirty widget into the backing store
-// and flushes it. (Asking for the update requests alone leaves every
-// delivered entry in Qt's posted-event list, which then grows with each call.)
-inline void DeliverRepaint() { QCoreApplication::sendPostedEvents(); }
-
 struct WindowRig {
     // Which parts the rig puts in place of the window's own.
     struct Doubles {
@@ -61,8 +44,10 @@ struct WindowRig {
     };
 
     explicit WindowRig(Doubles doubles)
-        : window(MainWindow::Parts{doubles.random ? &random : nullptr, doubles.clock ? &clock : nullptr,
-                                   doubles.click ? &click : nullptr}) {
+        : window(MainWindow::Parts{.random = doubles.random ? &random : nullptr,
+                                   .platform = doubles.clock ? &clock : nullptr,
+                                   .click = doubles.click ? &click : nullptr,
+                                   .makeTableView = [](QWidget* parent) { return new ProbedTableView(parent); }}) {
         window.SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
             messages.push_back({kind, caption, text});
         });
@@ -122,7 +107,7 @@ struct WindowRig {
     }
 
     GameState& State() { return window.game().State(); }
-    TableView& View() { return window.tableView(); }
+    ProbedTableView& View() { return static_cast<ProbedTableView&>(window.tableView()); }
 
     ScriptedRandom random;
     SetPlatform clock{(QCoreApplication::applicationDirPath() + QStringLiteral("/")).toStdString(), 0};

@@ -163,7 +163,7 @@ TEST(Preview, IsNoLayerAndChangesNothingTheHitTestOrAReleaseSees) {
     MovePointer(view, 100, 100);
     ASSERT_EQ(rig.window.landingPreview().Spot(), 9);
     EXPECT_EQ(view.LayerCount(), kLayerCount);
-    EXPECT_EQ(view.Frame(), view.ComposeFull()) << "the frame holds the scene's layers only";
+    EXPECT_EQ(view.Frame(), testing::ComposedAfresh(view)) << "the frame holds the scene's layers only";
     // The hit test finds the scene's layers under the lit boxes and the ring.
     EXPECT_EQ(view.LayerAt(85, 85), std::optional<int>(9));
     EXPECT_EQ(view.LayerAt(110, 70), std::optional<int>(3));

@@ -390,17 +390,13 @@ TEST(MainWindowReadOuts, ShowingWhatIsShownRedrawsNothing) {
     Rig rig;
     SevenSegment& balance = rig.ReadOut(names::kPlayer1.balanceReadout);
     SevenSegment& result = rig.ReadOut(names::kResultNumber);
-    const int balanceBefore = balance.redrawRequests();
-    const int resultBefore = result.redrawRequests();
-    rig.window.ShowBalance(1, 1000);  // start value, white already
-    rig.window.ShowResult(0, kBlack);
-    EXPECT_EQ(balance.redrawRequests(), balanceBefore);
-    EXPECT_EQ(result.redrawRequests(), resultBefore);
+    // Start value, white already; the result's start value.
+    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.ShowBalance(1, 1000); }), 0);
+    EXPECT_EQ(testing::PaintsFor(result, [&] { rig.window.ShowResult(0, kBlack); }), 0);
 
-    rig.window.ShowBalance(1, -1);  // value and colour change: two requests
-    EXPECT_EQ(balance.redrawRequests(), balanceBefore + 2);
-    rig.window.ShowBalance(1, -1);
-    EXPECT_EQ(balance.redrawRequests(), balanceBefore + 2);
+    // Value and colour change: painted once, then nothing more for the same.
+    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.ShowBalance(1, -1); }), 1);
+    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.ShowBalance(1, -1); }), 0);
 }
 
 TEST(MainWindowReadOuts, PlayerNamesAreTheEditTexts) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "segment_reader.h"
+#include "tests/support/paint_probe.h"
 
 namespace tandora {
 namespace {
@@ -103,11 +104,8 @@ TEST(SevenSegment, NothingChangedAsksForNoRedraw) {
         {"new colour", [&] { readOut.setHighColour(QColor(0xFF, 0, 0)); }, true},
         {"that colour again", [&] { readOut.setHighColour(QColor(0xFF, 0, 0)); }, false},
     };
-    for (const Step& step : steps) {
-        const int before = readOut.redrawRequests();
-        step.act();
-        EXPECT_EQ(readOut.redrawRequests() - before, step.redraws ? 1 : 0) << step.what;
-    }
+    for (const Step& step : steps)
+        EXPECT_EQ(testing::PaintsFor(readOut, step.act), step.redraws ? 1 : 0) << step.what;
 }
 
 TEST(SevenSegment, ABlinkGoesDarkAndBackAsOftenAsAskedAndKeepsTheValue) {

@@ -21,6 +21,7 @@
 #include "model/spot_coverage.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
+#include "tests/support/window_probe.h"
 #include "ui/app/main_window.h"
 #include "ui/look/object_names.h"
 #include "ui/sound/sound_switch.h"
@@ -266,7 +267,7 @@ TEST(NumberStrip, ListsTheLatestResultsNewestFirstInTheirColoursWithTheCounts) {
         QRgb colour;
     };
     std::vector<Seen> seen;
-    NumberStrip& strip = rig.window.numberStrip();
+    NumberStrip& strip = testing::StripOf(rig.window);
     for (int spin = 0; spin < 15; ++spin) {
         rig.SpinByHand();
         seen.push_back({rig.ReadOut(names::kResultNumber), rig.ColourPanel()});
@@ -380,7 +381,7 @@ TEST(Sounds, TheDropOnceAtTheStopAndBothSilentWhenMuted) {
     for (const Case c : {Case{false, 1, true}, Case{true, 0, false}}) {
         SCOPED_TRACE(c.muted ? "muted" : "sounding");
         Rig rig;
-        if (c.muted) rig.window.speakerButton().click();
+        if (c.muted) testing::SpeakerOf(rig.window).click();
         ASSERT_EQ(rig.window.sounds().Muted(), c.muted);
         int dropsBeforeStop = -1;
         rig.window.PlayClick();
@@ -407,24 +408,24 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_M);
         EXPECT_TRUE(window.sounds().Muted());
-        EXPECT_TRUE(window.speakerButton().isChecked());
+        EXPECT_TRUE(testing::SpeakerOf(window).isChecked());
         // Typed into a name box, M is a letter.
         auto* name = window.findChild<QWidget*>(QLatin1String(names::kPlayer1.nameEdit));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_M);
         EXPECT_TRUE(window.sounds().Muted());
-        window.speakerButton().click();
+        testing::SpeakerOf(window).click();
         EXPECT_FALSE(window.sounds().Muted());
-        window.speakerButton().click();
+        testing::SpeakerOf(window).click();
         EXPECT_TRUE(window.sounds().Muted());
     }
     MainWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, file});
     EXPECT_TRUE(again.sounds().Muted());
-    EXPECT_TRUE(again.speakerButton().isChecked());
+    EXPECT_TRUE(testing::SpeakerOf(again).isChecked());
     // The speaker sits in the left panel's free space and takes no Tab focus.
-    const QRect at(again.speakerButton().mapTo(&again, QPoint(0, 0)), again.speakerButton().size());
+    const QRect at(testing::SpeakerOf(again).mapTo(&again, QPoint(0, 0)), testing::SpeakerOf(again).size());
     EXPECT_EQ(at, QRect(4, 540, 24, 22));
-    EXPECT_EQ(again.speakerButton().focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(testing::SpeakerOf(again).focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     rightPanel_ = MakePanel(this, names::kRightPanel,
                             {kClientWidth - kSidePanelWidth, 0, kSidePanelWidth, kClientHeight}, QFrame::Raised);
 
-    tableView_ = new TableView(tablePanel_);
+    tableView_ = parts.makeTableView ? parts.makeTableView(tablePanel_) : new TableView(tablePanel_);
     tableView_->setObjectName(QLatin1String(names::kTableView));
     tableView_->setGeometry(1, 1, kTableWidth, kTableHeight);
     tableView_->setFocusPolicy(Qt::NoFocus);

@@ -63,6 +63,9 @@ public:
         Click* drop = nullptr;
         // Where the sound switch is kept; empty for the user's own settings.
         QString settingsFile = {};
+        // Makes the table view, a TableView of a kind the caller chose, under
+        // the parent given; empty for a plain TableView.
+        std::function<TableView*(QWidget* parent)> makeTableView = {};
     };
 
     // Where notices and error boxes go; by default the real modal boxes.
@@ -91,8 +94,6 @@ public:
     const ChipInHand& chipInHand() const { return *chipInHand_; }
     SpinMoment& spinMoment() { return *spinMoment_; }
     SoundSwitch& sounds() { return *sounds_; }
-    NumberStrip& numberStrip() { return *numberStrip_; }
-    SpeakerButton& speakerButton() { return *speakerButton_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -105,8 +106,6 @@ public:
     // Keeps the game in progress at path from the first activation on, and
     // resumes it there. Without it every start is a new game, kept nowhere.
     void KeepGameAt(const QString& path);
-    // Null until KeepGameAt.
-    GameKeeper* Keeper() { return keeper_.get(); }
     // The game as it is kept: during a spin, as it stood before PLAY.
     KeptGame KeptNow() const;
     // Keeps the window's size and fullscreen state in the settings file

@@ -89,11 +89,10 @@ TableView::TableView(QWidget* parent)
     frame_.fill(0xFF000000u);
 }
 
-TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale,
-                                         std::vector<std::string>* opened) const {
+TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) const {
     auto load = [&](const std::string& name, std::string* fullPath) {
         const std::string path = FullPath(folder + name);
-        if (opened) opened->push_back(path);
+        if (scale == 1) PictureOpening(path);
         *fullPath = path;
         return LoadBitmap(path);
     };
@@ -132,9 +131,8 @@ TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale,
 }
 
 void TableView::BuildScene(const std::string& exeFolder) {
-    openedFiles_.clear();
     // Nothing of the scene changes until every picture has loaded.
-    pictures_ = LoadSet(exeFolder + "pix/", 1, &openedFiles_);
+    pictures_ = LoadSet(exeFolder + "pix/", 1);
     exeFolder_ = exeFolder;
     finerSets_ = {};
     finerTried_ = {};
@@ -179,10 +177,7 @@ QRegion TableView::ComposeDirty() {
     return area;
 }
 
-void TableView::Flush() {
-    lastRepaint_ = ComposeDirty();
-    ++repaintRequests_;
-}
+void TableView::Flush() { BatchClosed(ComposeDirty()); }
 
 void TableView::Touch(const LayerData& layer) {
     if (layer.shown && !layer.Drawn().isEmpty()) dirty_ += layer.Drawn();
@@ -309,12 +304,6 @@ void TableView::RepaintOverlay(const QRegion& area) {
     if (!inside.isEmpty()) update(ViewArea(inside));
 }
 
-QImage TableView::ComposeFull() const {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    Compose(pictures_, image, image.rect());
-    return image;
-}
-
 bool TableView::OnePixelEach() const { return width() == kWidth && height() == kHeight && devicePixelRatioF() == 1.0; }
 
 QRegion TableView::ViewArea(const QRegion& pictureArea) const {
@@ -362,7 +351,7 @@ void TableView::FollowScale() {
     if (wanted > 1 && !finerTried_[wanted]) {
         finerTried_[wanted] = true;
         try {
-            finerSets_[wanted] = LoadSet(exeFolder_ + "pix/" + pix::SetFolder(wanted), wanted, nullptr);
+            finerSets_[wanted] = LoadSet(exeFolder_ + "pix/" + pix::SetFolder(wanted), wanted);
         } catch (const std::exception& error) {
             // The 1x set is there (the build read it): it stands in, scaled.
             std::fprintf(stderr, "tandora: %s; the 1x pictures are shown scaled instead\n", error.what());

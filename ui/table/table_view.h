@@ -100,8 +100,6 @@ public:
 
     // The picture the view shows, kept up to date batch by batch.
     const QImage& Frame() const { return frame_; }
-    // The same picture composed afresh from the background and every shown layer.
-    QImage ComposeFull() const;
     // The frame in the area as it would be without one layer (say, the cursor
     // chip), for an overlay that shows what lies below it. It is composed from
     // the set shown, with that set's scale as its device pixel ratio.
@@ -111,13 +109,6 @@ public:
     void AddOverlay(const Overlay* overlay);
     // An overlay changed in the area: repaint it over the frame.
     void RepaintOverlay(const QRegion& area);
-    // Repaints asked for: one per closed outermost batch.
-    int RepaintRequests() const { return repaintRequests_; }
-    // The region the last repaint request covered.
-    const QRegion& LastRepaintRegion() const { return lastRepaint_; }
-
-    // Full paths of the pictures the build opened (or tried to), in order.
-    const std::vector<std::string>& OpenedFiles() const { return openedFiles_; }
 
 signals:
     // Every pointer move over the view, and outside it while the left button
@@ -136,6 +127,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Each closed outermost batch ends here, once, with the picture area it
+    // recomposed and asked to repaint (empty when nothing changed).
+    virtual void BatchClosed(const QRegion& recomposed) { (void)recomposed; }
+    // The build is about to open the picture at this full path (the 1x set's,
+    // in the order they are read).
+    virtual void PictureOpening(const std::string& path) const { (void)path; }
 
 private:
     struct LayerData {
@@ -155,7 +152,8 @@ private:
     };
     // Reads the set of pictures in the folder, k times the 1x size each.
     // Throws with a message naming the file where one cannot be used.
-    PictureSet LoadSet(const std::string& folder, int scale, std::vector<std::string>* opened) const;
+    // The 1x set tells each picture it opens to PictureOpening.
+    PictureSet LoadSet(const std::string& folder, int scale) const;
     // The set the view's size and screen call for, read once when first
     // needed; the frame at that scale is composed afresh when the set changes.
     void FollowScale();
@@ -173,6 +171,7 @@ private:
     // spare and the cursor chip are passed over.
     std::optional<int> TopLayerAt(int x, int y, bool targetsOnly) const;
     void Touch(const LayerData& layer);  // its pixels need recomposing
+    // Closes a batch: recomposes what changed and hands it to BatchClosed.
     void Flush();
     // Recomposes what changed and asks for its repaint; returns that region.
     QRegion ComposeDirty();
@@ -199,10 +198,7 @@ private:
     std::vector<LayerData> layers_;
     QImage frame_;
     QRegion dirty_;
-    QRegion lastRepaint_;
     int openBatches_ = 0;
-    int repaintRequests_ = 0;
-    std::vector<std::string> openedFiles_;
     std::vector<const Overlay*> overlays_;
 
     // The press-capture rule: the layer a left press recorded, and the

@@ -64,10 +64,7 @@ void SevenSegment::setHighColour(const QColor& colour) {
     requestRedraw();
 }
 
-void SevenSegment::requestRedraw() {
-    ++redrawRequests_;
-    update();
-}
+void SevenSegment::requestRedraw() { update(); }
 
 std::uint8_t SevenSegment::digitMask(int digit) {
     static constexpr std::uint8_t kMasks[10] = {

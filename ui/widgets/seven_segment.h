@@ -64,9 +64,6 @@ public:
     bool hasSignCell() const { return min_ < 0; }
     int cellCount() const { return digits_ + (hasSignCell() ? 1 : 0); }
 
-    // How many repaints this read-out has asked for since it was made.
-    int redrawRequests() const { return redrawRequests_; }
-
     // Lit segments of each cell, left to right, as bit masks (bit i = Segment i).
     std::vector<std::uint8_t> litMasks() const;
     // Where cell i (0 = leftmost) lies in the widget.
@@ -97,7 +94,6 @@ private:
     QColor low_;
     QColor high_;
     std::int32_t value_;
-    int redrawRequests_ = 0;
     QTimer blinkTimer_;
     int blinkPhasesLeft_ = 0;
     bool blinkedOff_ = false;
