@@ -33,6 +33,7 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "ui/look/look.h"
+#include "ui/look/palette.h"
 #include "ui/look/object_names.h"
 #include "ui/look/settings_file.h"
 #include "ui/overlays/chip_in_hand.h"
@@ -56,25 +57,8 @@ namespace tandora {
 
 namespace {
 
-const QColor kWindowColour(0x6A, 0x0F, 0x0D);
-const QColor kPanelColour(0x1C, 0x29, 0x3E);
-const QColor kPlayerLabelColour(0x40, 0x5C, 0x8C);
-const QColor kCaptionColour(0x48, 0x69, 0x9F);
-const QColor kCreditColour(0x3C, 0x57, 0x86);
-const QColor kEditColour(0xCE, 0xD9, 0xEA);
-// The bevels of the panels are drawn in the usual 3-D highlight and shadow.
-const QColor kBevelLight(0xFF, 0xFF, 0xFF);
-const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
-const QColor kBalanceNegative(0xFF, 0x00, 0x00);
-const QColor kBalanceColour(0xFF, 0xFF, 0xFF);
-const QColor kClearButtonColour(0x27, 0x39, 0x58);
-const QColor kClearCaptionColour(0xFB, 0xDE, 0xDD);
-
 // The window's size and state are saved this long after they last changed.
 constexpr int kShapeSaveDelayMs = 500;
-const QString kSizeKey = QStringLiteral("window/size");
-const QString kFullScreenKey = QStringLiteral("window/fullScreen");
-const QString kMaximizedKey = QStringLiteral("window/maximized");
 // A kept size is at most this large; the screen limits it further when shown.
 constexpr int kLargestKeptSide = 16384;
 // Room for a title bar and borders while the window manager has not said.
@@ -85,8 +69,6 @@ constexpr int kFrameKnownMs = 300;
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
 
-QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
-
 // A panel with a one-pixel bevel, raised or lowered, filled with its colour.
 template <typename Panel = QFrame>
 Panel* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
@@ -95,9 +77,9 @@ Panel* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shad
     panel->setFrameStyle(QFrame::Panel | shadow);
     panel->setLineWidth(1);
     QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, kPanelColour);
-    pal.setColor(QPalette::Light, kBevelLight);
-    pal.setColor(QPalette::Dark, kBevelShadow);
+    pal.setColor(QPalette::Window, palette::kPanel);
+    pal.setColor(QPalette::Light, palette::kBevelLight);
+    pal.setColor(QPalette::Dark, palette::kBevelShadow);
     panel->setPalette(pal);
     panel->setAutoFillBackground(true);
     panel->setGeometry(geometry);
@@ -129,11 +111,11 @@ SevenSegment* MakeReadOut(QWidget* parent, const char* name, QRect geometry, con
 }
 
 SevenSegment::Config BetConfig() {
-    return {5, SevenSegment::Cell7x13, 0, 99999, QColor(0x3B, 0x3B, 0x3B), QColor(0xFF, 0xFF, 0xFF), 0};
+    return {5, SevenSegment::Cell7x13, 0, 99999, palette::kSegmentUnlit, palette::kSegmentLit, 0};
 }
 
 SevenSegment::Config BalanceConfig() {
-    return {6, SevenSegment::Cell7x13, -999999, 999999, QColor(0x3B, 0x3B, 0x3B), QColor(0xFF, 0xFF, 0xFF),
+    return {6, SevenSegment::Cell7x13, -999999, 999999, palette::kSegmentUnlit, palette::kSegmentLit,
             kStartBalance};
 }
 
@@ -151,7 +133,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     resize(kClientWidth, kClientHeight);
     FitScreen(false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowColour);
+    pal.setColor(QPalette::Window, palette::kWindow);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(ArialPixels(16, true));
@@ -236,7 +218,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     // Only the margins round the board show: the panels cover the rest.
-    QPainter(this).fillRect(rect(), kPanelColour);
+    QPainter(this).fillRect(rect(), palette::kPanel);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -250,12 +232,12 @@ void MainWindow::KeepShapeIn(const QString& settingsFile) {
     // Null means not kept; the user's own settings are the empty name.
     shapeFile_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
     const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
-    const QSize size = settings->value(kSizeKey).toSize();
+    const QSize size = settings->value(settings_key::kWindowSize).toSize();
     // A size beyond any screen is brought onto this one when shown.
     if (size.isValid()) resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
     Qt::WindowStates state = windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
-    if (settings->value(kMaximizedKey, false).toBool()) state |= Qt::WindowMaximized;
-    if (settings->value(kFullScreenKey, false).toBool()) state |= Qt::WindowFullScreen;
+    if (settings->value(settings_key::kMaximized, false).toBool()) state |= Qt::WindowMaximized;
+    if (settings->value(settings_key::kFullScreen, false).toBool()) state |= Qt::WindowFullScreen;
     setWindowState(state);
 }
 
@@ -263,9 +245,9 @@ void MainWindow::SaveShape() {
     shapeSave_.stop();
     if (shapeFile_.isNull()) return;
     const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
-    settings->setValue(kSizeKey, normalSize_);
-    settings->setValue(kFullScreenKey, bool(windowState() & Qt::WindowFullScreen));
-    settings->setValue(kMaximizedKey, bool(windowState() & Qt::WindowMaximized));
+    settings->setValue(settings_key::kWindowSize, normalSize_);
+    settings->setValue(settings_key::kFullScreen, bool(windowState() & Qt::WindowFullScreen));
+    settings->setValue(settings_key::kMaximized, bool(windowState() & Qt::WindowMaximized));
 }
 
 void MainWindow::FitScreen(bool place) {
@@ -331,7 +313,7 @@ void MainWindow::BuildSpinMoment() {
 void MainWindow::BuildLeftPanel() {
     resultNumber_ =
         MakeReadOut(leftPanel_, names::kResultNumber, {20, 8, 41, 26},
-                    {2, SevenSegment::Cell13x24, 0, 9999, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0});
+                    {2, SevenSegment::Cell13x24, 0, 9999, palette::kResultUnlit, palette::kResultLit, 0});
     resultColour_ = MakePanel<ColourPanel>(leftPanel_, names::kResultColour, {20, 40, 41, 26}, QFrame::Sunken);
 
     playButton_ = new PlayButton(QStringLiteral("PLAY"), leftPanel_);
@@ -352,7 +334,7 @@ void MainWindow::BuildLeftPanel() {
 void MainWindow::BuildRightPanel() {
     BuildPlayerControls(rightPanel_, 2);
     creditLine_ = MakeLabel(rightPanel_, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
-                            {1, 573, 78, 28}, ArialPixels(11, false), kCreditColour);
+                            {1, 573, 78, 28}, ArialPixels(11, false), palette::kCredit);
     creditLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     creditLine_->setWordWrap(true);
 }
@@ -363,7 +345,7 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     const QString playerText = QStringLiteral("Player %1").arg(seat + 1);
     const QFont captionFont = ArialPixels(15, true);
 
-    MakeLabel(panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
+    MakeLabel(panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), palette::kPlayerCaption);
 
     // The text comes after the font: given to the constructor, it would be
     // laid out first in the application's default font, loading that font
@@ -374,18 +356,18 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     edit->setFont(ArialPixels(13, true));
     edit->setText(playerText);
     QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, kEditColour);
+    pal.setColor(QPalette::Base, palette::kNameBox);
     pal.setColor(QPalette::Text, Qt::black);
     edit->setPalette(pal);
     // PLAY is the only control the Tab key reaches.
     edit->setFocusPolicy(Qt::ClickFocus);
     nameEdit_[seat] = edit;
 
-    MakeLabel(panel, named.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, kCaptionColour);
+    MakeLabel(panel, named.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, palette::kCaption);
     stakeReadout_[seat] = MakeReadOut(panel, named.stakeReadout, {7, 252, 65, 26}, BetConfig());
-    MakeLabel(panel, named.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, kCaptionColour);
+    MakeLabel(panel, named.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, palette::kCaption);
     winReadout_[seat] = MakeReadOut(panel, named.winReadout, {7, 312, 65, 26}, BetConfig());
-    MakeLabel(panel, named.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont, kCaptionColour);
+    MakeLabel(panel, named.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont, palette::kCaption);
     balanceReadout_[seat] = MakeReadOut(panel, named.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
 
     auto* clear = new QPushButton(QStringLiteral("CLEAR BETS"), panel);
@@ -396,9 +378,9 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     clear->setToolTip(QStringLiteral("Take all your chips off the table (key %1)")
                           .arg(QKeySequence(seat == 0 ? kClearKey1 : kClearKey2).toString()));
     QPalette buttonPal = clear->palette();
-    buttonPal.setColor(QPalette::Button, kClearButtonColour);
-    buttonPal.setColor(QPalette::ButtonText, kClearCaptionColour);
-    buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, kCaptionColour);
+    buttonPal.setColor(QPalette::Button, palette::kButtonFace);
+    buttonPal.setColor(QPalette::ButtonText, palette::kButtonText);
+    buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kCaption);
     clear->setPalette(buttonPal);
     connect(clear, &QPushButton::clicked, this, [this, player] { ClearBetsClick(player); });
     clearButton_[seat] = clear;
@@ -614,7 +596,7 @@ void MainWindow::NewGameClick() {
     ShowChipInHand();
     // The result read-out and its colour panel as the window starts.
     resultNumber_->setValue(0);
-    resultColour_->setFace(kPanelColour);
+    resultColour_->setFace(palette::kPanel);
     if (keeper_) keeper_->SaveSoon();
 }
 
@@ -714,7 +696,7 @@ void MainWindow::ShowWin(int player, std::int32_t value) {
 void MainWindow::ShowBalance(int player, std::int32_t value) {
     SevenSegment* readOut = balanceReadout_[Seat(player)];
     readOut->setValue(value);
-    readOut->setHighColour(value < 0 ? kBalanceNegative : kBalanceColour);
+    readOut->setHighColour(value < 0 ? palette::kBalanceNegative : palette::kSegmentLit);
 }
 
 void MainWindow::ShowNotice(const std::string& text) {

@@ -3,14 +3,13 @@
 #include <QPainter>
 
 #include "model/bet_layout.h"
+#include "ui/look/palette.h"
 
 namespace tandora {
 namespace {
 
 // The ring lies in the gap between neighbouring selectors (20 pixels).
 constexpr int kRingReach = 6;
-const QColor kGlow(255, 214, 64, 110);
-const QColor kRing(255, 236, 150);
 
 }  // namespace
 
@@ -36,9 +35,9 @@ void ChipInHand::Paint(QPainter& painter, const QRegion& area) const {
     const QRectF r = QRectF(ring).adjusted(0, 0, 1, 1);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kGlow, 4));
+    painter.setPen(QPen(palette::kChipGlow, 4));
     painter.drawEllipse(r.center(), r.width() / 2 - 2.2, r.height() / 2 - 2.2);
-    painter.setPen(QPen(kRing, 1.6));
+    painter.setPen(QPen(palette::kChipRing, 1.6));
     painter.drawEllipse(r.center(), r.width() / 2 - 2.6, r.height() / 2 - 2.6);
 }
 

@@ -6,15 +6,11 @@
 
 #include "model/bet_layout.h"
 #include "ui/table/pointer_input.h"
+#include "ui/look/palette.h"
 
 namespace tandora {
 namespace {
 
-const QColor kLitWash(255, 255, 255, 44);
-const QColor kLitEdge(255, 214, 64);
-const QColor kLitInner(255, 250, 225);
-const QColor kRing(255, 246, 200);
-const QColor kRingShadow(0, 0, 0, 150);
 // How much of the cursor chip still shows over a cell that takes no chip.
 constexpr qreal kFadedChip = 0.4;
 // The ring round a chip place reaches this far beyond its cell.
@@ -50,9 +46,9 @@ void DrawRing(QPainter& painter, QPointF centre) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setBrush(Qt::NoBrush);
         const QPointF middle(kSize / 2.0, kSize / 2.0);
-        p.setPen(QPen(kRingShadow, 1.5));
+        p.setPen(QPen(palette::kRingShadow, 1.5));
         p.drawEllipse(middle, 11.8, 11.8);
-        p.setPen(QPen(kRing, 2));
+        p.setPen(QPen(palette::kPreviewRing, 2));
         p.drawEllipse(middle, 10.4, 10.4);
     }
     painter.drawImage(centre - QPointF(kSize / 2.0, kSize / 2.0), ring);
@@ -126,9 +122,9 @@ void LandingPreview::Paint(QPainter& painter, const QRegion& area) const {
         if (!area.intersects(box)) continue;
         // A light wash and a bright frame: the tile keeps its colour. Plain
         // rectangles, the painter's cheapest shapes.
-        painter.fillRect(box.adjusted(4, 4, -4, -4), kLitWash);
-        FillFrame(painter, box.adjusted(1, 1, -1, -1), 3, kLitEdge);
-        FillFrame(painter, box.adjusted(4, 4, -4, -4), 1, kLitInner);
+        painter.fillRect(box.adjusted(4, 4, -4, -4), palette::kLitWash);
+        FillFrame(painter, box.adjusted(1, 1, -1, -1), 3, palette::kLitEdge);
+        FillFrame(painter, box.adjusted(4, 4, -4, -4), 1, palette::kLitInner);
     }
 
     // The chip's place: a ring round the cell.

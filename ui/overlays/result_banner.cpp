@@ -1,4 +1,6 @@
 #include "ui/overlays/result_banner.h"
+#include "ui/look/look.h"
+#include "ui/look/palette.h"
 
 #include <QFont>
 #include <QPainter>
@@ -7,18 +9,7 @@ namespace tandora {
 
 namespace {
 
-const QColor kGold(0xFF, 0xD7, 0x00);
-const QColor kBandFill(0x0A, 0x14, 0x22, 215);
 const QString kSeparator = QStringLiteral(" \u00B7 ");
-
-QFont Bold(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-QColor Solid(Rgb colour) { return QColor::fromRgb(QRgb(0xFF000000u | colour)); }
 
 }  // namespace
 
@@ -56,31 +47,31 @@ void ResultBanner::Paint(QPainter& p, const QRegion& area) const {
 
     if (area.intersects(kDisc)) {
         const QRectF disc = QRectF(kDisc).adjusted(2, 2, -2, -2);
-        p.setPen(QPen(kGold, 3));
-        p.setBrush(Solid(colour_));
+        p.setPen(QPen(palette::kGold, 3));
+        p.setBrush(ToQColor(colour_));
         p.drawEllipse(disc);
-        p.setFont(Bold(number_ >= 10 ? 34 : 40));
+        p.setFont(ArialPixels(number_ >= 10 ? 34 : 40, true));
         p.setPen(Qt::white);
         p.drawText(disc, Qt::AlignCenter, QString::number(number_));
     }
 
     if (area.intersects(kBand)) {
         const QRectF band = QRectF(kBand).adjusted(1, 1, -1, -1);
-        p.setPen(QPen(kGold, 1.5));
-        p.setBrush(kBandFill);
+        p.setPen(QPen(palette::kGold, 1.5));
+        p.setBrush(palette::NightBand(215));
         p.drawRoundedRect(band, 8, 8);
         const QStringList lines = BandLines();
         p.setPen(Qt::white);
         if (lines.size() == 1) {
-            p.setFont(Bold(22));
+            p.setFont(ArialPixels(22, true));
             p.drawText(band, Qt::AlignCenter, lines[0]);
         } else {
             const QRectF top(band.left(), band.top() + 2, band.width(), band.height() / 2);
             const QRectF bottom(band.left(), band.center().y(), band.width(), band.height() / 2 - 2);
-            p.setFont(Bold(18));
+            p.setFont(ArialPixels(18, true));
             p.drawText(top, Qt::AlignCenter, lines[0]);
-            p.setFont(Bold(15));
-            p.setPen(kGold);
+            p.setFont(ArialPixels(15, true));
+            p.setPen(palette::kGold);
             p.drawText(bottom, Qt::AlignCenter, lines[1]);
         }
     }

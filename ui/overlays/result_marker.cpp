@@ -3,14 +3,12 @@
 #include <QPainter>
 
 #include "model/spot_coverage.h"
+#include "ui/look/palette.h"
 
 namespace tandora {
 
 namespace {
 
-const QColor kMark(0xFF, 0xD7, 0x00);
-const QColor kGlow(0xFF, 0xD7, 0x00, 110);
-const QColor kLight(0xFF, 0xFF, 0xFF, 70);
 // The frame reaches this far outside the box.
 constexpr int kReach = 3;
 
@@ -50,10 +48,10 @@ void ResultMarker::Paint(QPainter& p, const QRegion& area) const {
         if (!area.intersects(Area(player))) continue;
         const QRectF box = BoxOf(player, *number_);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kGlow, 6));
+        p.setPen(QPen(palette::kMarkGlow, 6));
         p.drawRoundedRect(box.adjusted(0, 0, 0, 0), 6, 6);
-        p.setBrush(kLight);
-        p.setPen(QPen(kMark, 3));
+        p.setBrush(palette::kMarkLight);
+        p.setPen(QPen(palette::kGold, 3));
         p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
     }
 }

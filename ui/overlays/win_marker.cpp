@@ -4,13 +4,11 @@
 #include <QPainter>
 
 #include "model/bet_layout.h"
+#include "ui/look/palette.h"
 
 namespace tandora {
 
 namespace {
-
-const QColor kGold(0xFF, 0xD7, 0x00);
-const QColor kBack(0x0A, 0x14, 0x22, 200);
 
 QFont Bold(int pixels) {
     QFont font(QStringLiteral("Arial"));
@@ -74,18 +72,18 @@ void WinMarker::Paint(QPainter& p, const QRegion& area) const {
         for (int spot : win.spots) {
             const QRect ring = RingRect(player, spot);
             if (!area.intersects(ring)) continue;
-            p.setPen(QPen(QColor(0xFF, 0xD7, 0x00, 120), 4));
+            p.setPen(QPen(palette::Gold(120), 4));
             p.drawEllipse(QRectF(ring).adjusted(2, 2, -2, -2));
-            p.setPen(QPen(kGold, 2));
+            p.setPen(QPen(palette::kGold, 2));
             p.drawEllipse(QRectF(ring).adjusted(2, 2, -2, -2));
         }
         const QRect label = LabelRect(player);
         if (!area.intersects(label)) continue;
-        p.setPen(QPen(kGold, 1.5));
-        p.setBrush(kBack);
+        p.setPen(QPen(palette::kGold, 1.5));
+        p.setBrush(palette::NightBand(200));
         p.drawRoundedRect(QRectF(label).adjusted(1, 1, -1, -1), 8, 8);
         p.setFont(Bold(24));
-        p.setPen(kGold);
+        p.setPen(palette::kGold);
         p.drawText(label, Qt::AlignCenter, QStringLiteral("+%1").arg(*win.amount));
     }
 }

@@ -4,15 +4,9 @@
 
 namespace tandora {
 
-namespace {
-
-const QString kMutedKey = QStringLiteral("sound/muted");
-
-}  // namespace
-
 SoundSwitch::SoundSwitch(Click& click, Click& drop, QString settingsFile)
     : click_(click), drop_(drop), settingsFile_(std::move(settingsFile)) {
-    muted_ = OpenSettings(settingsFile_)->value(kMutedKey, false).toBool();
+    muted_ = OpenSettings(settingsFile_)->value(settings_key::kMuted, false).toBool();
 }
 
 void SoundSwitch::PlayClick() {
@@ -27,7 +21,7 @@ void SoundSwitch::SetMuted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
     // QSettings writes the file when it goes out of scope.
-    OpenSettings(settingsFile_)->setValue(kMutedKey, muted_);
+    OpenSettings(settingsFile_)->setValue(settings_key::kMuted, muted_);
 }
 
 }  // namespace tandora

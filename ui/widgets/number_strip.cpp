@@ -1,5 +1,7 @@
 #include "ui/widgets/number_strip.h"
 #include "ui/look/board_scale.h"
+#include "ui/look/look.h"
+#include "ui/look/palette.h"
 
 #include <QPainter>
 
@@ -9,21 +11,6 @@ namespace {
 
 constexpr int kCellWidth = 24, kCellHeight = 19, kGap = 1;
 constexpr int kCountTop = NumberStrip::kRows * (kCellHeight + kGap) + 14;
-
-QColor Fill(Rgb colour) {
-    return QColor::fromRgb(QRgb(0xFF000000u | colour));
-}
-
-QFont StripFont(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-const QColor kCaption(0x48, 0x69, 0x9F);
-const QColor kFrame(0xFF, 0xD7, 0x00);
-const QColor kEmpty(0x14, 0x1E, 0x2E);
 
 }  // namespace
 
@@ -54,32 +41,32 @@ QRect NumberStrip::CountRect(int which) const {
 void NumberStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect board = ScaleToBoard(p, *this);
-    p.setFont(StripFont(9));
-    p.setPen(kCaption);
+    p.setFont(ArialPixels(9, true));
+    p.setPen(palette::kCaption);
     p.drawText(QRect(0, 0, board.width(), 11), Qt::AlignCenter, tr("LAST NUMBERS"));
 
-    p.setFont(StripFont(12));
+    p.setFont(ArialPixels(12, true));
     for (int i = 0; i < kColumns * kRows; ++i) {
         const QRect cell = CellRect(i);
         if (i >= static_cast<int>(shown_.size())) {
-            p.fillRect(cell, kEmpty);
+            p.fillRect(cell, palette::kEmptyWell);
             continue;
         }
-        p.fillRect(cell, Fill(shown_[static_cast<std::size_t>(i)].colour));
+        p.fillRect(cell, ToQColor(shown_[static_cast<std::size_t>(i)].colour));
         p.setPen(Qt::white);
         p.drawText(cell, Qt::AlignCenter, QString::number(shown_[static_cast<std::size_t>(i)].number));
         if (i == 0) {
-            p.setPen(QPen(kFrame, 2));
+            p.setPen(QPen(palette::kGold, 2));
             p.drawRect(cell.adjusted(1, 1, -1, -1));
         }
     }
 
-    p.setFont(StripFont(11));
+    p.setFont(ArialPixels(11, true));
     const long counts[3] = {reds_, blacks_, zeros_};
     const Rgb colours[3] = {kRed, kBlack, kGreen};
     for (int which = 0; which < 3; ++which) {
         const QRect box = CountRect(which);
-        p.fillRect(box, Fill(colours[which]));
+        p.fillRect(box, ToQColor(colours[which]));
         p.setPen(Qt::white);
         p.drawText(box, Qt::AlignCenter, QString::number(counts[which]));
     }

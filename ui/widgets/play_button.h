@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include "ui/look/palette.h"
+
 namespace tandora {
 
 class PlayButton : public QAbstractButton {
@@ -25,8 +27,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QColor face_{0x27, 0x39, 0x58};
-    QColor caption_{0xFB, 0xDE, 0xDD};
+    QColor face_ = palette::kButtonFace;
+    QColor caption_ = palette::kButtonText;
 };
 
 }  // namespace tandora

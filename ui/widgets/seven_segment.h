@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/look/palette.h"
+
 namespace tandora {
 
 class SevenSegment : public QWidget {
@@ -34,8 +36,8 @@ public:
         QSize cell = Cell7x13;
         std::int32_t min = 0;
         std::int32_t max = 9;
-        QColor low{0x3B, 0x3B, 0x3B};
-        QColor high{0xFF, 0xFF, 0xFF};
+        QColor low = palette::kSegmentUnlit;
+        QColor high = palette::kSegmentLit;
         std::int32_t value = 0;
     };
 

@@ -1,16 +1,11 @@
 #include "ui/widgets/speaker_button.h"
 #include "ui/look/board_scale.h"
+#include "ui/look/palette.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace tandora {
-
-namespace {
-const QColor kFace(0x27, 0x39, 0x58);
-const QColor kInk(0xFB, 0xDE, 0xDD);
-const QColor kOff(0xFF, 0x50, 0x50);
-}  // namespace
 
 SpeakerButton::SpeakerButton(QWidget* parent) : QAbstractButton(parent) {
     PaintsOnBoard(*this);
@@ -28,8 +23,8 @@ void SpeakerButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRect board = ScaleToBoard(p, *this);
     const QRectF r = QRectF(board).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(isDown() ? kInk : kFace.lighter(150), 1));
-    p.setBrush(isDown() ? kFace.darker(130) : kFace);
+    p.setPen(QPen(isDown() ? palette::kButtonText : palette::kButtonFace.lighter(150), 1));
+    p.setBrush(isDown() ? palette::kButtonFace.darker(130) : palette::kButtonFace);
     p.drawRoundedRect(r, 3, 3);
 
     // The speaker: a small box and its cone, left of the middle.
@@ -43,15 +38,15 @@ void SpeakerButton::paintEvent(QPaintEvent*) {
     speaker.lineTo(5, cy + 3);
     speaker.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
+    p.setBrush(palette::kButtonText);
     p.drawPath(speaker);
 
     if (isChecked()) {
-        p.setPen(QPen(kOff, 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(palette::kSoundOff, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(14.5, cy - 4), QPointF(20.5, cy + 4));
         p.drawLine(QPointF(14.5, cy + 4), QPointF(20.5, cy - 4));
     } else {
-        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(palette::kButtonText, 1.4, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(9, cy - 4, 8, 8), -50 * 16, 100 * 16);
         p.drawArc(QRectF(8, cy - 7, 13, 14), -50 * 16, 100 * 16);
