@@ -22,6 +22,7 @@ constexpr std::uint64_t Divisor(SpinSpeed speed) {
 
 std::uint32_t PacedInterval(std::uint32_t interval, SpinSpeed speed) {
     const std::uint64_t d = Divisor(speed);
+    if (d == 1) return interval;
     const std::uint64_t paced = (interval + d / 2) / d;
     return static_cast<std::uint32_t>(std::max<std::uint64_t>(paced, 1));
 }

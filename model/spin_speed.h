@@ -18,8 +18,8 @@ enum class SpinSpeed { Normal, Fast, Fastest };
 
 inline constexpr std::array<SpinSpeed, 3> kSpinSpeeds = {SpinSpeed::Normal, SpinSpeed::Fast, SpinSpeed::Fastest};
 
-// The wait before a tick at this speed: the interval itself, a half or a
-// quarter of it, rounded to the nearest millisecond (halves up), at least 1.
+// The wait before a tick at this speed: the interval itself, or a half or a
+// quarter of it rounded to the nearest millisecond (halves up) and at least 1.
 std::uint32_t PacedInterval(std::uint32_t interval, SpinSpeed speed);
 
 // The speed after this one, round again after the fastest.

@@ -12,11 +12,13 @@
 #include "model/wheel.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/kept_games.h"
+#include "tests/support/shown.h"
 
 namespace tandora {
 namespace {
 
 using testing::FakePorts;
+using testing::ExpectShown;
 using testing::SampleGame;
 
 constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
@@ -172,25 +174,6 @@ TEST(KeptGame, RestoreLeavesNoChipOfTheOldGame) {
 
 namespace tandora {
 namespace {
-
-// What the fake window shows agrees with the state: each spot's layer shows
-// its chip exactly when it has a stake, and the read-outs show the amounts.
-void ExpectShown(const FakePorts& ports, const GameState& s) {
-    for (int player : {1, 2}) {
-        SCOPED_TRACE("player " + std::to_string(player));
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
-            const int layer = LayerOfSpot(player, spot);
-            ASSERT_EQ(ports.layerShown[layer], s.Stakes[layer] != 0) << "spot " << spot;
-            if (s.Stakes[layer] != 0) {
-                EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
-            }
-        }
-        EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);
-        EXPECT_EQ(ports.shownWin[player], s.Account(player).Win);
-        EXPECT_EQ(ports.shownBalance[player], s.Account(player).Balance);
-    }
-    EXPECT_EQ(ports.layerSprite[CursorLayer], s.SelectedChip);
-}
 
 // A game with chips on both layouts and a spin behind it, through the rules.
 void PlaySome(Game& game, FakePorts& ports) {
