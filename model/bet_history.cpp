@@ -1,11 +1,19 @@
 #include "model/bet_history.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "model/bet_layout.h"
 #include "model/clear_bets.h"
 
 namespace tandora {
+
+namespace {
+
+bool IsPlayer(int player) { return player == 1 || player == 2; }
+bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
+
+}  // namespace
 
 std::int32_t BetHistory::StakeOn(int player, int spot) const {
     return game_.State().Stakes[static_cast<std::size_t>(LayerOfSpot(player, spot))];
@@ -31,29 +39,22 @@ void BetHistory::Record(Step step) {
     undone_.clear();
 }
 
-void BetHistory::PlaceChip(int player, int spot) {
-    InThisRound();
-    if (player != 1 && player != 2) return;
-    if (spot < 1 || spot > kSpotCount) return;
-    const std::int32_t before = StakeOn(player, spot);
-    game_.PlaceChip(player, spot);
-    const std::int32_t after = StakeOn(player, spot);
-    if (after != before) Record({{player, spot, before, after}});
-}
+void BetHistory::PlaceChip(int player, int spot) { ChangeSpot(player, spot, &Game::PlaceChip); }
 
-void BetHistory::RemoveChip(int player, int spot) {
+void BetHistory::RemoveChip(int player, int spot) { ChangeSpot(player, spot, &Game::RemoveChip); }
+
+void BetHistory::ChangeSpot(int player, int spot, void (Game::*change)(int, int)) {
     InThisRound();
-    if (player != 1 && player != 2) return;
-    if (spot < 1 || spot > kSpotCount) return;
+    if (!IsPlayer(player) || !IsSpot(spot)) return;
     const std::int32_t before = StakeOn(player, spot);
-    game_.RemoveChip(player, spot);
+    (game_.*change)(player, spot);
     const std::int32_t after = StakeOn(player, spot);
     if (after != before) Record({{player, spot, before, after}});
 }
 
 int BetHistory::ClearBets(int player) {
     InThisRound();
-    if (player != 1 && player != 2) return 0;
+    if (!IsPlayer(player)) return 0;
     Step step;
     for (int spot = 1; spot <= kSpotCount; ++spot)
         if (const std::int32_t stake = StakeOn(player, spot); stake != 0) step.push_back({player, spot, stake, 0});

@@ -56,6 +56,8 @@ private:
     using Step = std::vector<Change>;
 
     std::int32_t StakeOn(int player, int spot) const;
+    // Makes one chip change of the game's on one spot and records it.
+    void ChangeSpot(int player, int spot, void (Game::*change)(int, int));
     // The betting round the steps were made in is still the game's; if not, forgets them.
     bool InThisRound();
     bool Usable() const;
