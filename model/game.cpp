@@ -47,23 +47,27 @@ void Game::SetupTable() {
     state_.BallPosition = 0;
 
     state_.ExeFolder = ports_.platform.ExecutableFolder();
+    tallies_.Clear();
+    ++bettingRound_;
 
     ports_.scene.BuildScene(state_.ExeFolder);
 }
 
-void Game::PlaceChip(int player, int spot) {
+void Game::PlaceChip(int player, int spot) { PutChip(player, spot, state_.SelectedChip, Charge::IfAffordable); }
+
+bool Game::PutChip(int player, int spot, int chip, Charge charge) {
     // The pointer input never bets during a spin; refusing here as well keeps
     // the money still whatever the caller does.
-    if (!IsPlayer(player) || !IsSpot(spot) || state_.Spinning) return;
+    if (!IsPlayer(player) || !IsSpot(spot) || !IsChip(chip) || state_.Spinning) return false;
     const int layer = LayerOfSpot(player, spot);
-    const std::int32_t value = ChipValues[state_.SelectedChip];
+    const std::int32_t value = ChipValues[chip];
     const PlayerAccount account = state_.Account(player);
     std::int32_t& total = account.TotalStake;
     std::int32_t& balance = account.Balance;
 
-    if (!CanAffordSelectedChip(player)) return;
+    if (charge == Charge::IfAffordable && value > balance) return false;
 
-    ports_.scene.SetLayerSprite(layer, state_.SelectedChip);
+    ports_.scene.SetLayerSprite(layer, chip);
 
     // Refund and charge as one change, held at the 32-bit limits like the
     // settlement: a balance at the top neither wraps round nor loses the
@@ -75,6 +79,7 @@ void Game::PlaceChip(int player, int spot) {
 
     ports_.display.ShowTotalStake(player, total);
     ports_.display.ShowBalance(player, balance);
+    return true;
 }
 
 bool Game::CanAffordSelectedChip(int player) const {
@@ -129,6 +134,7 @@ void Game::StartSpin() {
 
     ports_.timer.SetEnabled(true);
     state_.Spinning = true;
+    ++bettingRound_;
 }
 
 void Game::SpinTick() {
@@ -168,6 +174,7 @@ void Game::SpinTick() {
     SettlePlayer(1);
     SettlePlayer(2);
     state_.Spinning = false;
+    tallies_.AddSpin(state_);
 }
 
 void Game::SettlePlayer(int player) {
@@ -190,6 +197,8 @@ void Game::Resume(const KeptGame& kept) {
     if (state_.Spinning || !CheckKeptGame(kept).empty()) return;
     const GameState before = state_;
     RestoreKeptGame(state_, kept);
+    tallies_ = RestoreSession(kept.session);
+    ++bettingRound_;
     ShowTable(before);
     if (kept.resultShown) ports_.display.ShowResult(state_.ResultNumber, state_.ResultColor);
 }
@@ -198,7 +207,15 @@ void Game::NewGame() {
     if (state_.Spinning) return;
     const GameState before = state_;
     RestoreKeptGame(state_, KeptGame{});
+    tallies_.Clear();
+    ++bettingRound_;
     ShowTable(before);
+}
+
+KeptGame Game::Kept(const std::string& name1, const std::string& name2) const {
+    KeptGame kept = KeepGame(state_, name1, name2);
+    kept.session = KeepSession(tallies_);
+    return kept;
 }
 
 // Brings the layers and read-outs in line with the state after it was

@@ -23,6 +23,13 @@ public:
 
     // Stakes and chips; called with the scene's update bracket open.
     void PlaceChip(int player, int spot);
+    // Whether a chip put down must pass PlaceChip's balance test.
+    enum class Charge { IfAffordable, Always };
+    // PlaceChip with the given chip (1..9) in place of the selected one, which
+    // stays selected. With Charge::Always the balance test is left out: for
+    // putting back a chip that lay there before and was paid for. True when
+    // the chip now lies on the spot.
+    bool PutChip(int player, int spot, int chip, Charge charge);
     // The selected chip is worth no more than the player's balance: the test
     // PlaceChip makes before it puts a chip down.
     bool CanAffordSelectedChip(int player) const;
@@ -43,11 +50,24 @@ public:
     void Resume(const KeptGame& kept);
     void NewGame();
 
+    // The record to keep of the running game, its session included.
+    KeptGame Kept(const std::string& name1, const std::string& name2) const;
+
+    // The spins since NEW GAME (or of the resumed game), one added by each stop tick.
+    const SessionTallies& Tallies() const { return tallies_; }
+
+    // Counts the times the table began a new round of betting: every accepted
+    // PLAY, SetupTable, NEW GAME and a resumed game. Chip changes of an
+    // earlier round are history that can no longer be undone.
+    std::uint64_t BettingRound() const { return bettingRound_; }
+
 private:
     void ShowTable(const GameState& before);
 
     GameState state_;
     GamePorts ports_;
+    SessionTallies tallies_;
+    std::uint64_t bettingRound_ = 0;
 };
 
 }  // namespace tandora

@@ -1,5 +1,6 @@
 #include "model/kept_game.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -105,7 +106,50 @@ std::string CheckKeptGame(const KeptGame& game) {
         return "the result counts are not three (red, black, zero)";
     for (std::int64_t count : game.resultCounts)
         if (count < 0 || count > kInt32Max) return "a result count of " + std::to_string(count) + " is out of range";
+    return CheckKeptSession(game.session);
+}
+
+std::string CheckKeptSession(const KeptSession& session) {
+    if (session.spins < 0 || session.spins > SessionTallies::kMaxSpins)
+        return "the session's " + std::to_string(session.spins) + " spins are out of range";
+    const auto kept = static_cast<std::int64_t>(
+        std::min(static_cast<std::uint64_t>(session.spins), static_cast<std::uint64_t>(SessionTallies::kKeptSpins)));
+    if (static_cast<std::int64_t>(session.lastSpins.size()) != kept)
+        return "the session keeps " + std::to_string(session.lastSpins.size()) + " spins of " +
+               std::to_string(session.spins) + " played, not the last " + std::to_string(kept);
+    for (int index = 0; index < 2; ++index) {
+        const std::int64_t win = session.biggestWins[index];
+        if (win < 0 || win > kInt32Max || (session.spins == 0 && win != 0))
+            return Player(index) + "'s biggest return " + std::to_string(win) + " in the session is out of range";
+    }
+    for (const KeptSpin& spin : session.lastSpins) {
+        if (spin.number < 0 || spin.number >= kPocketCount)
+            return "the session's number " + std::to_string(spin.number) + " is not on the wheel";
+        if (!InInt32(spin.balance1) || !InInt32(spin.balance2))
+            return "a balance of the session is out of range";
+    }
     return {};
+}
+
+KeptSession KeepSession(const SessionTallies& tallies) {
+    KeptSession session;
+    session.spins = tallies.Spins();
+    session.biggestWins = {tallies.BiggestWin(1), tallies.BiggestWin(2)};
+    for (const SpinRecord& spin : tallies.Records())
+        session.lastSpins.push_back({spin.number, spin.balance1, spin.balance2});
+    return session;
+}
+
+SessionTallies RestoreSession(const KeptSession& session) {
+    std::vector<SpinRecord> records;
+    records.reserve(session.lastSpins.size());
+    for (const KeptSpin& spin : session.lastSpins)
+        records.push_back({static_cast<std::int32_t>(spin.number), static_cast<std::int32_t>(spin.balance1),
+                           static_cast<std::int32_t>(spin.balance2)});
+    return SessionTallies::Restored(
+        session.spins,
+        {static_cast<std::int32_t>(session.biggestWins[0]), static_cast<std::int32_t>(session.biggestWins[1])},
+        records);
 }
 
 KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2) {

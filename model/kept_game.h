@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "model/session_tallies.h"
 
 namespace tandora {
 
@@ -29,6 +30,23 @@ struct KeptPlayer {
     friend bool operator==(const KeptPlayer&, const KeptPlayer&) = default;
 };
 
+// A settled spin of the session: the number and both balances after it.
+struct KeptSpin {
+    std::int64_t number = 0;
+    std::int64_t balance1 = 0;
+    std::int64_t balance2 = 0;
+    friend bool operator==(const KeptSpin&, const KeptSpin&) = default;
+};
+
+// The session since NEW GAME: the spins played, each player's biggest return
+// and the last min(spins, SessionTallies::kKeptSpins) spins, the oldest first.
+struct KeptSession {
+    std::int64_t spins = 0;
+    std::array<std::int64_t, 2> biggestWins{};
+    std::vector<KeptSpin> lastSpins;
+    friend bool operator==(const KeptSession&, const KeptSession&) = default;
+};
+
 // Numbers are 64 bits wide so that a record read from outside holds whatever
 // it was given, and CheckKeptGame can say what is wrong with it instead of a
 // conversion quietly wrapping it into range.
@@ -41,6 +59,7 @@ struct KeptGame {
     // results; both empty when nothing of the kind is kept.
     std::vector<std::int64_t> lastNumbers;
     std::vector<std::int64_t> resultCounts;
+    KeptSession session;  // empty in a game kept before sessions were
     friend bool operator==(const KeptGame&, const KeptGame&) = default;
 };
 
@@ -51,6 +70,8 @@ inline constexpr std::size_t kMaxNameLength = 32767;
 // Empty when the record is a game the rules could have reached; otherwise one
 // sentence saying what is wrong. A game that fails here is never loaded.
 std::string CheckKeptGame(const KeptGame& game);
+// The same for the session alone (CheckKeptGame asks it too).
+std::string CheckKeptSession(const KeptSession& session);
 
 // The record of a running game; the names are the players' current names.
 KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2);
@@ -59,6 +80,11 @@ KeptGame KeepGame(const GameState& state, const std::string& name1, const std::s
 // balances, selected chip, ball and result). Leaves ExeFolder alone and the
 // game between spins. Only for a record CheckKeptGame accepts.
 void RestoreKeptGame(GameState& state, const KeptGame& game);
+
+// The session as kept, and back; RestoreSession only for a record
+// CheckKeptSession accepts.
+KeptSession KeepSession(const SessionTallies& tallies);
+SessionTallies RestoreSession(const KeptSession& session);
 
 // The chip (1..9) worth value; 0 when no chip is.
 int ChipOfValue(std::int64_t value);

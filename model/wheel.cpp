@@ -12,6 +12,12 @@ Rgb PocketColour(int pocket) {
     return pocket % 2 == 1 ? kBlack : kRed;
 }
 
+Rgb NumberColour(std::int32_t number) {
+    for (int pocket = 0; pocket < kPocketCount; ++pocket)
+        if (WheelOrder[pocket] == number) return PocketColour(pocket);
+    return kGreen;
+}
+
 RectF BallRect(int pocket) { return BallRectAt(pocket); }
 
 RectF BallRectAt(double position) {

@@ -24,6 +24,8 @@ inline constexpr std::uint32_t kStopThreshold = 220;
 
 // Odd pockets are black, even ones red, the zero green.
 Rgb PocketColour(int pocket);
+// The colour of the pocket that holds the number; green for one not on the wheel.
+Rgb NumberColour(std::int32_t number);
 
 // Where the ball is drawn for a pocket (kBallSize square, on the path of
 // table_geometry.h).

@@ -93,12 +93,55 @@ public:
         return true;
     }
 
+    // The session as SessionObject writes it: a whole list of whole numbers,
+    // bounded before anything is built from it.
+    bool Session(const QJsonValue& value, KeptSession& out) {
+        const QString what = QStringLiteral("the session");
+        if (!value.isObject()) return Fail(what + " is not a record");
+        const QJsonObject session = value.toObject();
+        if (!Whole(session.value(QLatin1String("spins")), what + "'s spins", out.spins)) return false;
+        const QJsonValue wins = session.value(QLatin1String("biggestWins"));
+        if (!wins.isArray() || wins.toArray().size() != 2) return Fail(what + "'s biggest returns are not two");
+        for (int index = 0; index < 2; ++index)
+            if (!Whole(wins.toArray()[index], what + "'s biggest return", out.biggestWins[index])) return false;
+        const QJsonValue spins = session.value(QLatin1String("lastSpins"));
+        if (!spins.isArray()) return Fail(what + "'s last spins are not a list");
+        const QJsonArray list = spins.toArray();
+        if (static_cast<std::size_t>(list.size()) > SessionTallies::kKeptSpins) return Fail(what + "'s last spins are too many");
+        out.lastSpins.clear();
+        for (const QJsonValue& item : list) {
+            const QJsonArray spin = item.toArray();
+            if (!item.isArray() || spin.size() != 3)
+                return Fail(what + "'s last spins are not [number, balance 1, balance 2] lists");
+            KeptSpin kept;
+            if (!Whole(spin[0], what + "'s number", kept.number) || !Whole(spin[1], what + "'s balance", kept.balance1) ||
+                !Whole(spin[2], what + "'s balance", kept.balance2))
+                return false;
+            out.lastSpins.push_back(kept);
+        }
+        return true;
+    }
+
 private:
     bool Fail(const QString& why) {
         fault = why;
         return false;
     }
 };
+
+// {"spins": 31, "biggestWins": [1800, 72], "lastSpins": [[5, 1020, 980], ...]}, oldest spin first.
+QJsonObject SessionObject(const KeptSession& session) {
+    QJsonArray spins;
+    for (const KeptSpin& spin : session.lastSpins)
+        spins.append(QJsonArray{static_cast<qint64>(spin.number), static_cast<qint64>(spin.balance1),
+                                static_cast<qint64>(spin.balance2)});
+    return QJsonObject{
+        {QLatin1String("spins"), static_cast<qint64>(session.spins)},
+        {QLatin1String("biggestWins"),
+         QJsonArray{static_cast<qint64>(session.biggestWins[0]), static_cast<qint64>(session.biggestWins[1])}},
+        {QLatin1String("lastSpins"), spins},
+    };
+}
 
 QString TimeStamp() { return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
@@ -137,6 +180,7 @@ QByteArray EncodeGame(const KeptGame& game) {
     };
     if (!game.lastNumbers.empty()) root.insert(QLatin1String("lastNumbers"), NumberList(game.lastNumbers));
     if (!game.resultCounts.empty()) root.insert(QLatin1String("resultCounts"), NumberList(game.resultCounts));
+    if (game.session != KeptSession{}) root.insert(QLatin1String("session"), SessionObject(game.session));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -179,6 +223,7 @@ DecodedGame DecodeGame(const QByteArray& bytes) {
     for (const auto& [key, list] : {std::pair{QLatin1String("lastNumbers"), &game.lastNumbers},
                                     std::pair{QLatin1String("resultCounts"), &game.resultCounts}})
         if (ok && root.contains(key)) ok = reader.List(root.value(key), key, *list);
+    if (ok && root.contains(QLatin1String("session"))) ok = reader.Session(root.value(QLatin1String("session")), game.session);
     if (!ok) {
         decoded.fault = reader.fault;
         return decoded;

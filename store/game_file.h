@@ -7,7 +7,9 @@
 //                    "stakes": [ [1, 10], [59, 20], [151, 100] ] },      <- [spot, value]
 //                  { ... player 2 ... } ],
 //     "selectedChip": 4, "ball": 18, "resultShown": true,
-//     "lastNumbers": [5, 0, 32], "resultCounts": [2, 0, 1]             <- both optional
+//     "lastNumbers": [5, 0, 32], "resultCounts": [2, 0, 1],            <- both optional
+//     "session": { "spins": 3, "biggestWins": [180, 0],                <- optional
+//                  "lastSpins": [ [32, 990, 1000], [0, 970, 995], [5, 1170, 995] ] }  <- [number, balance 1, balance 2]
 //   }
 #pragma once
 

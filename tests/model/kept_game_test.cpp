@@ -12,15 +12,22 @@
 #include "model/wheel.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/kept_games.h"
+#include "tests/support/shown.h"
 
 namespace tandora {
 namespace {
 
 using testing::FakePorts;
+using testing::ExpectShown;
 using testing::SampleGame;
 
 constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
+
+std::mt19937& Rng() {
+    static std::mt19937 rng(24);
+    return rng;
+}
 
 struct FaultCase {
     const char* name;
@@ -67,6 +74,21 @@ const FaultCase kFaults[] = {
     {"too many last numbers", [](KeptGame& g) { g.lastNumbers.assign(kMaxKeptNumbers + 1, 1); }, "last numbers"},
     {"two counts", [](KeptGame& g) { g.resultCounts = {1, 2}; }, "three"},
     {"negative count", [](KeptGame& g) { g.resultCounts[1] = -1; }, "count"},
+    {"session of -1 spins", [](KeptGame& g) { g.session.spins = -1; }, "spins are out of range"},
+    {"session past its count",
+     [](KeptGame& g) { g.session = testing::RandomSession(Rng(), SessionTallies::kMaxSpins + 1); },
+     "spins are out of range"},
+    {"a played spin not kept", [](KeptGame& g) { g.session.lastSpins.pop_back(); }, "keeps 2 spins of 3"},
+    {"more spins kept than played", [](KeptGame& g) { g.session.spins = 2; }, "keeps 3 spins of 2"},
+    {"1001 spins kept", [](KeptGame& g) { g.session = testing::RandomSession(Rng(), 1001); g.session.lastSpins.push_back({}); },
+     "keeps 1001 spins"},
+    {"session number 37", [](KeptGame& g) { g.session.lastSpins[1].number = 37; }, "session's number 37"},
+    {"session number -1", [](KeptGame& g) { g.session.lastSpins[0].number = -1; }, "session's number -1"},
+    {"session balance past int32", [](KeptGame& g) { g.session.lastSpins[2].balance1 = kMax32 + 1; }, "balance of the session"},
+    {"session balance below int32", [](KeptGame& g) { g.session.lastSpins[0].balance2 = kMin32 - 1; }, "balance of the session"},
+    {"negative biggest return", [](KeptGame& g) { g.session.biggestWins[1] = -1; }, "biggest return"},
+    {"biggest return past int32", [](KeptGame& g) { g.session.biggestWins[0] = kMax32 + 1; }, "biggest return"},
+    {"a biggest return without a spin", [](KeptGame& g) { g.session = {0, {0, 36}, {}}; }, "player 2's biggest return"},
 };
 
 TEST(KeptGameCheck, RefusesEveryBrokenInvariantAndSaysWhich) {
@@ -102,6 +124,16 @@ const SoundCase kSound[] = {
              for (int spot = 1; spot <= kSpotCount; ++spot) p.stakes.push_back({spot, 500});
              p.totalStake = 500 * kSpotCount;
          }
+     }},
+    {"no session", [](KeptGame& g) { g.session = {}; }},
+    {"a session of 1000 spins", [](KeptGame& g) { g.session = testing::RandomSession(Rng(), 1000); }},
+    {"a session longer than is kept", [](KeptGame& g) { g.session = testing::RandomSession(Rng(), 123456); }},
+    {"a session at all its limits",
+     [](KeptGame& g) {
+         g.session = testing::RandomSession(Rng(), SessionTallies::kMaxSpins);
+         g.session.biggestWins = {kMax32, 0};
+         g.session.lastSpins.front() = {36, kMax32, kMin32};
+         g.session.lastSpins.back() = {0, kMin32, kMax32};
      }},
 };
 
@@ -153,6 +185,27 @@ TEST(KeptGame, KeepAndRestoreGiveBackThePlayedGame) {
     }
 }
 
+TEST(KeptGame, ASessionKeptAndRestoredIsTheSameSession) {
+    for (int spins : {0, 1, 999, 1000, 1001, 2500}) {
+        SCOPED_TRACE(std::to_string(spins) + " spins");
+        SessionTallies tallies;
+        GameState settled;
+        for (int i = 0; i < spins; ++i) {
+            settled.ResultNumber = i % 37;
+            settled.Balance1 = 1000 - i;
+            settled.Balance2 = kMin32 + i;
+            settled.Win1 = (i * 31) % 1000;
+            settled.Win2 = i == 7 ? kMax32 : 0;
+            tallies.AddSpin(settled);
+        }
+        const KeptSession kept = KeepSession(tallies);
+        EXPECT_EQ(CheckKeptSession(kept), "");
+        EXPECT_EQ(kept.spins, spins);
+        EXPECT_EQ(kept.lastSpins.size(), std::min<std::size_t>(spins, SessionTallies::kKeptSpins));
+        EXPECT_EQ(RestoreSession(kept), tallies);
+    }
+}
+
 TEST(KeptGame, RestoreLeavesNoChipOfTheOldGame) {
     GameState state;
     state.Stakes[40] = 100;
@@ -172,25 +225,6 @@ TEST(KeptGame, RestoreLeavesNoChipOfTheOldGame) {
 
 namespace tandora {
 namespace {
-
-// What the fake window shows agrees with the state: each spot's layer shows
-// its chip exactly when it has a stake, and the read-outs show the amounts.
-void ExpectShown(const FakePorts& ports, const GameState& s) {
-    for (int player : {1, 2}) {
-        SCOPED_TRACE("player " + std::to_string(player));
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
-            const int layer = LayerOfSpot(player, spot);
-            ASSERT_EQ(ports.layerShown[layer], s.Stakes[layer] != 0) << "spot " << spot;
-            if (s.Stakes[layer] != 0) {
-                EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
-            }
-        }
-        EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);
-        EXPECT_EQ(ports.shownWin[player], s.Account(player).Win);
-        EXPECT_EQ(ports.shownBalance[player], s.Account(player).Balance);
-    }
-    EXPECT_EQ(ports.layerSprite[CursorLayer], s.SelectedChip);
-}
 
 // A game with chips on both layouts and a spin behind it, through the rules.
 void PlaySome(Game& game, FakePorts& ports) {
@@ -253,6 +287,38 @@ TEST(KeptGame, ResumeIgnoresAnUnsoundRecordAndAGameInASpin) {
     EXPECT_TRUE(ports.log.empty());
 }
 
+TEST(KeptGame, TheGameKeepsItsSessionAndAResumedGameGoesOnWithIt) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+    ports.script = {5, 9};
+    game.StartSpin();
+    while (game.State().Spinning) game.SpinTick();
+    ASSERT_EQ(game.Tallies().Spins(), 2);
+
+    const KeptGame kept = game.Kept("Ann", "Bo");
+    EXPECT_EQ(CheckKeptGame(kept), "");
+    KeptGame withoutSession = kept;
+    withoutSession.session = {};
+    EXPECT_EQ(withoutSession, KeepGame(game.State(), "Ann", "Bo"));
+    EXPECT_EQ(kept.session, KeepSession(game.Tallies()));
+
+    FakePorts otherPorts;
+    Game resumed(otherPorts.Ports());
+    resumed.SetupTable();
+    resumed.Resume(kept);
+    EXPECT_EQ(resumed.Tallies(), game.Tallies());
+    otherPorts.script = {1, 2};
+    resumed.StartSpin();
+    while (resumed.State().Spinning) resumed.SpinTick();
+    EXPECT_EQ(resumed.Tallies().Spins(), 3);
+    EXPECT_EQ(resumed.Tallies().Records().back().number, resumed.State().ResultNumber);
+
+    // A game kept before sessions were: it resumes with none.
+    resumed.Resume(withoutSession);
+    EXPECT_EQ(resumed.Tallies(), SessionTallies());
+}
+
 TEST(KeptGame, NewGameIsTheStartStateWithTheTableCleared) {
     FakePorts ports;
     Game game(ports.Ports());
@@ -265,6 +331,7 @@ TEST(KeptGame, NewGameIsTheStartStateWithTheTableCleared) {
     started.SetupTable();
     EXPECT_EQ(game.State(), started.State());
     ExpectShown(ports, game.State());
+    EXPECT_EQ(game.Tallies(), SessionTallies()) << "the session begins again";
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <limits>
 #include <random>
 
+#include "model/bet_layout.h"
 #include "store/game_file.h"
 #include "tests/support/kept_games.h"
 
@@ -89,6 +91,15 @@ std::function<void(QJsonObject&)> PlayerField(int index, const char* key, QJsonV
     };
 }
 
+// Sets a field of the session.
+std::function<void(QJsonObject&)> SessionField(const char* key, QJsonValue value) {
+    return [=](QJsonObject& root) {
+        QJsonObject session = root[QLatin1String("session")].toObject();
+        session[QLatin1String(key)] = value;
+        root[QLatin1String("session")] = session;
+    };
+}
+
 struct BadSave {
     const char* name;
     QByteArray bytes;
@@ -138,6 +149,27 @@ std::vector<BadSave> BadSaves() {
         {"a field missing", Edited([](QJsonObject& root) { root.remove(QLatin1String("ball")); }), "pocket"},
         {"last numbers off the wheel", field("lastNumbers", QJsonArray{5, 40}), "last number"},
         {"larger than a save can be", QByteArray(kMaxGameFileBytes + 1, ' '), "too large"},
+        {"a session that is no record", field("session", QJsonArray{3}), "session is not a record"},
+        {"a session's spins as text", Edited(SessionField("spins", QStringLiteral("3"))), "spins is not a whole number"},
+        {"a session of one biggest return", Edited(SessionField("biggestWins", QJsonArray{180})), "not two"},
+        {"a session's spin of two numbers",
+         Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, 970}, QJsonArray{5, 1170, 995}})),
+         "[number, balance 1, balance 2]"},
+        {"a session's number off the wheel",
+         Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{37, 970, 995}, QJsonArray{5, 1170, 995}})),
+         "session's number 37"},
+        {"a session's balance past 32 bits",
+         Edited(SessionField("lastSpins",
+                             QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, qint64(2147483648), 995}, QJsonArray{5, 1170, 995}})),
+         "balance of the session"},
+        {"a session keeping fewer spins than played", Edited(SessionField("spins", 4)), "keeps 3 spins of 4"},
+        {"a session keeping 1001 spins", Edited([](QJsonObject& root) {
+             QJsonArray spins;
+             for (int i = 0; i < 1001; ++i) spins.append(QJsonArray{i % 37, 1000, 1000});
+             SessionField("spins", 1001)(root);
+             SessionField("lastSpins", spins)(root);
+         }),
+         "too many"},
     };
 }
 
@@ -205,6 +237,47 @@ TEST(GameFile, BadSavesOfTheSameSecondEachKeepTheirOwnName) {
     for (const QString& name : aside) contents << QString::fromLatin1(ReadAll(dir.filePath(name)));
     contents.sort();
     EXPECT_EQ(contents, (QStringList{"0", "1", "2"}));
+}
+
+TEST(GameFile, AnOlderSaveWithoutASessionLoadsWithAnEmptyOne) {
+    QJsonObject root = QJsonDocument::fromJson(EncodeGame(SampleGame())).object();
+    ASSERT_TRUE(root.contains(QLatin1String("session")));
+    root.remove(QLatin1String("session"));
+    const DecodedGame decoded = DecodeGame(QJsonDocument(root).toJson());
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    KeptGame expected = SampleGame();
+    expected.session = {};
+    EXPECT_EQ(*decoded.game, expected);
+    // And a game without spins is written as before, without one.
+    EXPECT_FALSE(QJsonDocument::fromJson(EncodeGame(expected)).object().contains(QLatin1String("session")));
+}
+
+// The largest game there can be: names as long as a box takes of characters
+// JSON writes six bytes each, a 500 on every spot and a full session at every
+// limit. It fits a save and comes back whole.
+TEST(GameFile, TheLargestGameWithItsSessionFitsASave) {
+    KeptGame game = SampleGame();
+    for (KeptPlayer& player : game.players) {
+        player.name.assign(kMaxNameLength, '\x01');
+        player.balance = std::numeric_limits<std::int32_t>::min();
+        player.stakes.clear();
+        for (int spot = 1; spot <= kSpotCount; ++spot) player.stakes.push_back({spot, 500});
+        player.totalStake = 500 * kSpotCount;
+    }
+    game.lastNumbers.assign(kMaxKeptNumbers, 36);
+    game.session.spins = SessionTallies::kMaxSpins;
+    game.session.biggestWins = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
+    game.session.lastSpins.assign(SessionTallies::kKeptSpins,
+                                  {36, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()});
+    ASSERT_EQ(CheckKeptGame(game), "");
+    const QByteArray bytes = EncodeGame(game);
+    EXPECT_LT(bytes.size(), kMaxGameFileBytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    ASSERT_EQ(SaveGame(path, game), QString());
+    const LoadedGame loaded = LoadGame(path);
+    ASSERT_TRUE(loaded.game) << loaded.notice.toStdString();
+    EXPECT_EQ(*loaded.game, game);
 }
 
 TEST(GameFile, ASaveThatCannotBeWrittenSaysWhyAndLeavesTheOldOne) {

@@ -2,6 +2,7 @@
 // middle of play, and random sound ones.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -20,7 +21,23 @@ inline KeptGame SampleGame() {
     game.resultShown = true;
     game.lastNumbers = {5, 0, 32};
     game.resultCounts = {2, 0, 1};
+    game.session = {3, {180, 0}, {{32, 990, 1000}, {0, 970, 995}, {5, 1170, 995}}};
     return game;
+}
+
+// A sound session of `spins` spins with random numbers, balances and biggest returns.
+inline KeptSession RandomSession(std::mt19937& rng, std::int64_t spins) {
+    auto pick = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(rng);
+    };
+    KeptSession session;
+    session.spins = spins;
+    if (spins > 0) session.biggestWins = {pick(0, 90000), pick(0, 90000)};
+    const std::int64_t kept = std::min<std::int64_t>(spins, SessionTallies::kKeptSpins);
+    for (std::int64_t i = 0; i < kept; ++i)
+        session.lastSpins.push_back({pick(0, 36), pick(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()),
+                                     pick(-5000, 100000)});
+    return session;
 }
 
 inline KeptGame RandomGame(std::mt19937& rng) {
@@ -50,6 +67,7 @@ inline KeptGame RandomGame(std::mt19937& rng) {
         for (std::int64_t n = pick(0, 12); n > 0; --n) game.lastNumbers.push_back(pick(0, 36));
         game.resultCounts = {pick(0, 1000), pick(0, 1000), pick(0, 100)};
     }
+    if (pick(0, 1) == 1) game.session = RandomSession(rng, pick(0, 1) == 1 ? pick(0, 40) : pick(990, 3000));
     return game;
 }
 

@@ -1,0 +1,120 @@
+#include "model/bet_history.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "model/bet_layout.h"
+#include "model/clear_bets.h"
+
+namespace tandora {
+
+namespace {
+
+bool IsPlayer(int player) { return player == 1 || player == 2; }
+bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
+
+}  // namespace
+
+std::int32_t BetHistory::StakeOn(int player, int spot) const {
+    return game_.State().Stakes[static_cast<std::size_t>(LayerOfSpot(player, spot))];
+}
+
+bool BetHistory::InThisRound() {
+    if (round_ != game_.BettingRound()) Forget();
+    return !game_.State().Spinning;
+}
+
+bool BetHistory::Usable() const { return round_ == game_.BettingRound() && !game_.State().Spinning; }
+
+void BetHistory::Forget() {
+    done_.clear();
+    undone_.clear();
+    round_ = game_.BettingRound();
+}
+
+void BetHistory::Record(Step step) {
+    if (step.empty()) return;
+    done_.push_back(std::move(step));
+    if (done_.size() > kMaxSteps) done_.pop_front();
+    undone_.clear();
+}
+
+void BetHistory::PlaceChip(int player, int spot) { ChangeSpot(player, spot, &Game::PlaceChip); }
+
+void BetHistory::RemoveChip(int player, int spot) { ChangeSpot(player, spot, &Game::RemoveChip); }
+
+void BetHistory::ChangeSpot(int player, int spot, void (Game::*change)(int, int)) {
+    InThisRound();
+    if (!IsPlayer(player) || !IsSpot(spot)) return;
+    const std::int32_t before = StakeOn(player, spot);
+    (game_.*change)(player, spot);
+    const std::int32_t after = StakeOn(player, spot);
+    if (after != before) Record({{player, spot, before, after}});
+}
+
+int BetHistory::ClearBets(int player) {
+    InThisRound();
+    if (!IsPlayer(player)) return 0;
+    Step step;
+    for (int spot = 1; spot <= kSpotCount; ++spot)
+        if (const std::int32_t stake = StakeOn(player, spot); stake != 0) step.push_back({player, spot, stake, 0});
+    const int cleared = tandora::ClearBets(game_, player);
+    // Keep only what did come off (all of it, unless a spin runs).
+    std::erase_if(step, [&](const Change& change) { return StakeOn(change.player, change.spot) != 0; });
+    Record(std::move(step));
+    return cleared;
+}
+
+bool BetHistory::CanUndo() const { return Usable() && !done_.empty(); }
+
+bool BetHistory::CanRedo() const { return Usable() && !undone_.empty(); }
+
+bool BetHistory::Apply(const Step& step, bool forward) {
+    // The spots must hold what the step left (or found): a chip changed past
+    // the history means the history no longer tells this table's story.
+    for (const Change& change : step) {
+        if (StakeOn(change.player, change.spot) != (forward ? change.before : change.after)) {
+            Forget();
+            return false;
+        }
+    }
+    if (forward) {
+        // Redo puts chips down as PlaceChip does, so it asks PlaceChip's
+        // question first, for every chip of the step, before changing any.
+        for (const Change& change : step) {
+            if (change.after != 0 && change.after > game_.State().Account(change.player).Balance) return false;
+        }
+    }
+    const Game::Charge charge = forward ? Game::Charge::IfAffordable : Game::Charge::Always;
+    auto put = [&](const Change& change) {
+        const std::int32_t stake = forward ? change.after : change.before;
+        if (stake == 0)
+            game_.RemoveChip(change.player, change.spot);
+        else
+            game_.PutChip(change.player, change.spot, ChipOfValue(stake), charge);
+    };
+    if (forward) {
+        for (const Change& change : step) put(change);
+    } else {
+        for (auto change = step.rbegin(); change != step.rend(); ++change) put(*change);
+    }
+    return true;
+}
+
+bool BetHistory::Undo() {
+    if (!InThisRound() || done_.empty()) return false;
+    if (!Apply(done_.back(), false)) return false;
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    return true;
+}
+
+bool BetHistory::Redo() {
+    if (!InThisRound() || undone_.empty()) return false;
+    if (!Apply(undone_.back(), true)) return false;
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    return true;
+}
+
+}  // namespace tandora

@@ -1,0 +1,74 @@
+// Undo and redo of the chip changes made since the last spin: putting a chip
+// down, replacing one, taking one off, clearing a player's layout. Every step
+// is undone and redone through the game's own chip operations, so the money
+// moves as they move it and the chip layers and read-outs follow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "model/game.h"
+
+namespace tandora {
+
+class BetHistory {
+public:
+    // Steps kept for undo; the oldest goes first.
+    static constexpr std::size_t kMaxSteps = 1000;
+
+    explicit BetHistory(Game& game) : game_(game) {}
+
+    // The chip changes, made through the history so that they can be undone.
+    // Called with the scene's update bracket open, like the game's own. A
+    // change that changes nothing (refused, or the same chip again) is not a
+    // step and leaves what can be redone.
+    void PlaceChip(int player, int spot);
+    void RemoveChip(int player, int spot);
+    // ClearBets of model/clear_bets as one step; how many chips came off.
+    int ClearBets(int player);
+
+    // Takes back the latest step: each spot of it gets its chip of before
+    // again (the replaced chip comes back), money exact. False, with nothing
+    // changed, when there is no step or a spin runs.
+    bool Undo();
+    // Makes the latest undone step again. False, with nothing changed, when
+    // there is none, a spin runs, or a chip of it is worth more than the
+    // player's balance now (PlaceChip's test).
+    bool Redo();
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // Drops every step. Not needed around a spin, NEW GAME or a resumed game:
+    // the history finds those by itself and begins afresh.
+    void Forget();
+
+private:
+    // A spot's stake before and after a change; 0 is no chip.
+    struct Change {
+        int player = 0;
+        int spot = 0;
+        std::int32_t before = 0;
+        std::int32_t after = 0;
+    };
+    using Step = std::vector<Change>;
+
+    std::int32_t StakeOn(int player, int spot) const;
+    // Makes one chip change of the game's on one spot and records it.
+    void ChangeSpot(int player, int spot, void (Game::*change)(int, int));
+    // The betting round the steps were made in is still the game's; if not, forgets them.
+    bool InThisRound();
+    bool Usable() const;
+    void Record(Step step);
+    // Puts every spot of the step to its stake `after` (redo) or `before` (undo).
+    bool Apply(const Step& step, bool forward);
+
+    Game& game_;
+    std::uint64_t round_ = 0;
+    std::deque<Step> done_;
+    std::vector<Step> undone_;
+};
+
+}  // namespace tandora
