@@ -9,16 +9,16 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,20 +33,21 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "ui/look/look.h"
-#include "ui/look/palette.h"
 #include "ui/look/object_names.h"
+#include "ui/look/palette.h"
 #include "ui/look/settings_file.h"
 #include "ui/overlays/chip_in_hand.h"
 #include "ui/overlays/landing_preview.h"
+#include "ui/panels/control_panel.h"
+#include "ui/panels/panel_parts.h"
+#include "ui/panels/player_panel.h"
 #include "ui/sound/click.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/spin/spin_moment.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
-#include "ui/widgets/colour_panel.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/widgets/play_button.h"
-#include "ui/widgets/seven_segment.h"
 #include "ui/widgets/speaker_button.h"
 
 #ifndef TANDORA_VERSION
@@ -68,56 +69,6 @@ constexpr int kFrameKnownMs = 300;
 
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
-
-// A panel with a one-pixel bevel, raised or lowered, filled with its colour.
-template <typename Panel = QFrame>
-Panel* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
-    auto* panel = new Panel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(1);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, palette::kPanel);
-    pal.setColor(QPalette::Light, palette::kBevelLight);
-    pal.setColor(QPalette::Dark, palette::kBevelShadow);
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-                  const QColor& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    // The captions were sized to their text; where this font sets a word a
-    // few pixels wider, the label grows to the right instead of clipping it.
-    const int textWidth = label->fontMetrics().horizontalAdvance(text);
-    if (textWidth > geometry.width()) label->resize(textWidth, geometry.height());
-    return label;
-}
-
-SevenSegment* MakeReadOut(QWidget* parent, const char* name, QRect geometry, const SevenSegment::Config& config) {
-    auto* readOut = new SevenSegment(config, parent);
-    readOut->setObjectName(QLatin1String(name));
-    readOut->setGeometry(geometry);
-    return readOut;
-}
-
-SevenSegment::Config BetConfig() {
-    return {5, SevenSegment::Cell7x13, 0, 99999, palette::kSegmentUnlit, palette::kSegmentLit, 0};
-}
-
-SevenSegment::Config BalanceConfig() {
-    return {6, SevenSegment::Cell7x13, -999999, 999999, palette::kSegmentUnlit, palette::kSegmentLit,
-            kStartBalance};
-}
 
 }  // namespace
 
@@ -152,8 +103,15 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     landingPreview_ = std::make_unique<LandingPreview>(*tableView_);
     chipInHand_ = std::make_unique<ChipInHand>(*tableView_);
 
-    BuildLeftPanel();
-    BuildRightPanel();
+    controls_ = std::make_unique<ControlPanel>(*leftPanel_);
+    player1_ = new PlayerPanel(*leftPanel_, 1, kClearKey1);
+    player2_ = new PlayerPanel(*rightPanel_, 2, kClearKey2);
+    for (PlayerPanel* panel : {player1_, player2_})
+        connect(panel, &PlayerPanel::ClearBetsClicked, this, &MainWindow::ClearBetsClick);
+    creditLine_ = MakeLabel(rightPanel_, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
+                            {1, 573, 78, 28}, ArialPixels(11, false), palette::kCredit);
+    creditLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    creditLine_->setWordWrap(true);
 
     if (parts.platform) platform_ = parts.platform;
     Platform& platform = *platform_;
@@ -175,8 +133,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
                                              parts.random ? *parts.random : *ownRandom_, platform});
     BuildSpinMoment();
 
-    connect(playButton_, &QAbstractButton::clicked, this, &MainWindow::PlayClick);
-    connect(newGameButton_, &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
+    connect(&controls_->Play(), &QAbstractButton::clicked, this, &MainWindow::PlayClick);
+    connect(&controls_->NewGame(), &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
     auto* newGameKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newGameKey, &QShortcut::activated, this, &MainWindow::NewGameClick);
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -298,92 +256,14 @@ void MainWindow::BuildSpinMoment() {
     numberStrip_->setObjectName(QLatin1String(names::kNumberStrip));
     numberStrip_->setGeometry(2, 450, 76, 118);
 
-    speakerButton_ = new SpeakerButton(leftPanel_);
-    speakerButton_->setObjectName(QLatin1String(names::kSpeakerButton));
-    speakerButton_->setGeometry(4, 540, 24, 22);
-    speakerButton_->setChecked(sounds_->Muted());
-    connect(speakerButton_, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
+    SpeakerButton& speaker = controls_->Speaker();
+    speaker.setChecked(sounds_->Muted());
+    connect(&speaker, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
     // M anywhere in the window; typed into a name box it stays a letter.
     auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
-    connect(mute, &QShortcut::activated, speakerButton_, &QAbstractButton::toggle);
+    connect(mute, &QShortcut::activated, &speaker, &QAbstractButton::toggle);
 
     spinMoment_ = std::make_unique<SpinMoment>(*tableView_, *numberStrip_, *sounds_);
-}
-
-void MainWindow::BuildLeftPanel() {
-    resultNumber_ =
-        MakeReadOut(leftPanel_, names::kResultNumber, {20, 8, 41, 26},
-                    {2, SevenSegment::Cell13x24, 0, 9999, palette::kResultUnlit, palette::kResultLit, 0});
-    resultColour_ = MakePanel<ColourPanel>(leftPanel_, names::kResultColour, {20, 40, 41, 26}, QFrame::Sunken);
-
-    playButton_ = new PlayButton(QStringLiteral("PLAY"), leftPanel_);
-    playButton_->setObjectName(QLatin1String(names::kPlayButton));
-    playButton_->setGeometry(5, 76, 70, 33);
-
-    BuildPlayerControls(leftPanel_, 1);
-
-    newGameButton_ = new PlayButton(QStringLiteral("NEW GAME"), leftPanel_);
-    newGameButton_->setObjectName(QLatin1String(names::kNewGameButton));
-    newGameButton_->setFont(ArialPixels(11, true));
-    newGameButton_->setGeometry(4, 570, 72, 24);
-    // PLAY stays the only control the Tab key reaches.
-    newGameButton_->setFocusPolicy(Qt::NoFocus);
-    newGameButton_->setToolTip(QStringLiteral("Start a new game (Ctrl+N)"));
-}
-
-void MainWindow::BuildRightPanel() {
-    BuildPlayerControls(rightPanel_, 2);
-    creditLine_ = MakeLabel(rightPanel_, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
-                            {1, 573, 78, 28}, ArialPixels(11, false), palette::kCredit);
-    creditLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    creditLine_->setWordWrap(true);
-}
-
-void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
-    const std::size_t seat = Seat(player);
-    const names::PlayerNames& named = names::Player(player);
-    const QString playerText = QStringLiteral("Player %1").arg(seat + 1);
-    const QFont captionFont = ArialPixels(15, true);
-
-    MakeLabel(panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), palette::kPlayerCaption);
-
-    // The text comes after the font: given to the constructor, it would be
-    // laid out first in the application's default font, loading that font
-    // only to throw the layout away.
-    auto* edit = new QLineEdit(panel);
-    edit->setObjectName(QLatin1String(named.nameEdit));
-    edit->setGeometry(4, 180, 72, 24);
-    edit->setFont(ArialPixels(13, true));
-    edit->setText(playerText);
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, palette::kNameBox);
-    pal.setColor(QPalette::Text, Qt::black);
-    edit->setPalette(pal);
-    // PLAY is the only control the Tab key reaches.
-    edit->setFocusPolicy(Qt::ClickFocus);
-    nameEdit_[seat] = edit;
-
-    MakeLabel(panel, named.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, palette::kCaption);
-    stakeReadout_[seat] = MakeReadOut(panel, named.stakeReadout, {7, 252, 65, 26}, BetConfig());
-    MakeLabel(panel, named.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, palette::kCaption);
-    winReadout_[seat] = MakeReadOut(panel, named.winReadout, {7, 312, 65, 26}, BetConfig());
-    MakeLabel(panel, named.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont, palette::kCaption);
-    balanceReadout_[seat] = MakeReadOut(panel, named.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
-
-    auto* clear = new QPushButton(QStringLiteral("CLEAR BETS"), panel);
-    clear->setObjectName(QLatin1String(named.clearButton));
-    clear->setGeometry(4, 420, 72, 22);
-    clear->setFont(ArialPixels(10, true));
-    clear->setFocusPolicy(Qt::NoFocus);
-    clear->setToolTip(QStringLiteral("Take all your chips off the table (key %1)")
-                          .arg(QKeySequence(seat == 0 ? kClearKey1 : kClearKey2).toString()));
-    QPalette buttonPal = clear->palette();
-    buttonPal.setColor(QPalette::Button, palette::kButtonFace);
-    buttonPal.setColor(QPalette::ButtonText, palette::kButtonText);
-    buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kCaption);
-    clear->setPalette(buttonPal);
-    connect(clear, &QPushButton::clicked, this, [this, player] { ClearBetsClick(player); });
-    clearButton_[seat] = clear;
 }
 
 void MainWindow::LoadIcon() {
@@ -489,12 +369,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
     const bool press = key->type() == QEvent::KeyPress;
     const int code = key->key();
-    const bool nameBox = target == nameEdit_[0] || target == nameEdit_[1];
+    const bool nameBox = target == player1_->NameBox() || target == player2_->NameBox();
     if (nameBox) {
         // A name box gets its keys while it is being edited; Return, Enter
         // and Escape end the editing and hand the focus back to PLAY.
         if (code != Qt::Key_Return && code != Qt::Key_Enter && code != Qt::Key_Escape) return false;
-        if (press) playButton_->setFocus(Qt::OtherFocusReason);
+        if (press) controls_->Play().setFocus(Qt::OtherFocusReason);
         return true;
     }
     // Enter comes from the keypad, with the keypad modifier.
@@ -503,7 +383,7 @@ bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
     const bool spinKey = code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter;
     // PLAY itself takes its keys as a button does: sunk while Space is held,
     // one click for each fresh press, none for the repeats.
-    if (spinKey && target == playButton_) return false;
+    if (spinKey && target == &controls_->Play()) return false;
     if (spinKey) {
         // Only a fresh press spins; the release and the repeats of a held key do nothing.
         if (press && !key->isAutoRepeat()) PlayClick();
@@ -524,7 +404,8 @@ void MainWindow::KeepGameAt(const QString& path) {
         ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));
     });
     connect(keeper_.get(), &GameKeeper::SavingAgain, this, [this] { ShowKeepingLine({}); });
-    for (QLineEdit* edit : nameEdit_) connect(edit, &QLineEdit::textEdited, keeper_.get(), &GameKeeper::SaveAfterPause);
+    for (PlayerPanel* panel : {player1_, player2_})
+        connect(panel, &PlayerPanel::NameEdited, keeper_.get(), &GameKeeper::SaveAfterPause);
 }
 
 void MainWindow::ResumeKeptGame() {
@@ -532,7 +413,8 @@ void MainWindow::ResumeKeptGame() {
     if (loaded.mustNotSave) keeper_->StopSaving();
     if (!loaded.notice.isEmpty()) ShowKeepingLine(loaded.notice);
     if (!loaded.game) return;
-    for (int player : {1, 2}) nameEdit_[Seat(player)]->setText(QString::fromStdString(loaded.game->players[Seat(player)].name));
+    for (int player : {1, 2})
+        Panel(player).SetName(QString::fromStdString(loaded.game->players[player == 2 ? 1 : 0].name));
     Guarded([&] {
         tableView_->BeginSceneUpdate();
         game_->Resume(*loaded.game);
@@ -595,8 +477,7 @@ void MainWindow::NewGameClick() {
     spinMoment_->TakeHistory(NumberHistory());
     ShowChipInHand();
     // The result read-out and its colour panel as the window starts.
-    resultNumber_->setValue(0);
-    resultColour_->setFace(palette::kPanel);
+    controls_->ClearResult();
     if (keeper_) keeper_->SaveSoon();
 }
 
@@ -615,7 +496,7 @@ void MainWindow::PlayClick() {
 
 void MainWindow::ShowSpinning() {
     const bool spinning = game_->State().Spinning;
-    for (QPushButton* clear : clearButton_) clear->setEnabled(!spinning);
+    for (PlayerPanel* panel : {player1_, player2_}) panel->SetClearEnabled(!spinning);
     if (spinning)
         landingPreview_->Hide();
     else
@@ -672,31 +553,28 @@ void MainWindow::ShowLanding(int x, int y) { landingPreview_->Follow(x, y, game_
 
 void MainWindow::ShowRefusal(Qt::MouseButton button, int x, int y) {
     // A refused chip says why: the balance it would have needed blinks.
-    if (const int refused = RefusedPlacement(*game_, button, x, y)) balanceReadout_[Seat(refused)]->blink();
+    if (const int refused = RefusedPlacement(*game_, button, x, y)) Panel(refused).BlinkBalance();
 }
 
 void MainWindow::ShowChipInHand() { chipInHand_->Show(game_->State().SelectedChip); }
 
 void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
-    resultNumber_->setValue(number);
-    resultColour_->setFace(ToQColor(colour));
+    controls_->ShowResult(number, ToQColor(colour));
 }
 
 void MainWindow::ShowTotalStake(int player, std::int32_t value) {
-    stakeReadout_[Seat(player)]->setValue(value);
+    Panel(player).ShowStake(value);
     // Shown after every chip put down or taken off, and only then.
     if (spinMoment_) spinMoment_->ChipsChanged();
     if (keeper_) keeper_->SaveSoon();
 }
 
 void MainWindow::ShowWin(int player, std::int32_t value) {
-    winReadout_[Seat(player)]->setValue(value);
+    Panel(player).ShowWin(value);
 }
 
 void MainWindow::ShowBalance(int player, std::int32_t value) {
-    SevenSegment* readOut = balanceReadout_[Seat(player)];
-    readOut->setValue(value);
-    readOut->setHighColour(value < 0 ? palette::kBalanceNegative : palette::kSegmentLit);
+    Panel(player).ShowBalance(value);
 }
 
 void MainWindow::ShowNotice(const std::string& text) {
@@ -704,7 +582,7 @@ void MainWindow::ShowNotice(const std::string& text) {
 }
 
 std::string MainWindow::PlayerName(int player) const {
-    return nameEdit_[Seat(player)]->text().toStdString();
+    return Panel(player).Name();
 }
 
 void MainWindow::ShowMessage(MessageKind kind, const QString& text) {

@@ -30,6 +30,8 @@ class QPushButton;
 namespace tandora {
 
 class ChipInHand;
+class ControlPanel;
+class PlayerPanel;
 class ColourPanel;
 class LandingPreview;
 class NumberStrip;
@@ -146,13 +148,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void BuildLeftPanel();
-    void BuildRightPanel();
-    void BuildPlayerControls(QFrame* panel, int player);
     void BuildSpinMoment();
-    // Place of a player's controls in the per-player arrays: player 2's
-    // second, player 1's (and any other number's) first.
-    static std::size_t Seat(int player) { return player == 2 ? 1 : 0; }
+    // A player's panel: player 2's for player 2, player 1's for any other number.
+    PlayerPanel& Panel(int player) const { return player == 2 ? *player2_ : *player1_; }
     void LoadIcon();
     // The smallest size brought down to the screen's free area; placing, the
     // window too is brought within it and centred.
@@ -194,21 +192,13 @@ private:
     QFrame* tablePanel_ = nullptr;
     QFrame* rightPanel_ = nullptr;
     TableView* tableView_ = nullptr;
-    SevenSegment* resultNumber_ = nullptr;
-    ColourPanel* resultColour_ = nullptr;
-    PlayButton* playButton_ = nullptr;
-    PlayButton* newGameButton_ = nullptr;
-    // Per player, by Seat().
-    std::array<QLineEdit*, 2> nameEdit_{};
-    std::array<SevenSegment*, 2> stakeReadout_{};
-    std::array<SevenSegment*, 2> winReadout_{};
-    std::array<SevenSegment*, 2> balanceReadout_{};
-    std::array<QPushButton*, 2> clearButton_{};
+    std::unique_ptr<ControlPanel> controls_;
+    PlayerPanel* player1_ = nullptr;
+    PlayerPanel* player2_ = nullptr;
     QLabel* creditLine_ = nullptr;
     std::unique_ptr<LandingPreview> landingPreview_;
     std::unique_ptr<ChipInHand> chipInHand_;
     NumberStrip* numberStrip_ = nullptr;
-    SpeakerButton* speakerButton_ = nullptr;
 
     BoardLayout boardLayout_;
     // Where the window's shape is kept; null when it is not.

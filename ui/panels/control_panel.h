@@ -1,0 +1,38 @@
+// The controls of the left panel that are not a player's: the result read-out
+// and its colour panel, PLAY, NEW GAME and the speaker.
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+class QFrame;
+
+namespace tandora {
+
+class ColourPanel;
+class PlayButton;
+class SevenSegment;
+class SpeakerButton;
+
+class ControlPanel {
+public:
+    explicit ControlPanel(QFrame& panel);
+
+    void ShowResult(std::int32_t number, const QColor& colour);
+    // The result read-out and its colour panel as the window starts.
+    void ClearResult();
+
+    PlayButton& Play() { return *play_; }
+    PlayButton& NewGame() { return *newGame_; }
+    SpeakerButton& Speaker() { return *speaker_; }
+
+private:
+    SevenSegment* resultNumber_ = nullptr;
+    ColourPanel* resultColour_ = nullptr;
+    PlayButton* play_ = nullptr;
+    PlayButton* newGame_ = nullptr;
+    SpeakerButton* speaker_ = nullptr;
+};
+
+}  // namespace tandora

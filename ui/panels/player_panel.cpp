@@ -1,0 +1,93 @@
+#include "ui/panels/player_panel.h"
+
+#include <QFrame>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/game_state.h"
+#include "ui/look/look.h"
+#include "ui/look/object_names.h"
+#include "ui/look/palette.h"
+#include "ui/panels/panel_parts.h"
+#include "ui/widgets/seven_segment.h"
+
+namespace tandora {
+
+namespace {
+
+SevenSegment::Config BetConfig() {
+    return {5, SevenSegment::Cell7x13, 0, 99999, palette::kSegmentUnlit, palette::kSegmentLit, 0};
+}
+
+SevenSegment::Config BalanceConfig() {
+    return {6, SevenSegment::Cell7x13, -999999, 999999, palette::kSegmentUnlit, palette::kSegmentLit,
+            kStartBalance};
+}
+
+}  // namespace
+
+PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(&panel), player_(player) {
+    const names::PlayerNames& named = names::Player(player);
+    const QString playerText = QStringLiteral("Player %1").arg(player == 2 ? 2 : 1);
+    const QFont captionFont = ArialPixels(15, true);
+
+    MakeLabel(&panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), palette::kPlayerCaption);
+
+    // The text comes after the font: given to the constructor, it would be
+    // laid out first in the application's default font, loading that font
+    // only to throw the layout away.
+    nameBox_ = new QLineEdit(&panel);
+    nameBox_->setObjectName(QLatin1String(named.nameEdit));
+    nameBox_->setGeometry(4, 180, 72, 24);
+    nameBox_->setFont(ArialPixels(13, true));
+    nameBox_->setText(playerText);
+    QPalette pal = nameBox_->palette();
+    pal.setColor(QPalette::Base, palette::kNameBox);
+    pal.setColor(QPalette::Text, Qt::black);
+    nameBox_->setPalette(pal);
+    // PLAY is the only control the Tab key reaches.
+    nameBox_->setFocusPolicy(Qt::ClickFocus);
+    connect(nameBox_, &QLineEdit::textEdited, this, &PlayerPanel::NameEdited);
+
+    MakeLabel(&panel, named.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, palette::kCaption);
+    stake_ = MakeReadOut(&panel, named.stakeReadout, {7, 252, 65, 26}, BetConfig());
+    MakeLabel(&panel, named.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, palette::kCaption);
+    win_ = MakeReadOut(&panel, named.winReadout, {7, 312, 65, 26}, BetConfig());
+    MakeLabel(&panel, named.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
+              palette::kCaption);
+    balance_ = MakeReadOut(&panel, named.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
+
+    clearButton_ = new QPushButton(QStringLiteral("CLEAR BETS"), &panel);
+    clearButton_->setObjectName(QLatin1String(named.clearButton));
+    clearButton_->setGeometry(4, 420, 72, 22);
+    clearButton_->setFont(ArialPixels(10, true));
+    clearButton_->setFocusPolicy(Qt::NoFocus);
+    clearButton_->setToolTip(
+        QStringLiteral("Take all your chips off the table (key %1)").arg(QKeySequence(clearKey).toString()));
+    QPalette buttonPal = clearButton_->palette();
+    buttonPal.setColor(QPalette::Button, palette::kButtonFace);
+    buttonPal.setColor(QPalette::ButtonText, palette::kButtonText);
+    buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kCaption);
+    clearButton_->setPalette(buttonPal);
+    connect(clearButton_, &QPushButton::clicked, this, [this] { emit ClearBetsClicked(player_); });
+}
+
+void PlayerPanel::ShowStake(std::int32_t value) { stake_->setValue(value); }
+
+void PlayerPanel::ShowWin(std::int32_t value) { win_->setValue(value); }
+
+void PlayerPanel::ShowBalance(std::int32_t value) {
+    balance_->setValue(value);
+    balance_->setHighColour(value < 0 ? palette::kBalanceNegative : palette::kSegmentLit);
+}
+
+void PlayerPanel::BlinkBalance() { balance_->blink(); }
+
+std::string PlayerPanel::Name() const { return nameBox_->text().toStdString(); }
+
+void PlayerPanel::SetName(const QString& name) { nameBox_->setText(name); }
+
+void PlayerPanel::SetClearEnabled(bool enabled) { clearButton_->setEnabled(enabled); }
+
+}  // namespace tandora

@@ -1,0 +1,56 @@
+// One player's controls in a side panel, made once for each player: the
+// caption, the name box, BET, WIN and BALANCE with their read-outs, and the
+// CLEAR BETS button.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace tandora {
+
+class SevenSegment;
+
+class PlayerPanel : public QObject {
+    Q_OBJECT
+public:
+    // Built into the side panel; the clear key is named on the button's tip.
+    PlayerPanel(QFrame& panel, int player, Qt::Key clearKey);
+
+    int Player() const { return player_; }
+
+    void ShowStake(std::int32_t value);
+    void ShowWin(std::int32_t value);
+    // Red below zero.
+    void ShowBalance(std::int32_t value);
+    // The BALANCE blinks: a chip was refused for it.
+    void BlinkBalance();
+
+    std::string Name() const;
+    void SetName(const QString& name);
+    const QLineEdit* NameBox() const { return nameBox_; }
+
+    // CLEAR BETS is taken only while no spin runs.
+    void SetClearEnabled(bool enabled);
+
+signals:
+    void ClearBetsClicked(int player);
+    // The player typed in the name box.
+    void NameEdited();
+
+private:
+    int player_;
+    QLineEdit* nameBox_ = nullptr;
+    SevenSegment* stake_ = nullptr;
+    SevenSegment* win_ = nullptr;
+    SevenSegment* balance_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+};
+
+}  // namespace tandora
