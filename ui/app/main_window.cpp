@@ -32,6 +32,7 @@
 #include "pix_files.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
+#include "ui/app/window_shape.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
@@ -58,15 +59,6 @@ namespace tandora {
 
 namespace {
 
-// The window's size and state are saved this long after they last changed.
-constexpr int kShapeSaveDelayMs = 500;
-// A kept size is at most this large; the screen limits it further when shown.
-constexpr int kLargestKeptSide = 16384;
-// Room for a title bar and borders while the window manager has not said.
-const QSize kAssumedFrame(16, 48);
-// A window manager frames a newly shown window by then, if it moves it not.
-constexpr int kFrameKnownMs = 300;
-
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
 
@@ -82,7 +74,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // The client is designed at 802 x 602; a larger window shows it scaled
     // (resizeEvent), never smaller unless the screen is (showEvent).
     resize(kClientWidth, kClientHeight);
-    FitScreen(false);
+    shape_ = new WindowShape(*this, QSize(kClientWidth, kClientHeight));
+    shape_->FitScreen(false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::kWindow);
     setPalette(pal);
@@ -152,9 +145,6 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
     boardLayout_.Record(*this);
-    shapeSave_.setSingleShot(true);
-    shapeSave_.setInterval(kShapeSaveDelayMs);
-    connect(&shapeSave_, &QTimer::timeout, this, &MainWindow::SaveShape);
 }
 
 MainWindow::~MainWindow() = default;
@@ -165,13 +155,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const double scale = std::min(width() / double(kClientWidth), height() / double(kClientHeight));
     const QSize board(int(std::lround(kClientWidth * scale)), int(std::lround(kClientHeight * scale)));
     boardLayout_.Apply(scale, QPoint((width() - board.width()) / 2, (height() - board.height()) / 2));
-    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))) normalSize_ = size();
-    if (!shapeFile_.isNull()) shapeSave_.start();
+    if (shape_) shape_->Resized();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !shapeFile_.isNull()) shapeSave_.start();
+    if (event->type() == QEvent::WindowStateChange && shape_) shape_->StateChanged();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -180,75 +169,17 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (shapeSave_.isActive()) SaveShape();
+    shape_->Closing();
     QWidget::closeEvent(event);
 }
 
 void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
-void MainWindow::KeepShapeIn(const QString& settingsFile) {
-    // Null means not kept; the user's own settings are the empty name.
-    shapeFile_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
-    const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
-    const QSize size = settings->value(settings_key::kWindowSize).toSize();
-    // A size beyond any screen is brought onto this one when shown.
-    if (size.isValid()) resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
-    Qt::WindowStates state = windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
-    if (settings->value(settings_key::kMaximized, false).toBool()) state |= Qt::WindowMaximized;
-    if (settings->value(settings_key::kFullScreen, false).toBool()) state |= Qt::WindowFullScreen;
-    setWindowState(state);
-}
-
-void MainWindow::SaveShape() {
-    shapeSave_.stop();
-    if (shapeFile_.isNull()) return;
-    const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
-    settings->setValue(settings_key::kWindowSize, normalSize_);
-    settings->setValue(settings_key::kFullScreen, bool(windowState() & Qt::WindowFullScreen));
-    settings->setValue(settings_key::kMaximized, bool(windowState() & Qt::WindowMaximized));
-}
-
-void MainWindow::FitScreen(bool place) {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    // The frame the window manager puts round the client; until it is known,
-    // room for a title bar and borders.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty()) frame = kAssumedFrame;
-    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    const QSize least = QSize(kClientWidth, kClientHeight).boundedTo(room);
-    // Lowered where it does not fit; otherwise set only before the window
-    // exists, as some platforms cannot change the limits of a shown window.
-    const QSize min = minimumSize();
-    if (min.width() > least.width() || min.height() > least.height() ||
-        (!testAttribute(Qt::WA_WState_Created) && min != least))
-        setMinimumSize(least);
-    if (!place || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
-    resize(shownSize_.boundedTo(room).expandedTo(least));
-    // Centred, and never with its title bar above or left of the free area.
-    const QSize outer = size() + frame;
-    QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    at.setX(std::max(at.x(), area.left()));
-    at.setY(std::max(at.y(), area.top()));
-    move(at);
-}
-
-void MainWindow::RefitOnceFramed() {
-    // Until the window manager has framed the window, its frame is a guess.
-    if (!refitPending_ || frameGeometry().size() == size()) return;
-    refitPending_ = false;
-    // Out of the free area, or held smaller than asked by a frame guessed
-    // larger than it is.
-    const QScreen* screen = this->screen();
-    const bool heldSmaller = width() < shownSize_.width() || height() < shownSize_.height();
-    if (screen && (heldSmaller || !screen->availableGeometry().contains(frameGeometry()))) FitScreen(true);
-}
+void MainWindow::KeepShapeIn(const QString& settingsFile) { shape_->KeepIn(settingsFile); }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    // The window manager moves a window when it frames it.
-    RefitOnceFramed();
+    if (shape_) shape_->Moved();
 }
 
 void MainWindow::BuildSpinMoment() {
@@ -302,15 +233,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shownOnce_) return;
-    shownOnce_ = true;
-    // Fitted to the screen and centred the first time it is shown; where
-    // the user puts it later, it stays. Once the window manager has framed
-    // it, the fit is checked again with the frame it really has.
-    shownSize_ = size();
-    FitScreen(true);
-    refitPending_ = true;
-    QTimer::singleShot(kFrameKnownMs, this, &MainWindow::RefitOnceFramed);
+    if (!shape_->Shown()) return;
     // Ask for the focus, so that the first activation, which sets up the
     // table, also comes where no window manager hands it out.
     activateWindow();

@@ -43,6 +43,7 @@ class SoundSwitch;
 class SpeakerButton;
 class SpinMoment;
 class TableView;
+class WindowShape;
 
 class MainWindow : public QWidget, public Display, public Platform {
     Q_OBJECT
@@ -152,13 +153,6 @@ private:
     // A player's panel: player 2's for player 2, player 1's for any other number.
     PlayerPanel& Panel(int player) const { return player == 2 ? *player2_ : *player1_; }
     void LoadIcon();
-    // The smallest size brought down to the screen's free area; placing, the
-    // window too is brought within it and centred.
-    void FitScreen(bool place);
-    void SaveShape();
-    // Once the window manager has framed the window after its first show,
-    // fits it again with the frame it really has.
-    void RefitOnceFramed();
     void StartOpeningClick();
     // What the window shows besides the pointer rules: the landing preview
     // after a move, the blink of a release that will be refused, the chip in
@@ -185,7 +179,6 @@ private:
     MessageHook messageHook_;
     Platform* platform_ = this;
     bool activated_ = false;
-    bool shownOnce_ = false;
     bool clickOpeningQueued_ = false;
 
     QFrame* leftPanel_ = nullptr;
@@ -201,14 +194,7 @@ private:
     NumberStrip* numberStrip_ = nullptr;
 
     BoardLayout boardLayout_;
-    // Where the window's shape is kept; null when it is not.
-    QString shapeFile_;
-    QTimer shapeSave_;
-    // The size of the window when last neither maximised nor fullscreen.
-    QSize normalSize_{kClientWidth, kClientHeight};
-    // The size it was to have when first shown, before the screen limited it.
-    QSize shownSize_{kClientWidth, kClientHeight};
-    bool refitPending_ = false;
+    WindowShape* shape_ = nullptr;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;

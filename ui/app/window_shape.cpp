@@ -1,0 +1,126 @@
+#include "ui/app/window_shape.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+#include "ui/look/settings_file.h"
+
+namespace tandora {
+
+namespace {
+
+// The window's size and state are saved this long after they last changed.
+constexpr int kShapeSaveDelayMs = 500;
+// A kept size is at most this large; the screen limits it further when shown.
+constexpr int kLargestKeptSide = 16384;
+// Room for a title bar and borders while the window manager has not said.
+const QSize kAssumedFrame(16, 48);
+// A window manager frames a newly shown window by then, if it moves it not.
+constexpr int kFrameKnownMs = 300;
+
+}  // namespace
+
+WindowShape::WindowShape(QWidget& window, QSize designSize)
+    : QObject(&window), window_(window), designSize_(designSize), normalSize_(designSize), shownSize_(designSize) {
+    save_.setSingleShot(true);
+    save_.setInterval(kShapeSaveDelayMs);
+    connect(&save_, &QTimer::timeout, this, &WindowShape::Save);
+}
+
+void WindowShape::KeepIn(const QString& settingsFile) {
+    // Null means not kept; the user's own settings are the empty name.
+    file_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
+    const std::unique_ptr<QSettings> settings = OpenSettings(file_);
+    const QSize size = settings->value(settings_key::kWindowSize).toSize();
+    // A size beyond any screen is brought onto this one when shown.
+    if (size.isValid()) window_.resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
+    Qt::WindowStates state = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
+    if (settings->value(settings_key::kMaximized, false).toBool()) state |= Qt::WindowMaximized;
+    if (settings->value(settings_key::kFullScreen, false).toBool()) state |= Qt::WindowFullScreen;
+    window_.setWindowState(state);
+}
+
+void WindowShape::Save() {
+    save_.stop();
+    if (file_.isNull()) return;
+    const std::unique_ptr<QSettings> settings = OpenSettings(file_);
+    settings->setValue(settings_key::kWindowSize, normalSize_);
+    settings->setValue(settings_key::kFullScreen, bool(window_.windowState() & Qt::WindowFullScreen));
+    settings->setValue(settings_key::kMaximized, bool(window_.windowState() & Qt::WindowMaximized));
+}
+
+void WindowShape::FitScreen(bool place) {
+    QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager puts round the client; until it is known,
+    // room for a title bar and borders.
+    QSize frame = window_.frameGeometry().size() - window_.size();
+    if (frame.isEmpty()) frame = kAssumedFrame;
+    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    const QSize least = designSize_.boundedTo(room);
+    // Lowered where it does not fit; otherwise set only before the window
+    // exists, as some platforms cannot change the limits of a shown window.
+    const QSize min = window_.minimumSize();
+    if (min.width() > least.width() || min.height() > least.height() ||
+        (!window_.testAttribute(Qt::WA_WState_Created) && min != least))
+        window_.setMinimumSize(least);
+    if (!place || (window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
+    window_.resize(shownSize_.boundedTo(room).expandedTo(least));
+    // Centred, and never with its title bar above or left of the free area.
+    const QSize outer = window_.size() + frame;
+    QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::max(at.y(), area.top()));
+    window_.move(at);
+}
+
+bool WindowShape::Shown() {
+    if (shownOnce_) return false;
+    shownOnce_ = true;
+    // Fitted to the screen and centred the first time it is shown; where
+    // the user puts it later, it stays. Once the window manager has framed
+    // it, the fit is checked again with the frame it really has.
+    shownSize_ = window_.size();
+    FitScreen(true);
+    refitPending_ = true;
+    QTimer::singleShot(kFrameKnownMs, this, &WindowShape::RefitOnceFramed);
+    return true;
+}
+
+void WindowShape::Resized() {
+    if (!(window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
+        normalSize_ = window_.size();
+    if (!file_.isNull()) save_.start();
+}
+
+void WindowShape::StateChanged() {
+    if (!file_.isNull()) save_.start();
+}
+
+void WindowShape::Moved() {
+    // The window manager moves a window when it frames it.
+    RefitOnceFramed();
+}
+
+void WindowShape::Closing() {
+    if (save_.isActive()) Save();
+}
+
+void WindowShape::RefitOnceFramed() {
+    // Until the window manager has framed the window, its frame is a guess.
+    if (!refitPending_ || window_.frameGeometry().size() == window_.size()) return;
+    refitPending_ = false;
+    // Out of the free area, or held smaller than asked by a frame guessed
+    // larger than it is.
+    const QScreen* screen = window_.screen();
+    const bool heldSmaller = window_.width() < shownSize_.width() || window_.height() < shownSize_.height();
+    if (screen && (heldSmaller || !screen->availableGeometry().contains(window_.frameGeometry()))) FitScreen(true);
+}
+
+}  // namespace tandora

@@ -1,0 +1,56 @@
+// The window's shape: fitted to the screen's free area (never smaller than
+// the design unless the screen is, centred when first shown, fitted again once
+// the window manager has framed it), and its size and fullscreen or maximised
+// state kept in the settings and taken from there at the next start.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+namespace tandora {
+
+class WindowShape : public QObject {
+public:
+    // For the window at its design size.
+    WindowShape(QWidget& window, QSize designSize);
+
+    // Keeps the shape in the settings file (empty: the user's own settings),
+    // and takes it from there now.
+    void KeepIn(const QString& settingsFile);
+
+    // The smallest size brought down to the screen's free area; placing, the
+    // window too is brought within it and centred.
+    void FitScreen(bool place);
+
+    // What the window tells of its events, after its own handling. Shown is
+    // true the first time.
+    bool Shown();
+    void Resized();
+    void StateChanged();
+    void Moved();
+    void Closing();
+
+private:
+    void Save();
+    // Once the window manager has framed the window after its first show,
+    // fits it again with the frame it really has.
+    void RefitOnceFramed();
+
+    QWidget& window_;
+    const QSize designSize_;
+    // Where the shape is kept; null when it is not.
+    QString file_;
+    QTimer save_;
+    // The size of the window when last neither maximised nor fullscreen.
+    QSize normalSize_;
+    // The size it was to have when first shown, before the screen limited it.
+    QSize shownSize_;
+    bool shownOnce_ = false;
+    bool refitPending_ = false;
+};
+
+}  // namespace tandora
