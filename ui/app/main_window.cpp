@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,7 +15,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QTimer>
 
 #include <cmath>
@@ -32,6 +30,7 @@
 #include "pix_files.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
+#include "ui/app/window_keys.h"
 #include "ui/app/window_shape.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
@@ -97,8 +96,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     chipInHand_ = std::make_unique<ChipInHand>(*tableView_);
 
     controls_ = std::make_unique<ControlPanel>(*leftPanel_);
-    player1_ = new PlayerPanel(*leftPanel_, 1, kClearKey1);
-    player2_ = new PlayerPanel(*rightPanel_, 2, kClearKey2);
+    player1_ = new PlayerPanel(*leftPanel_, 1, WindowKeys::kClearKey1);
+    player2_ = new PlayerPanel(*rightPanel_, 2, WindowKeys::kClearKey2);
     for (PlayerPanel* panel : {player1_, player2_})
         connect(panel, &PlayerPanel::ClearBetsClicked, this, &MainWindow::ClearBetsClick);
     creditLine_ = MakeLabel(rightPanel_, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
@@ -128,19 +127,18 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
 
     connect(&controls_->Play(), &QAbstractButton::clicked, this, &MainWindow::PlayClick);
     connect(&controls_->NewGame(), &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
-    auto* newGameKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-    connect(newGameKey, &QShortcut::activated, this, &MainWindow::NewGameClick);
-    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::ToggleFullScreen);
+    new WindowKeys(*this, controls_->Play(), {player1_->NameBox(), player2_->NameBox()},
+                   {.spin = [this] { PlayClick(); },
+                    .clearBets = [this](int player) { ClearBetsClick(player); },
+                    .newGame = [this] { NewGameClick(); },
+                    .toggleFullScreen = [this] { ToggleFullScreen(); },
+                    .toggleSounds = [this] { controls_->Speaker().toggle(); }});
     connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::SpinTimerTick);
     // Each pointer report of the view reaches its one handler once, which
     // runs the pointer rules and then shows what they left to see.
     connect(tableView_, &TableView::MouseMoved, this, &MainWindow::TableMouseMove);
     connect(tableView_, &TableView::MouseReleased, this, &MainWindow::TableMouseUp);
     connect(tableView_, &TableView::PointerLeft, this, &MainWindow::TablePointerLeft);
-    // Space, Return and Enter spin from anywhere in the window, so the keys
-    // are looked at before any of its widgets sees them.
-    qApp->installEventFilter(this);
 
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
@@ -190,9 +188,6 @@ void MainWindow::BuildSpinMoment() {
     SpeakerButton& speaker = controls_->Speaker();
     speaker.setChecked(sounds_->Muted());
     connect(&speaker, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
-    // M anywhere in the window; typed into a name box it stays a letter.
-    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
-    connect(mute, &QShortcut::activated, &speaker, &QAbstractButton::toggle);
 
     spinMoment_ = std::make_unique<SpinMoment>(*tableView_, *numberStrip_, *sounds_);
 }
@@ -277,46 +272,12 @@ void MainWindow::StartOpeningClick() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        auto* target = qobject_cast<QWidget*>(watched);
-        if (target && target->window() == this && WindowKey(target, static_cast<QKeyEvent*>(event))) return true;
-    }
     if (watched == tableView_ && event->type() == QEvent::Paint && activated_ && !clickOpeningQueued_) {
         clickOpeningQueued_ = true;
         // Queued, so it runs after this frame has been painted and flushed.
         QMetaObject::invokeMethod(this, &MainWindow::StartOpeningClick, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool MainWindow::WindowKey(QWidget* target, QKeyEvent* key) {
-    const bool press = key->type() == QEvent::KeyPress;
-    const int code = key->key();
-    const bool nameBox = target == player1_->NameBox() || target == player2_->NameBox();
-    if (nameBox) {
-        // A name box gets its keys while it is being edited; Return, Enter
-        // and Escape end the editing and hand the focus back to PLAY.
-        if (code != Qt::Key_Return && code != Qt::Key_Enter && code != Qt::Key_Escape) return false;
-        if (press) controls_->Play().setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    // Enter comes from the keypad, with the keypad modifier.
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier) return false;
-    const bool spinKey = code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter;
-    // PLAY itself takes its keys as a button does: sunk while Space is held,
-    // one click for each fresh press, none for the repeats.
-    if (spinKey && target == &controls_->Play()) return false;
-    if (spinKey) {
-        // Only a fresh press spins; the release and the repeats of a held key do nothing.
-        if (press && !key->isAutoRepeat()) PlayClick();
-        return true;
-    }
-    if (code == kClearKey1 || code == kClearKey2) {
-        if (press && !key->isAutoRepeat()) ClearBetsClick(code == kClearKey1 ? 1 : 2);
-        return true;
-    }
-    return false;
 }
 
 void MainWindow::KeepGameAt(const QString& path) {

@@ -52,9 +52,6 @@ public:
     static constexpr int kSidePanelWidth = 80;
     static constexpr int kClientWidth = kSidePanelWidth + kTableWidth + 2 + kSidePanelWidth;
     static constexpr int kClientHeight = kTableHeight + 2;
-    // Keys that take all of a player's chips off, as the clear buttons do.
-    static constexpr Qt::Key kClearKey1 = Qt::Key_Q;
-    static constexpr Qt::Key kClearKey2 = Qt::Key_P;
 
     // Parts a test may put in place of the real ones; null means the window's own.
     struct Parts {
@@ -161,8 +158,6 @@ private:
     void ShowRefusal(Qt::MouseButton button, int x, int y);
     void ShowChipInHand();
     void ShowMessage(MessageKind kind, const QString& text);
-    // The keys of the whole window, whatever has the focus; true when used.
-    bool WindowKey(QWidget* target, QKeyEvent* key);
     // What shows that a spin runs or not: the preview, the clear buttons.
     void ShowSpinning();
     void ResumeKeptGame();
