@@ -30,6 +30,7 @@
 #include "pix_files.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
+#include "ui/app/game_keeping.h"
 #include "ui/app/window_keys.h"
 #include "ui/app/window_shape.h"
 #include "ui/look/look.h"
@@ -251,13 +252,13 @@ void MainWindow::SetUpOnce() {
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
     if (tableView_->SceneBuilt()) chipInHand_->Show(game_->State().SelectedChip);
-    if (keeper_) {
+    if (keeping_) {
         // A table without its pictures takes no bets; the kept game waits,
         // untouched, for a start with good pictures.
         if (tableView_->SceneBuilt())
             ResumeKeptGame();
         else
-            keeper_->StopSaving();
+            keeping_->Keeper().StopSaving();
     }
     // The click opens once the table has been painted (eventFilter): loading
     // the sound libraries holds the dynamic loader's lock, and the painter
@@ -281,20 +282,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::KeepGameAt(const QString& path) {
-    keeper_ = std::make_unique<GameKeeper>(path, [this] { return KeptNow(); });
-    // A spin's ticks never wait on the disk; its stop tick saves all there is.
-    keeper_->HoldWhile([this] { return game_->State().Spinning; });
-    connect(keeper_.get(), &GameKeeper::CannotSave, this, [this](const QString& why) {
+    keeping_ = std::make_unique<GameKeeping>(
+        path, GameKeeping::Sources{.game = [this]() -> const Game& { return *game_; },
+                                   .name = [this](int player) { return PlayerName(player); },
+                                   .history = [this]() -> const NumberHistory& { return spinMoment_->history(); }});
+    GameKeeper* keeper = &keeping_->Keeper();
+    connect(keeper, &GameKeeper::CannotSave, this, [this](const QString& why) {
         ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));
     });
-    connect(keeper_.get(), &GameKeeper::SavingAgain, this, [this] { ShowKeepingLine({}); });
+    connect(keeper, &GameKeeper::SavingAgain, this, [this] { ShowKeepingLine({}); });
     for (PlayerPanel* panel : {player1_, player2_})
-        connect(panel, &PlayerPanel::NameEdited, keeper_.get(), &GameKeeper::SaveAfterPause);
+        connect(panel, &PlayerPanel::NameEdited, keeper, &GameKeeper::SaveAfterPause);
 }
 
 void MainWindow::ResumeKeptGame() {
-    const LoadedGame loaded = LoadGame(keeper_->Path());
-    if (loaded.mustNotSave) keeper_->StopSaving();
+    const LoadedGame loaded = LoadGame(keeping_->Keeper().Path());
+    if (loaded.mustNotSave) keeping_->Keeper().StopSaving();
     if (!loaded.notice.isEmpty()) ShowKeepingLine(loaded.notice);
     if (!loaded.game) return;
     for (int player : {1, 2})
@@ -309,36 +312,21 @@ void MainWindow::ResumeKeptGame() {
     if (counts.size() == 3)
         spinMoment_->TakeHistory(NumberHistory::Restored(loaded.game->lastNumbers, static_cast<long>(counts[0]),
                                                          static_cast<long>(counts[1]), static_cast<long>(counts[2])));
-    keeper_->Holds(*loaded.game);
+    keeping_->Keeper().Holds(*loaded.game);
 }
 
 bool MainWindow::TableReady() const { return !activated_ || tableView_->SceneBuilt(); }
 
 KeptGame MainWindow::KeptNow() const {
-    const std::string name1 = PlayerName(1);
-    const std::string name2 = PlayerName(2);
-    if (!beforeSpin_) {
-        KeptGame kept = KeepGame(game_->State(), name1, name2);
-        // The strip's results, newest first, and the session's counts; none
-        // before the first spin of the session.
-        const NumberHistory& history = spinMoment_->history();
-        if (history.Spins() == 0) return kept;
-        for (const PastResult& past : history.Latest()) kept.lastNumbers.push_back(past.number);
-        kept.resultCounts = {history.Reds(), history.Blacks(), history.Zeros()};
-        return kept;
-    }
-    KeptGame kept = *beforeSpin_;
-    kept.players[0].name = name1;
-    kept.players[1].name = name2;
-    return kept;
+    return keeping_ ? keeping_->KeptNow() : KeepGame(game_->State(), PlayerName(1), PlayerName(2));
 }
 
 void MainWindow::ShowKeepingLine(const QString& line) {
     // The title bar: seen at once, never in the way of a click, and the
     // caption goes back to the game's name when all is well again.
     setWindowTitle(line.isEmpty() ? QStringLiteral("Tandora") : QStringLiteral("Tandora - ") + line);
-    if (!line.isEmpty() && keeper_)
-        std::fprintf(stderr, "tandora: %s (%s)\n", qUtf8Printable(line), qUtf8Printable(keeper_->Path()));
+    if (!line.isEmpty() && keeping_)
+        std::fprintf(stderr, "tandora: %s (%s)\n", qUtf8Printable(line), qUtf8Printable(keeping_->Keeper().Path()));
 }
 
 void MainWindow::NewGameClick() {
@@ -362,19 +350,18 @@ void MainWindow::NewGameClick() {
     ShowChipInHand();
     // The result read-out and its colour panel as the window starts.
     controls_->ClearResult();
-    if (keeper_) keeper_->SaveSoon();
+    if (keeping_) keeping_->Keeper().SaveSoon();
 }
 
 void MainWindow::PlayClick() {
     if (!TableReady()) return;
-    std::optional<KeptGame> before;
-    if (keeper_) before = KeptNow();
+    if (keeping_) keeping_->BeforePlay();
     Guarded([this] {
         const bool wasSpinning = game_->State().Spinning;
         game_->StartSpin();
         if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted();
     });
-    if (game_->State().Spinning) beforeSpin_ = std::move(before);
+    if (keeping_) keeping_->AfterPlay(game_->State().Spinning);
     ShowSpinning();
 }
 
@@ -409,11 +396,7 @@ void MainWindow::SpinTimerTick() {
         if (wasSpinning) spinMoment_->AfterTick(game_->State(), spinTimer_.Interval());
     });
     if (!game_->State().Spinning) ShowSpinning();
-    // The stop tick has settled the spin: the settled game is kept from now on.
-    if (beforeSpin_ && !game_->State().Spinning) {
-        beforeSpin_.reset();
-        if (keeper_) keeper_->SaveSoon();
-    }
+    if (keeping_) keeping_->AfterTick(game_->State().Spinning);
 }
 
 void MainWindow::TableMouseMove(int x, int y) {
@@ -430,7 +413,7 @@ void MainWindow::TableMouseUp(Qt::MouseButton button, int x, int y, std::optiona
     ShowRefusal(button, x, y);
     if (TableReady()) Guarded([&] { PointerReleased(*game_, *tableView_, button, x, y, layer); });
     ShowChipInHand();
-    if (keeper_) keeper_->SaveSoon();
+    if (keeping_) keeping_->Keeper().SaveSoon();
 }
 
 void MainWindow::ShowLanding(int x, int y) { landingPreview_->Follow(x, y, game_->State().Spinning); }
@@ -450,7 +433,7 @@ void MainWindow::ShowTotalStake(int player, std::int32_t value) {
     Panel(player).ShowStake(value);
     // Shown after every chip put down or taken off, and only then.
     if (spinMoment_) spinMoment_->ChipsChanged();
-    if (keeper_) keeper_->SaveSoon();
+    if (keeping_) keeping_->Keeper().SaveSoon();
 }
 
 void MainWindow::ShowWin(int player, std::int32_t value) {

@@ -37,7 +37,7 @@ class LandingPreview;
 class NumberStrip;
 class PlayButton;
 class SdlClick;
-class GameKeeper;
+class GameKeeping;
 class SevenSegment;
 class SoundSwitch;
 class SpeakerButton;
@@ -106,7 +106,8 @@ public:
     // Keeps the game in progress at path from the first activation on, and
     // resumes it there. Without it every start is a new game, kept nowhere.
     void KeepGameAt(const QString& path);
-    // The game as it is kept: during a spin, as it stood before PLAY.
+    // The game as it is kept: during a spin, as it stood before PLAY. Not
+    // kept (no KeepGameAt), the game's money, chips and names as they stand.
     KeptGame KeptNow() const;
     // Keeps the window's size and fullscreen state in the settings file
     // (empty: the user's own settings), and takes them from there now.
@@ -198,9 +199,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<SpinMoment> spinMoment_;
-    std::unique_ptr<GameKeeper> keeper_;
-    // While a spin runs, the game as it stood before PLAY: what is kept.
-    std::optional<KeptGame> beforeSpin_;
+    std::unique_ptr<GameKeeping> keeping_;
 };
 
 }  // namespace tandora
