@@ -13,6 +13,7 @@ constexpr std::array<const char*, 13> kBetWords = {
     "low", "high", "even numbers", "odd numbers", "red numbers", "black numbers",
 };
 constexpr std::array<const char*, 4> kOrdinals = {"", "1st", "2nd", "3rd"};
+constexpr const char* kComma = ", ";
 constexpr const char* kAnd = " and ";
 constexpr const char* kTo = " to ";
 constexpr const char* kEveryThird = "every third number from ";
@@ -25,6 +26,7 @@ constexpr const char* kWins = " wins ";
 constexpr const char* kWinsNothing = " wins nothing";
 constexpr const char* kBalance = ", balance ";
 constexpr const char* kPlayer = "Player ";
+constexpr const char* kNextPart = "; ";
 
 std::vector<int> NumbersOf(const NumberSet& set) {
     std::vector<int> numbers;
@@ -37,7 +39,7 @@ std::vector<int> NumbersOf(const NumberSet& set) {
 std::string Listed(const std::vector<int>& numbers) {
     std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) text += i + 1 == numbers.size() ? kAnd : ", ";
+        if (i > 0) text += i + 1 == numbers.size() ? kAnd : kComma;
         text += std::to_string(numbers[i]);
     }
     return text;
@@ -69,12 +71,12 @@ std::string SayInEnglish(const SpotDescription& spot) {
         case BetKind::Street:
         case BetKind::Corner: text = kind + " " + Listed(numbers); break;
         case BetKind::SixLine: text = kind + " " + Range(numbers); break;
-        case BetKind::Dozen: text = kOrdinals[spot.ordinal] + (" " + kind) + ", " + Range(numbers); break;
+        case BetKind::Dozen: text = kOrdinals[spot.ordinal] + (" " + kind) + kComma + Range(numbers); break;
         case BetKind::Column:
-            text = kOrdinals[spot.ordinal] + (" " + kind) + ", " + kEveryThird + Range(numbers);
+            text = kOrdinals[spot.ordinal] + (" " + kind) + kComma + kEveryThird + Range(numbers);
             break;
         case BetKind::Low:
-        case BetKind::High: text = kind + ", " + Range(numbers); break;
+        case BetKind::High: text = kind + kComma + Range(numbers); break;
         case BetKind::Even:
         case BetKind::Odd:
         case BetKind::Red:
@@ -89,7 +91,7 @@ std::string SayInEnglish(const ResultDescription& result) {
     if (const std::string colour = ColourWord(result.colour); !colour.empty()) text += " " + colour;
     for (std::size_t i = 0; i < result.players.size(); ++i) {
         const PlayerOutcome& player = result.players[i];
-        text += "; ";
+        text += kNextPart;
         text += player.name.empty() ? kPlayer + std::to_string(i + 1) : player.name;
         text += player.win == 0 ? std::string(kWinsNothing) : kWins + std::to_string(player.win);
         text += kBalance + std::to_string(player.balance);

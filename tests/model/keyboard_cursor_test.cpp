@@ -344,5 +344,52 @@ TEST_F(CursorBets, AChipPutDownAtACursorIsUndoneAndRedoneWithItsOwnValue) {
     EXPECT_EQ(table.game.State().SelectedChip, 2);
 }
 
+TEST_F(CursorBets, TwoPlayersBettingAtOnceKeepTheirOwnCursorsChipsAndTotals) {
+    Table table;
+    table.game.SetupTable();
+    table.game.SelectChip(4);  // the mouse's chip, which neither key touches
+    std::array<KeyboardCursor, 3> cursors;  // 1 and 2 are the players'
+    struct Key {
+        int player;
+        char what;  // m: move, c: choose a chip, p: place, r: take off
+        int arg = 0;
+    };
+    const Key keys[] = {
+        {1, 'c', 2}, {2, 'c', 7}, {1, 'm', int(R)}, {2, 'm', int(D)}, {1, 'p'}, {2, 'p'},
+        {1, 'c', 5}, {1, 'm', int(D)}, {2, 'm', int(L)}, {1, 'p'}, {2, 'p'}, {1, 'm', int(U)}, {1, 'r'},
+    };
+    for (const Key& key : keys) {
+        KeyboardCursor& cursor = cursors[std::size_t(key.player)];
+        SceneBatch batch(table.ports);
+        switch (key.what) {
+            case 'm': cursor.Move(CursorMove(key.arg)); break;
+            case 'c': cursor.ChooseChip(key.arg); break;
+            case 'p': table.history.PlaceChip(key.player, cursor.Spot(), cursor.Chip()); break;
+            case 'r': table.history.RemoveChip(key.player, cursor.Spot()); break;
+        }
+    }
+    // Player 1: a 2 on the split 1/2, moved down to the corner 1-2-4-5 with
+    // a 20, back up and the 2 taken off. Player 2: a 100 on the split 1/4 and
+    // one on the six-line 1-6 left of it.
+    const GameState& state = table.game.State();
+    std::array<std::int32_t, kStakeEntries> stakes{};
+    stakes[std::size_t(LayerOfSpot(1, CornerDownRight[1]))] = 20;
+    stakes[std::size_t(LayerOfSpot(2, SplitBelow[1]))] = 100;
+    stakes[std::size_t(LayerOfSpot(2, SixLineSpot[0]))] = 100;
+    EXPECT_EQ(state.Stakes, stakes);
+    EXPECT_EQ(state.TotalStake1, 20);
+    EXPECT_EQ(state.Balance1, 980);
+    EXPECT_EQ(state.TotalStake2, 200);
+    EXPECT_EQ(state.Balance2, 800);
+    EXPECT_EQ(table.ports.shownTotal[1], 20);
+    EXPECT_EQ(table.ports.shownTotal[2], 200);
+    EXPECT_EQ(state.SelectedChip, 4);
+    EXPECT_EQ(cursors[1].Chip(), 5);
+    EXPECT_EQ(cursors[2].Chip(), 7);
+    // Undo takes back the last key that changed a chip: player 1's take-off.
+    ASSERT_TRUE(table.history.Undo());
+    EXPECT_EQ(state.Stakes[std::size_t(LayerOfSpot(1, SplitRight[1]))], 2);
+}
+
 }  // namespace
 }  // namespace tandora

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -50,17 +51,24 @@ TEST(TableDescription, EverySpotsKindIsTheKindItsPlaceOnTheLayoutMakesIt) {
     EXPECT_EQ(counts, expected);
 }
 
+struct Chip {
+    int player, spot, chip;
+};
+
+// A game just set up, with the chips put down as a player would.
+void SetTable(Game& game, std::initializer_list<Chip> chips) {
+    game.SetupTable();
+    for (const Chip& c : chips) {
+        game.SelectChip(c.chip);
+        game.PlaceChip(c.player, c.spot);
+    }
+}
+
 TEST(TableDescription, ASpotWithTheChipOnItAsDataAndInEnglish) {
     FakePorts ports;
     Game game(ports.Ports());
-    game.SetupTable();
     // Player 1: a 5 on the split 17/20 and a 500 on the 3rd column; player 2: a 1 on RED.
-    game.SelectChip(3);
-    game.PlaceChip(1, SplitBelow[17]);
-    game.SelectChip(9);
-    game.PlaceChip(1, ColumnSpots[2]);
-    game.SelectChip(1);
-    game.PlaceChip(2, RedSpot);
+    SetTable(game, {{1, SplitBelow[17], 3}, {1, ColumnSpots[2], 9}, {2, RedSpot, 1}});
     const GameState& state = game.State();
 
     struct Case {
@@ -139,11 +147,7 @@ TEST(TableDescription, TheResultOfASpinAndWhatItDidToEachPlayer) {
     for (const Case& c : cases) {
         FakePorts ports;
         Game game(ports.Ports());
-        game.SetupTable();
-        game.SelectChip(1);
-        game.PlaceChip(1, StraightSpot[14]);
-        game.SelectChip(6);
-        game.PlaceChip(2, BlackSpot);
+        SetTable(game, {{1, StraightSpot[14], 1}, {2, BlackSpot, 6}});
         StopOn(game, ports, c.number);
 
         const ResultDescription result = DescribeResult(game.State(), c.name1, c.name2);
