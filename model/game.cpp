@@ -41,6 +41,7 @@ void Game::SetupTable() {
         account.TotalStake = 0;
         account.Win = 0;
         account.Balance = kStartBalance;
+        account.Rebuys = 0;
     }
 
     state_.Stakes.fill(0);
@@ -61,7 +62,7 @@ void Game::PlaceChip(int player, int spot) {
     std::int32_t& total = account.TotalStake;
     std::int32_t& balance = account.Balance;
 
-    if (!CanAffordSelectedChip(player)) return;
+    if (!CanPlaceChip(player, spot)) return;
 
     ports_.scene.SetLayerSprite(layer, state_.SelectedChip);
 
@@ -77,9 +78,28 @@ void Game::PlaceChip(int player, int spot) {
     ports_.display.ShowBalance(player, balance);
 }
 
-bool Game::CanAffordSelectedChip(int player) const {
+bool Game::CanPlaceChip(int player, int spot) const {
+    if (!IsPlayer(player) || !IsSpot(spot)) return false;
+    // A chip put where one lies costs only the difference: the one it
+    // replaces comes back in the same move.
+    const std::int64_t cost =
+        std::int64_t{ChipValues[state_.SelectedChip]} - state_.Stakes[LayerOfSpot(player, spot)];
+    return cost <= state_.Account(player).Balance;
+}
+
+bool Game::IsOut(int player) const {
     if (!IsPlayer(player)) return false;
-    return ChipValues[state_.SelectedChip] <= state_.Account(player).Balance;
+    const ConstPlayerAccount account = state_.Account(player);
+    return account.TotalStake == 0 && account.Balance < ChipValues[1];
+}
+
+void Game::Rebuy(int player) {
+    if (state_.Spinning || !IsOut(player)) return;
+    const PlayerAccount account = state_.Account(player);
+    if (account.Rebuys >= kMaxRebuys) return;
+    account.Rebuys += 1;
+    account.Balance = AddSaturated(account.Balance, kRebuyAmount);
+    ports_.display.ShowBalance(player, account.Balance);
 }
 
 void Game::RemoveChip(int player, int spot) {
@@ -110,7 +130,11 @@ void Game::StartSpin() {
     if (state_.Spinning) return;
     for (int player : {1, 2}) {
         if (state_.Account(player).Balance < 0) {
-            ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds");
+            // The notice says what to do about it on a line of its own.
+            const char* fix = state_.Account(player).TotalStake > 0
+                                  ? "Take chips off (CLEAR BETS) until the balance is 0 or more."
+                                  : "Take another 1000 with REBUY to play on.";
+            ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds\n" + fix);
             return;
         }
     }

@@ -23,11 +23,19 @@ public:
 
     // Stakes and chips; called with the scene's update bracket open.
     void PlaceChip(int player, int spot);
-    // The selected chip is worth no more than the player's balance: the test
-    // PlaceChip makes before it puts a chip down.
-    bool CanAffordSelectedChip(int player) const;
+    // The test PlaceChip makes before it puts a chip down: the selected chip,
+    // less the chip it replaces on the spot, is worth no more than the
+    // player's balance.
+    bool CanPlaceChip(int player, int spot) const;
     void RemoveChip(int player, int spot);
     void SelectChip(int chip);
+
+    // A player who cannot pay for the smallest chip and has none on the
+    // table is out; between spins a rebuy gives them another kRebuyAmount
+    // (counted in Rebuys1/Rebuys2) and shows the balance. Nothing for a
+    // player who is not out.
+    bool IsOut(int player) const;
+    void Rebuy(int player);
 
     // The spin cycle.
     void StartSpin();
