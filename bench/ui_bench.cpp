@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
@@ -177,8 +178,8 @@ void PointerMovePreview(benchmark::State& state) {
     std::vector<QPoint> path;
     // A move that goes nowhere paints nothing, so no point repeats the one before.
     auto add = [&path](int player, int spot) {
-        const RectF cell = SpotRect(player, spot);
-        const QPoint p(int(cell.left) + 16, std::min(int(cell.top) + 22, 569));
+        const PicturePoint aim = AimPointOf(player, spot);
+        const QPoint p(aim.x, aim.y);
         if (path.empty() || path.back() != p) path.push_back(p);
     };
     for (int player : {1, 2})

@@ -62,6 +62,11 @@ int AimedSpot(int player, int x, int y) {
     return SpotAt(row, column);
 }
 
+PicturePoint AimPointOf(int player, int spot) {
+    const RectF place = SpotRect(player, spot);
+    return {int(place.left + place.right) / 2, int(place.top + place.bottom) / 2};
+}
+
 Aim AimAt(int x, int y) {
     for (int player : {1, 2})
         if (const int spot = AimedSpot(player, x, y)) return {player, spot};

@@ -32,6 +32,14 @@ RectF NumberBlock(int player);
 // no chip place reaches take the nearest one.
 int AimedSpot(int player, int x, int y);
 
+// A pixel of the table picture.
+struct PicturePoint {
+    int x = 0, y = 0;
+    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+// The middle of a spot's chip place: a release there lands on the spot.
+PicturePoint AimPointOf(int player, int spot);
+
 // The player whose layout a point lands on, with the spot; player 0 and
 // spot 0 off both layouts.
 struct Aim {

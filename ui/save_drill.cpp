@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "ui/main_window.h"
 #include "ui/pointer_input.h"
@@ -96,8 +97,8 @@ private:
     // The middle of the chip place of the spot of this layer, where a release takes it.
     static void ClickSpot(TableView& view, Qt::MouseButton button, int layer) {
         const int player = layer > Player2LayerOffset ? 2 : 1;
-        const RectF place = SpotRect(player, player == 2 ? layer - Player2LayerOffset : layer);
-        Click(view, button, int(place.left + place.right) / 2, int(place.top + place.bottom) / 2);
+        const PicturePoint p = AimPointOf(player, player == 2 ? layer - Player2LayerOffset : layer);
+        Click(view, button, p.x, p.y);
     }
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }

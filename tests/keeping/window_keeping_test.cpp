@@ -16,6 +16,7 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "store/game_file.h"
@@ -58,11 +59,10 @@ struct KeptWindow {
         return *window.findChild<QLineEdit*>(player == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
     }
     const GameState& State() { return window.game().State(); }
-    // A left or right click in the middle of the cell a release takes for the spot.
+    // A left or right click in the middle of the spot's chip place.
     void ClickSpot(Qt::MouseButton button, int player, int spot) {
-        const GridCell cell = CellOfSpot(spot);
-        const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
-        Click(button, zone.left + kCellSize * cell.column + 10, zone.top + kCellSize * cell.row + 10);
+        const PicturePoint p = AimPointOf(player, spot);
+        Click(button, p.x, p.y);
     }
     void PickChip(int chip) {
         const QRect selector = window.tableView().Layer(FirstSelectorLayer + chip - 1)->pixels;

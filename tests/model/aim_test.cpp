@@ -177,8 +177,9 @@ TEST(Aim, EveryChipPlacesMiddleTakesItsSpot) {
     for (int player : {1, 2})
         for (int spot = 1; spot <= kSpotCount; ++spot) {
             const RectF r = SpotRect(player, spot);
-            EXPECT_EQ(AimAt(int(r.left + r.right) / 2, int(r.top + r.bottom) / 2), (Aim{player, spot}))
-                << "player " << player << ", spot " << spot;
+            const PicturePoint p = AimPointOf(player, spot);
+            EXPECT_EQ(p, (PicturePoint{int(r.left) + 10, int(r.top) + 10}));
+            EXPECT_EQ(AimAt(p.x, p.y), (Aim{player, spot})) << "player " << player << ", spot " << spot;
         }
 }
 
