@@ -24,6 +24,8 @@ constexpr int kPulseMs = 450;
 
 PlayerStanding::PlayerStanding(int player, QLabel& caption, QLineEdit& name, QPushButton& clear, QWidget& panel)
     : QObject(&panel), player_(player), caption_(caption), name_(name), clear_(clear), restPalette_(clear.palette()) {
+    // A typed name takes the caption's whole row, up to the panel's edge.
+    caption_.resize(panel.contentsRect().right() + 1 - caption_.x(), caption_.height());
     advice_ = new QLabel(&panel);
     advice_->setObjectName(QStringLiteral("advice%1").arg(player));
     advice_->setGeometry(2, 207, 76, 20);

@@ -124,7 +124,8 @@ TEST(MainWindowLayout, EveryControlAtItsPlace) {
     Rig rig;
     const Placement left[] = {
         {"VrNum1", "Panel3", {20, 8, 41, 26}},      {"pColor", "Panel3", {20, 40, 41, 26}},
-        {"B_Play", "Panel3", {5, 76, 70, 33}},      {"Label7", "Panel3", {8, 160, 61, 19}},
+        // The player's caption holds the typed name and takes its row up to the panel's edge.
+        {"B_Play", "Panel3", {5, 76, 70, 33}},      {"Label7", "Panel3", {8, 160, 71, 19}},
         {"Edit1", "Panel3", {4, 180, 72, 24}},      {"Label1", "Panel3", {23, 232, 31, 18}},
         {"VrBET", "Panel3", {7, 252, 65, 26}},      {"Label5", "Panel3", {25, 292, 28, 18}},
         {"VrWIN", "Panel3", {7, 312, 65, 26}},      {"Label6", "Panel3", {4, 364, 70, 18}},
