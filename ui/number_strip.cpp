@@ -81,7 +81,7 @@ void NumberStrip::paintEvent(QPaintEvent*) {
 
     p.setFont(StripFont(9));
     p.setPen(kCaption);
-    p.drawText(QRect(0, kCountCaptionTop, board.width(), kCaptionHeight), Qt::AlignCenter, tr("COLOUR COUNTS"));
+    p.drawText(QRect(0, kCountCaptionTop, board.width(), kCaptionHeight), Qt::AlignCenter, tr("HOW OFTEN"));
 
     p.setFont(StripFont(11));
     const long counts[3] = {reds_, blacks_, zeros_};

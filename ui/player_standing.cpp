@@ -14,6 +14,9 @@ namespace tandora {
 namespace {
 
 const QColor kAdvice(0xFF, 0x6A, 0x5A);
+const QColor kCount(0x40, 0x5C, 0x8C);
+// Room for "x99" at the end of the name box.
+constexpr int kCountWidth = 20;
 const QColor kPulseFace(0xC8, 0x28, 0x28);
 const QColor kPulseText(0xFF, 0xFF, 0xFF);
 const QColor kRebuyFace(0xE8, 0xC0, 0x50);
@@ -26,10 +29,22 @@ PlayerStanding::PlayerStanding(int player, QLabel& caption, QLineEdit& name, QPu
     : QObject(&panel), player_(player), caption_(caption), name_(name), clear_(clear), restPalette_(clear.palette()) {
     // A typed name takes the caption's whole row, up to the panel's edge.
     caption_.resize(panel.contentsRect().right() + 1 - caption_.x(), caption_.height());
+    // The rebuys, at the right end of the name box, clear of the typing.
+    count_ = new QLabel(&name_);
+    count_->setObjectName(QStringLiteral("rebuys%1").arg(player));
+    count_->setGeometry(name_.width() - kCountWidth - 2, 0, kCountWidth, name_.height());
+    count_->setFont(ArialPixels(10, true));
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette countPal = count_->palette();
+    countPal.setColor(QPalette::WindowText, kCount);
+    count_->setPalette(countPal);
+    count_->hide();
+
     advice_ = new QLabel(&panel);
     advice_->setObjectName(QStringLiteral("advice%1").arg(player));
     advice_->setGeometry(2, 207, 76, 20);
-    advice_->setFont(ArialPixels(10, true));
+    advice_->setFont(ArialPixels(11, true));
     advice_->setAlignment(Qt::AlignCenter);
     QPalette advicePal = advice_->palette();
     advicePal.setColor(QPalette::WindowText, kAdvice);
@@ -68,8 +83,8 @@ void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::in
     if (standing == standing_) return;
     standing_ = standing;
 
-    advice_->setText(standing == Standing::Out         ? QStringLiteral("OUT OF CHIPS")
-                     : standing == Standing::BelowZero ? QStringLiteral("TAKE CHIPS OFF")
+    advice_->setText(standing == Standing::Out         ? QStringLiteral("Out of chips")
+                     : standing == Standing::BelowZero ? QStringLiteral("Take chips off")
                                                        : QString());
     advice_->setVisible(standing != Standing::Playing);
     clear_.setVisible(standing != Standing::Out);
@@ -84,14 +99,16 @@ void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::in
 
 void PlayerStanding::ShowCaption() {
     const QString name = name_.text().isEmpty() ? QStringLiteral("Player %1").arg(player_) : name_.text();
-    // The rebuys come after the name, which gives way to them when long.
-    const QString count = rebuys_ > 0 ? QStringLiteral(" \u00D7%1").arg(rebuys_) : QString();
-    const QFontMetrics metrics(caption_.font());
-    const int room = caption_.width() - metrics.horizontalAdvance(count);
-    caption_.setText(metrics.elidedText(name, Qt::ElideRight, room) + count);
+    caption_.setText(QFontMetrics(caption_.font()).elidedText(name, Qt::ElideRight, caption_.width()));
     QString tip = name;
     if (rebuys_ > 0) tip += QStringLiteral(" (rebought %1 %2)").arg(rebuys_).arg(rebuys_ == 1 ? "time" : "times");
     caption_.setToolTip(tip);
+    count_->setText(QStringLiteral("\u00D7%1").arg(rebuys_));
+    count_->setToolTip(tip);
+    count_->setVisible(rebuys_ > 0);
+    name_.setTextMargins(0, 0, rebuys_ > 0 ? kCountWidth : 0, 0);
+    // Outside the typing, the name shows from its start.
+    if (!name_.hasFocus()) name_.setCursorPosition(0);
 }
 
 void PlayerStanding::Pulse() {

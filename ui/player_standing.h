@@ -1,6 +1,6 @@
 // How a player stands, at that player's side panel: the caption with the
 // name the player typed (elided when long, whole in its tooltip) and the
-// rebuys taken beside it; below zero, a line saying what to do while CLEAR
+// rebuys taken beside the name, at the end of its box; below zero, a line saying what to do while CLEAR
 // BETS pulses; out of chips (nothing to bet with and nothing on the table),
 // a line saying so and a one-click REBUY in the place of CLEAR BETS.
 #pragma once
@@ -48,6 +48,7 @@ private:
     QLineEdit& name_;
     QPushButton& clear_;
     QPalette restPalette_;  // CLEAR BETS at rest
+    QLabel* count_ = nullptr;
     QLabel* advice_ = nullptr;
     QPushButton* rebuy_ = nullptr;
     QTimer pulse_;

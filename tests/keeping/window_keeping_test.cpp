@@ -138,7 +138,8 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
     EXPECT_EQ(rig.window.spinMoment().banner().Number(), 36);
     // Each player's standing: player 1 below zero is told what to do; player 2's rebuys beside the name.
     EXPECT_EQ(rig.State().Rebuys2, 3);
-    EXPECT_EQ(rig.window.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Bo \u00D73"));
+    EXPECT_EQ(rig.window.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(rig.window.findChild<QLabel*>(QStringLiteral("rebuys2"))->text(), QStringLiteral("\u00D73"));
     EXPECT_TRUE(rig.window.findChild<QLabel*>(QStringLiteral("advice1"))->isVisible());
     EXPECT_FALSE(rig.window.findChild<QLabel*>(QStringLiteral("advice2"))->isVisible());
 }

@@ -43,12 +43,12 @@ struct Rig : WindowRig {
     QPushButton& Clear(int player) { return *Find<QPushButton>(player == 1 ? "clearBets1" : "clearBets2"); }
     QPushButton& Rebuy(int player) { return *Find<QPushButton>(player == 1 ? "rebuy1" : "rebuy2"); }
     QLabel& Caption(int player) { return *Find<QLabel>(player == 1 ? "Label7" : "Label8"); }
-    // The colours CLEAR BETS shows over a second.
+    // The colours CLEAR BETS shows over two thirds of a second (the pulse turns every 450 ms).
     std::set<QRgb> ClearFaces(int player) {
         std::set<QRgb> faces;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 8; ++i) {
             faces.insert(Clear(player).palette().color(QPalette::Button).rgb());
-            QTest::qWait(100);
+            QTest::qWait(85);
         }
         return faces;
     }
@@ -76,7 +76,8 @@ TEST(PlayerStanding, BelowZeroThenOutThenARebuy) {
 
     // Below zero: said at the player's side before anyone presses PLAY.
     EXPECT_TRUE(rig.Advice(2).isVisibleTo(&rig.window));
-    EXPECT_EQ(rig.Advice(2).text(), QStringLiteral("TAKE CHIPS OFF"));
+    EXPECT_EQ(rig.Advice(2).text(), QStringLiteral("Take chips off"));
+    EXPECT_LE(rig.Advice(2).fontMetrics().horizontalAdvance(rig.Advice(2).text()), rig.Advice(2).width());
     EXPECT_FALSE(rig.Advice(1).isVisibleTo(&rig.window));
     EXPECT_GE(rig.ClearFaces(2).size(), 2u) << "CLEAR BETS pulses";
     EXPECT_EQ(rig.ClearFaces(1).size(), 1u);
@@ -92,7 +93,8 @@ TEST(PlayerStanding, BelowZeroThenOutThenARebuy) {
     rig.Clear(2).click();
     ASSERT_EQ(rig.State().Balance2, 0);
     ASSERT_EQ(rig.State().TotalStake2, 0);
-    EXPECT_EQ(rig.Advice(2).text(), QStringLiteral("OUT OF CHIPS"));
+    EXPECT_EQ(rig.Advice(2).text(), QStringLiteral("Out of chips"));
+    EXPECT_LE(rig.Advice(2).fontMetrics().horizontalAdvance(rig.Advice(2).text()), rig.Advice(2).width());
     EXPECT_TRUE(rig.Advice(2).isVisibleTo(&rig.window));
     EXPECT_TRUE(rig.Rebuy(2).isVisibleTo(&rig.window));
     EXPECT_FALSE(rig.Clear(2).isVisibleTo(&rig.window));
@@ -118,7 +120,10 @@ TEST(PlayerStanding, BelowZeroThenOutThenARebuy) {
     EXPECT_FALSE(rig.Advice(2).isVisibleTo(&rig.window));
     EXPECT_FALSE(rig.Rebuy(2).isVisibleTo(&rig.window));
     EXPECT_TRUE(rig.Clear(2).isVisibleTo(&rig.window));
-    EXPECT_EQ(rig.Caption(2).text(), QStringLiteral("Bo \u00D71"));
+    EXPECT_EQ(rig.Caption(2).text(), QStringLiteral("Bo"));
+    EXPECT_EQ(rig.Find<QLabel>("rebuys2")->text(), QStringLiteral("\u00D71"));
+    EXPECT_TRUE(rig.Find<QLabel>("rebuys2")->isVisibleTo(&rig.window));
+    EXPECT_FALSE(rig.Find<QLabel>("rebuys1")->isVisibleTo(&rig.window));
     EXPECT_TRUE(rig.Caption(2).toolTip().contains(QStringLiteral("rebought 1 time")));
     EXPECT_EQ(rig.window.KeptNow().players[1].rebuys, 1);
     EXPECT_EQ(rig.window.KeptNow().players[0].rebuys, 0);

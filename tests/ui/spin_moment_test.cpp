@@ -328,6 +328,8 @@ TEST(NumberStrip, ListsTheLatestResultsNewestFirstInTheirColoursWithTheCounts) {
         EXPECT_EQ(strip.Blacks(), blacks);
         EXPECT_EQ(strip.Zeros(), zeros);
         EXPECT_EQ(image.pixel(strip.CountRect(0).topLeft() + QPoint(2, 2)), 0xFFFF0000u);
+        // The counts stand under a caption of their own, clear of the last row of numbers.
+        EXPECT_GE(strip.CountRect(0).top() - strip.CellRect(11).bottom(), 10);
     }
     // The strip lies in the free space of the right panel, under BALANCE and
     // above the credit line.
