@@ -164,8 +164,9 @@ void MoveAlong(benchmark::State& state, const std::vector<QPoint>& path) {
 void PointerMove(benchmark::State& state) {
     ResetTable(true);
     std::vector<QPoint> path;
-    for (int x = 20; x < 230; x += 3) path.emplace_back(x, 100 + (x % 17));
-    for (int x = 229; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
+    // Within player 1's cursor zone, where every move shows the chip somewhere new.
+    for (int x = 20; x < kPlayer1CursorZone.right; x += 3) path.emplace_back(x, 100 + (x % 17));
+    for (int x = kPlayer1CursorZone.right - 1; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
     MoveAlong(state, path);
 }
 

@@ -79,6 +79,8 @@ void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::in
     if (rebuys != rebuys_) {
         rebuys_ = rebuys;
         ShowCaption();
+        // With less room beside the count, the name shows from its start.
+        if (!name_.hasFocus()) name_.setCursorPosition(0);
     }
     if (standing == standing_) return;
     standing_ = standing;
@@ -107,8 +109,6 @@ void PlayerStanding::ShowCaption() {
     count_->setToolTip(tip);
     count_->setVisible(rebuys_ > 0);
     name_.setTextMargins(0, 0, rebuys_ > 0 ? kCountWidth : 0, 0);
-    // Outside the typing, the name shows from its start.
-    if (!name_.hasFocus()) name_.setCursorPosition(0);
 }
 
 void PlayerStanding::Pulse() {

@@ -253,9 +253,13 @@ TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheW
                                                        QStringLiteral("stakes stay: %1").arg(stakes)}));
             // Green for a gain, red for a loss, grey for none; the WIN read-out keeps the return.
             const QColor colour = wins.ChangeColour(player);
-            if (change > 0) EXPECT_GT(colour.green(), colour.red());
-            if (change < 0) EXPECT_GT(colour.red(), colour.green());
-            if (change == 0) EXPECT_EQ(colour.red(), colour.green());
+            if (change > 0) {
+                EXPECT_GT(colour.green(), colour.red());
+            } else if (change < 0) {
+                EXPECT_GT(colour.red(), colour.green());
+            } else {
+                EXPECT_EQ(colour.red(), colour.green());
+            }
             EXPECT_TRUE(ShowsColour(table, WinMarker::LabelRect(player), colour)) << "player " << player;
             if (player == 2) (change > 0 ? player2Wins : player2Losses)++;
             // Every ringed chip lies on the table and pays for this number.
