@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "files/exe_folder.h"
 #include "files/gate.h"
@@ -40,6 +41,7 @@
 #include "ui/look.h"
 #include "ui/settings_file.h"
 #include "ui/play_button.h"
+#include "ui/player_standing.h"
 #include "ui/pointer_input.h"
 #include "ui/number_strip.h"
 #include "ui/seven_segment.h"
@@ -144,7 +146,8 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(Parts{}, parent) {}
 MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tandora"));
-    title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
+    // Every box the window opens says whose it is, whatever the program file is called.
+    title_ = QStringLiteral("Tandora");
 
     // The client is designed at 802 x 602; a larger window shows it scaled
     // (resizeEvent), never smaller unless the screen is (showEvent).
@@ -347,6 +350,7 @@ void MainWindow::BuildLeftPanel() {
     playButton_ = new PlayButton(QStringLiteral("PLAY"), leftPanel_);
     playButton_->setObjectName(QStringLiteral("B_Play"));
     playButton_->setGeometry(5, 76, 70, 33);
+    playButton_->setToolTip(QStringLiteral("Spin the wheel (Space)"));
 
     BuildPlayerControls(leftPanel_, 1);
 
@@ -389,7 +393,8 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     const QString playerText = QStringLiteral("Player %1").arg(seat + 1);
     const QFont captionFont = ArialPixels(15, true);
 
-    MakeLabel(panel, names.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
+    QLabel* caption =
+        MakeLabel(panel, names.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), kPlayerLabelColour);
 
     // The text comes after the font: given to the constructor, it would be
     // laid out first in the application's default font, loading that font
@@ -429,6 +434,9 @@ void MainWindow::BuildPlayerControls(QFrame* panel, int player) {
     clear->setPalette(buttonPal);
     connect(clear, &QPushButton::clicked, this, [this, player] { ClearBetsClick(player); });
     clearButton_[seat] = clear;
+
+    standing_[seat] = new PlayerStanding(player, *caption, *edit, *clear, *panel);
+    connect(standing_[seat], &PlayerStanding::RebuyClicked, this, [this, player] { RebuyClick(player); });
 }
 
 void MainWindow::LoadIcon() {
@@ -588,6 +596,8 @@ void MainWindow::ResumeKeptGame() {
     if (counts.size() == 3)
         spinMoment_->TakeHistory(NumberHistory::Restored(loaded.game->lastNumbers, static_cast<long>(counts[0]),
                                                          static_cast<long>(counts[1]), static_cast<long>(counts[2])));
+    // The last result as it stood when the game was left: the number marked, the result told large.
+    if (loaded.game->resultShown) spinMoment_->ShowResultOf(game_->State());
     keeper_->Holds(*loaded.game);
 }
 
@@ -652,7 +662,7 @@ void MainWindow::B_PlayClick() {
     Guarded([this] {
         const bool wasSpinning = game_->State().Spinning;
         game_->StartSpin();
-        if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted();
+        if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted(game_->State());
     });
     if (game_->State().Spinning) beforeSpin_ = std::move(before);
     ShowSpinning();
@@ -661,6 +671,7 @@ void MainWindow::B_PlayClick() {
 void MainWindow::ShowSpinning() {
     const bool spinning = game_->State().Spinning;
     for (QPushButton* clear : clearButton_) clear->setEnabled(!spinning);
+    for (int player : {1, 2}) ShowStanding(player);
     if (spinning)
         landingPreview_->Hide();
     else
@@ -670,6 +681,19 @@ void MainWindow::ShowSpinning() {
 void MainWindow::ClearBetsClick(int player) {
     if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
     Guarded([&] { ClearPlayerBets(*game_, *tableView_, player); });
+}
+
+void MainWindow::RebuyClick(int player) {
+    if (!TableReady() || game_->State().Spinning) return;
+    Guarded([&] { game_->Rebuy(player); });
+    if (keeper_) keeper_->SaveSoon();
+}
+
+void MainWindow::ShowStanding(int player) {
+    if (!game_) return;
+    const ConstPlayerAccount account = std::as_const(*game_).State().Account(player);
+    standing_[Seat(player)]->Show(account.Balance, account.TotalStake, account.Rebuys,
+                                  game_->State().Spinning || !TableReady());
 }
 
 void MainWindow::TablePointerLeft() {
@@ -736,6 +760,7 @@ void MainWindow::ShowBalance(int player, std::int32_t value) {
     SevenSegment* readOut = balanceReadout_[Seat(player)];
     readOut->setValue(value);
     readOut->setHighColour(value < 0 ? kBalanceNegative : kBalanceColour);
+    ShowStanding(player);
 }
 
 void MainWindow::ShowNotice(const std::string& text) {

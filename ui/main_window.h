@@ -34,6 +34,7 @@ class ColourPanel;
 class LandingPreview;
 class NumberStrip;
 class PlayButton;
+class PlayerStanding;
 class SdlClick;
 class GameKeeper;
 class SevenSegment;
@@ -131,6 +132,8 @@ public slots:
     void TablePointerLeft();
     // Takes all of a player's chips off the table in one batch; nothing during a spin.
     void ClearBetsClick(int player);
+    // REBUY of a player who is out: another 1000; nothing during a spin.
+    void RebuyClick(int player);
     // Ctrl+N and the NEW button: asks, then starts over with the names kept.
     void NewGameClick();
     // F11: fullscreen on and off; off, the window has its size again.
@@ -168,6 +171,8 @@ private:
     bool WindowKey(QWidget* target, QKeyEvent* key);
     // What shows that a spin runs or not: the preview, the clear buttons.
     void ShowSpinning();
+    // The player's caption, advice line, CLEAR BETS pulse and REBUY as the money stands.
+    void ShowStanding(int player);
     void ResumeKeptGame();
     // A line about keeping the game, where the player sees it without a box.
     void ShowKeepingLine(const QString& line);
@@ -199,6 +204,7 @@ private:
     std::array<SevenSegment*, 2> winReadout_{};
     std::array<SevenSegment*, 2> balanceReadout_{};
     std::array<QPushButton*, 2> clearButton_{};
+    std::array<PlayerStanding*, 2> standing_{};
     QLabel* creditLine_ = nullptr;
     std::unique_ptr<LandingPreview> landingPreview_;
     std::unique_ptr<ChipInHand> chipInHand_;

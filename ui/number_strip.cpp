@@ -8,7 +8,12 @@ namespace tandora {
 namespace {
 
 constexpr int kCellWidth = 24, kCellHeight = 19, kGap = 1;
-constexpr int kCountTop = NumberStrip::kRows * (kCellHeight + kGap) + 14;
+// Under the numbers a caption, then the counts, so that they do not read as
+// three more numbers.
+constexpr int kCountCaptionTop = NumberStrip::kRows * (kCellHeight + kGap) + 12;
+constexpr int kCaptionHeight = 11;
+constexpr int kCountTop = kCountCaptionTop + kCaptionHeight;
+constexpr int kCountHeight = 15;
 
 QColor Fill(Rgb colour) {
     return QColor::fromRgb(QRgb(0xFF000000u | colour));
@@ -48,7 +53,7 @@ QRect NumberStrip::CellRect(int i) const {
 
 QRect NumberStrip::CountRect(int which) const {
     const QRect cell = CellRect(which);
-    return QRect(cell.left(), kCountTop, cell.width(), kCellHeight);
+    return QRect(cell.left(), kCountTop, cell.width(), kCountHeight);
 }
 
 void NumberStrip::paintEvent(QPaintEvent*) {
@@ -73,6 +78,10 @@ void NumberStrip::paintEvent(QPaintEvent*) {
             p.drawRect(cell.adjusted(1, 1, -1, -1));
         }
     }
+
+    p.setFont(StripFont(9));
+    p.setPen(kCaption);
+    p.drawText(QRect(0, kCountCaptionTop, board.width(), kCaptionHeight), Qt::AlignCenter, tr("HOW OFTEN"));
 
     p.setFont(StripFont(11));
     const long counts[3] = {reds_, blacks_, zeros_};

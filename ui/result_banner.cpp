@@ -1,6 +1,7 @@
 #include "ui/result_banner.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace tandora {
@@ -19,6 +20,16 @@ QFont Bold(int pixels) {
 }
 
 QColor Solid(Rgb colour) { return QColor::fromRgb(QRgb(0xFF000000u | colour)); }
+
+// The text keeps this much of the band clear at either end.
+constexpr qreal kBandPadding = 10;
+
+// The bold font of at most `pixels` in which the text fits the width.
+QFont Fitting(const QString& text, int pixels, qreal width) {
+    QFont font = Bold(pixels);
+    while (pixels > 9 && QFontMetricsF(font).horizontalAdvance(text) > width) font = Bold(--pixels);
+    return font;
+}
 
 }  // namespace
 
@@ -70,16 +81,17 @@ void ResultBanner::Paint(QPainter& p, const QRegion& area) const {
         p.setBrush(kBandFill);
         p.drawRoundedRect(band, 8, 8);
         const QStringList lines = BandLines();
+        const QRectF text = band.adjusted(kBandPadding, 0, -kBandPadding, 0);
         p.setPen(Qt::white);
         if (lines.size() == 1) {
-            p.setFont(Bold(22));
-            p.drawText(band, Qt::AlignCenter, lines[0]);
+            p.setFont(Fitting(lines[0], 22, text.width()));
+            p.drawText(text, Qt::AlignCenter, lines[0]);
         } else {
-            const QRectF top(band.left(), band.top() + 2, band.width(), band.height() / 2);
-            const QRectF bottom(band.left(), band.center().y(), band.width(), band.height() / 2 - 2);
-            p.setFont(Bold(18));
+            const QRectF top(text.left(), text.top() + 2, text.width(), text.height() / 2);
+            const QRectF bottom(text.left(), text.center().y(), text.width(), text.height() / 2 - 2);
+            p.setFont(Fitting(lines[0], 18, text.width()));
             p.drawText(top, Qt::AlignCenter, lines[0]);
-            p.setFont(Bold(15));
+            p.setFont(Fitting(lines[1], 15, text.width()));
             p.setPen(kGold);
             p.drawText(bottom, Qt::AlignCenter, lines[1]);
         }

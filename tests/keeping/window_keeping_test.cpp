@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "store/game_file.h"
@@ -26,6 +28,7 @@
 #include "ui/number_strip.h"
 #include "ui/pointer_input.h"
 #include "ui/seven_segment.h"
+#include "ui/spin_moment.h"
 #include "ui/table_view.h"
 
 namespace tandora {
@@ -58,11 +61,10 @@ struct KeptWindow {
         return *window.findChild<QLineEdit*>(player == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
     }
     const GameState& State() { return window.game().State(); }
-    // A left or right click in the middle of the cell a release takes for the spot.
+    // A left or right click in the middle of the spot's chip place.
     void ClickSpot(Qt::MouseButton button, int player, int spot) {
-        const GridCell cell = CellOfSpot(spot);
-        const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
-        Click(button, zone.left + kCellSize * cell.column + 10, zone.top + kCellSize * cell.row + 10);
+        const PicturePoint p = AimPointOf(player, spot);
+        Click(button, p.x, p.y);
     }
     void PickChip(int chip) {
         const QRect selector = window.tableView().Layer(FirstSelectorLayer + chip - 1)->pixels;
@@ -96,6 +98,7 @@ KeptGame AGame() {
     KeptGame game;
     game.players[0] = {"Zoë <b>", -40, 510, 180, {{18, 500}, {100, 10}}};
     game.players[1] = {"Bo", 2000, 205, 0, {{1, 200}, {151, 5}}};
+    game.players[1].rebuys = 3;
     game.selectedChip = 6;
     game.ballPosition = 24;
     game.resultShown = true;
@@ -129,6 +132,16 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
     EXPECT_EQ(rig.window.chipInHand().Chip(), 6) << "the tray rings the kept chip";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_TRUE(rig.messages.isEmpty());
+    // The last result whole, as the ball left it: the number framed and told large.
+    EXPECT_EQ(rig.window.spinMoment().marker().Number(), std::optional<std::int32_t>(36));
+    EXPECT_TRUE(rig.window.spinMoment().banner().Shown());
+    EXPECT_EQ(rig.window.spinMoment().banner().Number(), 36);
+    // Each player's standing: player 1 below zero is told what to do; player 2's rebuys beside the name.
+    EXPECT_EQ(rig.State().Rebuys2, 3);
+    EXPECT_EQ(rig.window.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(rig.window.findChild<QLabel*>(QStringLiteral("rebuys2"))->text(), QStringLiteral("\u00D73"));
+    EXPECT_TRUE(rig.window.findChild<QLabel*>(QStringLiteral("advice1"))->isVisible());
+    EXPECT_FALSE(rig.window.findChild<QLabel*>(QStringLiteral("advice2"))->isVisible());
 }
 
 TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
@@ -339,6 +352,8 @@ TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
     }
     KeptWindow rig(path);
     EXPECT_EQ(rig.window.numberStrip().Shown(), shown);
+    EXPECT_EQ(rig.window.spinMoment().marker().Number(), std::optional<std::int32_t>(shown.front().number));
+    EXPECT_TRUE(rig.window.spinMoment().banner().Shown());
     EXPECT_EQ(rig.window.numberStrip().Reds(), counts[0]);
     EXPECT_EQ(rig.window.numberStrip().Blacks(), counts[1]);
     EXPECT_EQ(rig.window.numberStrip().Zeros(), counts[2]);
