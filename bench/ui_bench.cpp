@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
@@ -163,8 +164,9 @@ void MoveAlong(benchmark::State& state, const std::vector<QPoint>& path) {
 void PointerMove(benchmark::State& state) {
     ResetTable(true);
     std::vector<QPoint> path;
-    for (int x = 20; x < 230; x += 3) path.emplace_back(x, 100 + (x % 17));
-    for (int x = 229; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
+    // Within player 1's cursor zone, where every move shows the chip somewhere new.
+    for (int x = 20; x < kPlayer1CursorZone.right; x += 3) path.emplace_back(x, 100 + (x % 17));
+    for (int x = kPlayer1CursorZone.right - 1; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
     MoveAlong(state, path);
 }
 
@@ -177,8 +179,8 @@ void PointerMovePreview(benchmark::State& state) {
     std::vector<QPoint> path;
     // A move that goes nowhere paints nothing, so no point repeats the one before.
     auto add = [&path](int player, int spot) {
-        const RectF cell = SpotRect(player, spot);
-        const QPoint p(int(cell.left) + 16, std::min(int(cell.top) + 22, 569));
+        const PicturePoint aim = AimPointOf(player, spot);
+        const QPoint p(aim.x, aim.y);
         if (path.empty() || path.back() != p) path.push_back(p);
     };
     for (int player : {1, 2})

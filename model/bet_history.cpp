@@ -39,15 +39,23 @@ void BetHistory::Record(Step step) {
     undone_.clear();
 }
 
-void BetHistory::PlaceChip(int player, int spot) { ChangeSpot(player, spot, &Game::PlaceChip); }
+void BetHistory::PlaceChip(int player, int spot) {
+    ChangeSpot(player, spot, [&] { game_.PlaceChip(player, spot); });
+}
 
-void BetHistory::RemoveChip(int player, int spot) { ChangeSpot(player, spot, &Game::RemoveChip); }
+void BetHistory::PlaceChip(int player, int spot, int chip) {
+    ChangeSpot(player, spot, [&] { game_.PutChip(player, spot, chip, Game::Charge::IfAffordable); });
+}
 
-void BetHistory::ChangeSpot(int player, int spot, void (Game::*change)(int, int)) {
+void BetHistory::RemoveChip(int player, int spot) {
+    ChangeSpot(player, spot, [&] { game_.RemoveChip(player, spot); });
+}
+
+void BetHistory::ChangeSpot(int player, int spot, const std::function<void()>& change) {
     InThisRound();
     if (!IsPlayer(player) || !IsSpot(spot)) return;
     const std::int32_t before = StakeOn(player, spot);
-    (game_.*change)(player, spot);
+    change();
     const std::int32_t after = StakeOn(player, spot);
     if (after != before) Record({{player, spot, before, after}});
 }

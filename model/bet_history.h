@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "model/game.h"
@@ -25,6 +26,9 @@ public:
     // change that changes nothing (refused, or the same chip again) is not a
     // step and leaves what can be redone.
     void PlaceChip(int player, int spot);
+    // Game::PutChip of the given chip (1..9) with PlaceChip's balance test;
+    // the selected chip stays selected. For a keyboard cursor's own chip.
+    void PlaceChip(int player, int spot, int chip);
     void RemoveChip(int player, int spot);
     // ClearBets of model/clear_bets as one step; how many chips came off.
     int ClearBets(int player);
@@ -57,7 +61,7 @@ private:
 
     std::int32_t StakeOn(int player, int spot) const;
     // Makes one chip change of the game's on one spot and records it.
-    void ChangeSpot(int player, int spot, void (Game::*change)(int, int));
+    void ChangeSpot(int player, int spot, const std::function<void()>& change);
     // The betting round the steps were made in is still the game's; if not, forgets them.
     bool InThisRound();
     bool Usable() const;

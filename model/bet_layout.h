@@ -124,6 +124,7 @@ constexpr int LayerOfSpot(int player, int spot) { return player == 2 ? spot + Pl
 // Grid row and column of a spot (1..151).
 struct GridCell {
     int row = 0, column = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 GridCell CellOfSpot(int spot);
 

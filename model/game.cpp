@@ -41,6 +41,7 @@ void Game::SetupTable() {
         account.TotalStake = 0;
         account.Win = 0;
         account.Balance = kStartBalance;
+        account.Rebuys = 0;
     }
 
     state_.Stakes.fill(0);
@@ -65,7 +66,7 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
     std::int32_t& total = account.TotalStake;
     std::int32_t& balance = account.Balance;
 
-    if (charge == Charge::IfAffordable && value > balance) return false;
+    if (charge == Charge::IfAffordable && !CanPlaceChip(player, spot, chip)) return false;
 
     ports_.scene.SetLayerSprite(layer, chip);
 
@@ -82,9 +83,30 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
     return true;
 }
 
-bool Game::CanAffordSelectedChip(int player) const {
+bool Game::CanPlaceChip(int player, int spot) const { return CanPlaceChip(player, spot, state_.SelectedChip); }
+
+bool Game::CanPlaceChip(int player, int spot, int chip) const {
+    if (!IsPlayer(player) || !IsSpot(spot) || !IsChip(chip)) return false;
+    // A chip put where one lies costs only the difference: the one it
+    // replaces comes back in the same move.
+    const std::int64_t cost =
+        std::int64_t{ChipValues[chip]} - state_.Stakes[LayerOfSpot(player, spot)];
+    return cost <= state_.Account(player).Balance;
+}
+
+bool Game::IsOut(int player) const {
     if (!IsPlayer(player)) return false;
-    return ChipValues[state_.SelectedChip] <= state_.Account(player).Balance;
+    const ConstPlayerAccount account = state_.Account(player);
+    return account.TotalStake == 0 && account.Balance < ChipValues[1];
+}
+
+void Game::Rebuy(int player) {
+    if (state_.Spinning || !IsOut(player)) return;
+    const PlayerAccount account = state_.Account(player);
+    if (account.Rebuys >= kMaxRebuys) return;
+    account.Rebuys += 1;
+    account.Balance = AddSaturated(account.Balance, kRebuyAmount);
+    ports_.display.ShowBalance(player, account.Balance);
 }
 
 void Game::RemoveChip(int player, int spot) {
@@ -115,7 +137,11 @@ void Game::StartSpin() {
     if (state_.Spinning) return;
     for (int player : {1, 2}) {
         if (state_.Account(player).Balance < 0) {
-            ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds");
+            // The notice says what to do about it on a line of its own.
+            const char* fix = state_.Account(player).TotalStake > 0
+                                  ? "Take chips off (CLEAR BETS) until the balance is 0 or more."
+                                  : "Take another 1000 with REBUY to play on.";
+            ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds\n" + fix);
             return;
         }
     }

@@ -30,11 +30,20 @@ public:
     // putting back a chip that lay there before and was paid for. True when
     // the chip now lies on the spot.
     bool PutChip(int player, int spot, int chip, Charge charge);
-    // The selected chip is worth no more than the player's balance: the test
-    // PlaceChip makes before it puts a chip down.
-    bool CanAffordSelectedChip(int player) const;
+    // The test PlaceChip makes before it puts a chip down: the chip (the
+    // selected one unless given), less the chip it replaces on the spot, is
+    // worth no more than the player's balance.
+    bool CanPlaceChip(int player, int spot) const;
+    bool CanPlaceChip(int player, int spot, int chip) const;
     void RemoveChip(int player, int spot);
     void SelectChip(int chip);
+
+    // A player who cannot pay for the smallest chip and has none on the
+    // table is out; between spins a rebuy gives them another kRebuyAmount
+    // (counted in Rebuys1/Rebuys2) and shows the balance. Nothing for a
+    // player who is not out.
+    bool IsOut(int player) const;
+    void Rebuy(int player);
 
     // The spin cycle.
     void StartSpin();

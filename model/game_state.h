@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "model/ports.h"
@@ -16,13 +17,19 @@ inline constexpr int kStakeEntries = 313;
 // Each player's balance at the start of a game.
 inline constexpr std::int32_t kStartBalance = 1000;
 
+// A rebuy gives a player who is out this much more to play with.
+inline constexpr std::int32_t kRebuyAmount = kStartBalance;
+// No more rebuys than keep 1000 x rebuys within 32 bits.
+inline constexpr std::int32_t kMaxRebuys = std::numeric_limits<std::int32_t>::max() / kRebuyAmount;
+
 // One player's money fields, seen together: the total stake on the layout,
-// the return of the last spin and the balance.
+// the return of the last spin, the balance and the rebuys taken.
 template <typename Money>
 struct PlayerAccountOf {
     Money& TotalStake;
     Money& Win;
     Money& Balance;
+    Money& Rebuys;
 };
 using PlayerAccount = PlayerAccountOf<std::int32_t>;
 using ConstPlayerAccount = PlayerAccountOf<const std::int32_t>;
@@ -44,16 +51,19 @@ struct GameState {
     std::int32_t TotalStake2 = 0;
     std::int32_t Win2 = 0;
     std::int32_t Balance2 = kStartBalance;
+    // How often each player has taken another 1000 after running out.
+    std::int32_t Rebuys1 = 0;
+    std::int32_t Rebuys2 = 0;
     bool Spinning = false;
 
     // Player 2's fields for player 2, player 1's for any other number.
     PlayerAccount Account(int player) {
-        if (player == 2) return {TotalStake2, Win2, Balance2};
-        return {TotalStake1, Win1, Balance1};
+        if (player == 2) return {TotalStake2, Win2, Balance2, Rebuys2};
+        return {TotalStake1, Win1, Balance1, Rebuys1};
     }
     ConstPlayerAccount Account(int player) const {
-        if (player == 2) return {TotalStake2, Win2, Balance2};
-        return {TotalStake1, Win1, Balance1};
+        if (player == 2) return {TotalStake2, Win2, Balance2, Rebuys2};
+        return {TotalStake1, Win1, Balance1, Rebuys1};
     }
 
     friend bool operator==(const GameState&, const GameState&) = default;

@@ -63,6 +63,8 @@ std::string CheckPlayer(const KeptPlayer& player, int index) {
     if (!InInt32(player.balance)) return who + "'s balance " + std::to_string(player.balance) + " is out of range";
     if (!InInt32(player.win) || player.win < 0)
         return who + "'s return " + std::to_string(player.win) + " is out of range";
+    if (player.rebuys < 0 || player.rebuys > kMaxRebuys)
+        return who + "'s rebuy count " + std::to_string(player.rebuys) + " is out of range";
 
     std::set<std::int64_t> spots;
     std::int64_t sum = 0;
@@ -163,6 +165,7 @@ KeptGame KeepGame(const GameState& state, const std::string& name1, const std::s
         kept.balance = account.Balance;
         kept.totalStake = account.TotalStake;
         kept.win = account.Win;
+        kept.rebuys = account.Rebuys;
         for (int spot = 1; spot <= kSpotCount; ++spot)
             if (const std::int32_t stake = state.Stakes[LayerOfSpot(player, spot)]; stake != 0)
                 kept.stakes.push_back({spot, stake});
@@ -184,6 +187,7 @@ void RestoreKeptGame(GameState& state, const KeptGame& game) {
         account.Balance = static_cast<std::int32_t>(kept.balance);
         account.TotalStake = static_cast<std::int32_t>(kept.totalStake);
         account.Win = static_cast<std::int32_t>(kept.win);
+        account.Rebuys = static_cast<std::int32_t>(kept.rebuys);
     }
     state.SelectedChip = static_cast<std::int32_t>(game.selectedChip);
     const int pocket = static_cast<int>(game.ballPosition);

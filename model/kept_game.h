@@ -27,6 +27,7 @@ struct KeptPlayer {
     std::int64_t totalStake = 0;
     std::int64_t win = 0;
     std::vector<KeptStake> stakes;  // one entry per chip on the layout, by rising spot
+    std::int64_t rebuys = 0;        // 0..kMaxRebuys; a save without it had none
     friend bool operator==(const KeptPlayer&, const KeptPlayer&) = default;
 };
 

@@ -63,23 +63,60 @@ static_assert(CursorLayer == kLayerCount - 1, "the cursor chip is the top layer"
 
 constexpr int SelectorLayer(int chip) { return FirstSelectorLayer + chip - 1; }
 
+// The layout as it is printed, in layout pixels (add LayoutOriginX for a
+// player): a column of six even-money boxes, a column of three dozens, the
+// block of numbers in boxes of two cells by two, each centred on its
+// straight-up cell, the zero over the block and the three column bets under
+// it. Each box holds its spot's cell, and a number box its straight-up cell
+// in the middle with the splits and corners on its lines.
+inline constexpr int kPrintedOutsideLeft = 10;   // the even-money column
+inline constexpr int kPrintedDozenLeft = 50;     // the dozens' column
+inline constexpr int kPrintedBlockLeft = 90;     // the numbers, the zero and the column bets
+inline constexpr int kPrintedBlockRight = 210;
+inline constexpr int kPrintedZeroTop = 10;
+inline constexpr int kPrintedBlockTop = 50;
+inline constexpr int kPrintedBlockBottom = 530;
+inline constexpr int kPrintedColumnBottom = 570;
+inline constexpr int kPrintedNumberBox = 2 * kCellSize;
+inline constexpr int kPrintedEvenMoneyBox = 2 * kPrintedNumberBox;  // two rows of numbers high
+inline constexpr int kPrintedDozenBox = 4 * kPrintedNumberBox;      // four rows of numbers high
+static_assert(kPrintedBlockBottom - kPrintedBlockTop == 12 * kPrintedNumberBox, "twelve rows of numbers");
+static_assert(kPrintedBlockBottom - kPrintedBlockTop == 6 * kPrintedEvenMoneyBox, "six even-money boxes");
+static_assert(kPrintedBlockRight - kPrintedBlockLeft == 3 * kPrintedNumberBox, "three columns of numbers");
+
 // Where the pointer acts; every bound is strict.
 struct Zone {
     int left, top, right, bottom;  // left < x < right and top < y < bottom
     constexpr bool Holds(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
 };
-inline constexpr Zone kPlayer1ReleaseZone{6, 12, 206, 570};
-inline constexpr Zone kPlayer2ReleaseZone{426, 12, 626, 570};
-inline constexpr Zone kPlayer1CursorZone{12, 22, 235, 572};
-inline constexpr Zone kPlayer2CursorZone{432, 22, 630, 572};
+// A release acts only inside the printed layout; its zone is the layout's
+// bounding box (where it prints nothing, a release takes no spot).
+constexpr Zone ReleaseZoneAt(int originX) {
+    return Zone{originX + kPrintedOutsideLeft - 1, kPrintedZeroTop - 1, originX + kPrintedBlockRight,
+                kPrintedColumnBottom};
+}
+// The chip in hand shows wherever it touches a layout's bounding box.
+constexpr Zone CursorZoneAt(int originX) {
+    const Zone release = ReleaseZoneAt(originX);
+    constexpr int kReach = kChipSize / 2;
+    return Zone{release.left - kReach, release.top - kReach, release.right + kReach, release.bottom + kReach};
+}
+inline constexpr Zone kPlayer1ReleaseZone = ReleaseZoneAt(0);
+inline constexpr Zone kPlayer2ReleaseZone = ReleaseZoneAt(kPlayer2OriginX);
+inline constexpr Zone kPlayer1CursorZone = CursorZoneAt(0);
+inline constexpr Zone kPlayer2CursorZone = CursorZoneAt(kPlayer2OriginX);
 // A player's release zone: player 2's, player 1's for any other number.
 constexpr const Zone& ReleaseZone(int player) { return player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone; }
 inline constexpr int kTrayStripLeft = 250;  // 250 < x < 380, any y
 inline constexpr int kTrayStripRight = 380;
+static_assert(kPlayer1CursorZone.right <= kTrayStripLeft && kTrayStripRight <= kPlayer2CursorZone.left,
+              "the chip in hand never shows over the tray");
 
-// The cursor chip sits above and left of the pointer, clear of its pixel.
+// The chip in hand is centred on the pointer's tip: a release lands where
+// the chip is seen.
 constexpr RectF CursorChipRect(int x, int y) {
-    return RectF{float(x - 12), float(y - 22), float(x + 8), float(y - 2)};
+    constexpr int kHalf = kChipSize / 2;
+    return RectF{float(x - kHalf), float(y - kHalf), float(x + kHalf), float(y + kHalf)};
 }
 
 }  // namespace tandora

@@ -79,6 +79,10 @@ public:
             !Whole(p.value(QLatin1String("totalStake")), who + "'s total stake", out.totalStake) ||
             !Whole(p.value(QLatin1String("win")), who + "'s return", out.win))
             return false;
+        // Saves from before rebuys were counted have none.
+        const QJsonValue rebuys = p.value(QLatin1String("rebuys"));
+        out.rebuys = 0;
+        if (!rebuys.isUndefined() && !Whole(rebuys, who + "'s rebuys", out.rebuys)) return false;
         const QJsonValue stakes = p.value(QLatin1String("stakes"));
         if (!stakes.isArray()) return Fail(who + "'s stakes are not a list");
         out.stakes.clear();
@@ -167,6 +171,7 @@ QByteArray EncodeGame(const KeptGame& game) {
             {QLatin1String("balance"), static_cast<qint64>(player.balance)},
             {QLatin1String("totalStake"), static_cast<qint64>(player.totalStake)},
             {QLatin1String("win"), static_cast<qint64>(player.win)},
+            {QLatin1String("rebuys"), static_cast<qint64>(player.rebuys)},
             {QLatin1String("stakes"), stakes},
         });
     }

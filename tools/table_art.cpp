@@ -19,10 +19,13 @@ const QColor kLineGold(0xDE, 0xC2, 0x78);
 const QColor kPrintGold(0xEE, 0xD6, 0x92);
 const QColor kInk(0xFF, 0xF8, 0xE8);
 
-// Boxes of a layout, in layout coordinates (player 1; player 2 is shifted).
-constexpr double kOutsideLeft = 10, kDozenLeft = 50, kBlockLeft = 90, kBlockRight = 210;
-constexpr double kBlockTop = 50, kBlockBottom = 530, kColumnBottom = 570, kZeroTop = 10;
-constexpr double kNumberBox = 40, kEvenMoneyBox = 80, kDozenBox = 160;
+// Boxes of a layout, in layout coordinates (player 1; player 2 is shifted):
+// the model's printed layout, which the aim reads too.
+constexpr double kOutsideLeft = kPrintedOutsideLeft, kDozenLeft = kPrintedDozenLeft;
+constexpr double kBlockLeft = kPrintedBlockLeft, kBlockRight = kPrintedBlockRight;
+constexpr double kBlockTop = kPrintedBlockTop, kBlockBottom = kPrintedBlockBottom;
+constexpr double kColumnBottom = kPrintedColumnBottom, kZeroTop = kPrintedZeroTop;
+constexpr double kNumberBox = kPrintedNumberBox, kEvenMoneyBox = kPrintedEvenMoneyBox, kDozenBox = kPrintedDozenBox;
 
 // Where a spot's cell lies on the picture, by the grid.
 QPointF CellCentre(int player, int spot) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "ui/app/main_window.h"
 #include "ui/look/object_names.h"
@@ -93,13 +94,11 @@ private:
         return staked.empty() ? 0 : staked[static_cast<std::size_t>(Pick(0, static_cast<int>(staked.size()) - 1))];
     }
 
-    // The middle of the cell that a release takes for the spot of this layer.
+    // The middle of the chip place of the spot of this layer, where a release takes it.
     static void ClickSpot(TableView& view, Qt::MouseButton button, int layer) {
         const int player = layer > Player2LayerOffset ? 2 : 1;
-        const GridCell cell = CellOfSpot(player == 2 ? layer - Player2LayerOffset : layer);
-        const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
-        Click(view, button, zone.left + kCellSize * cell.column + kCellSize / 2,
-              zone.top + kCellSize * cell.row + kCellSize / 2);
+        const PicturePoint p = AimPointOf(player, player == 2 ? layer - Player2LayerOffset : layer);
+        Click(view, button, p.x, p.y);
     }
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }

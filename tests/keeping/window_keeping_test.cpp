@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,19 +17,21 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
-#include "tests/support/window_probe.h"
-#include "ui/app/main_window.h"
-#include "ui/look/object_names.h"
 #include "ui/overlays/chip_in_hand.h"
-#include "ui/table/pointer_input.h"
-#include "ui/table/table_view.h"
+#include "ui/app/main_window.h"
 #include "ui/widgets/number_strip.h"
+#include "ui/table/pointer_input.h"
 #include "ui/widgets/seven_segment.h"
+#include "ui/spin/spin_moment.h"
+#include "ui/table/table_view.h"
+#include "ui/look/object_names.h"
+#include "tests/support/window_probe.h"
 
 namespace tandora {
 namespace {
@@ -61,11 +64,10 @@ struct KeptWindow {
                                                          : QLatin1String(names::kPlayer2.nameEdit));
     }
     const GameState& State() { return window.game().State(); }
-    // A left or right click in the middle of the cell a release takes for the spot.
+    // A left or right click in the middle of the spot's chip place.
     void ClickSpot(Qt::MouseButton button, int player, int spot) {
-        const GridCell cell = CellOfSpot(spot);
-        const Zone& zone = player == 2 ? kPlayer2ReleaseZone : kPlayer1ReleaseZone;
-        Click(button, zone.left + kCellSize * cell.column + 10, zone.top + kCellSize * cell.row + 10);
+        const PicturePoint p = AimPointOf(player, spot);
+        Click(button, p.x, p.y);
     }
     void PickChip(int chip) {
         const QRect selector = window.tableView().Layer(FirstSelectorLayer + chip - 1)->pixels;
@@ -99,6 +101,7 @@ KeptGame AGame() {
     KeptGame game;
     game.players[0] = {"Zoë <b>", -40, 510, 180, {{18, 500}, {100, 10}}};
     game.players[1] = {"Bo", 2000, 205, 0, {{1, 200}, {151, 5}}};
+    game.players[1].rebuys = 3;
     game.selectedChip = 6;
     game.ballPosition = 24;
     game.resultShown = true;
@@ -137,6 +140,16 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
     EXPECT_EQ(rig.window.chipInHand().Chip(), 6) << "the tray rings the kept chip";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_TRUE(rig.messages.isEmpty());
+    // The last result whole, as the ball left it: the number framed and told large.
+    EXPECT_EQ(rig.window.spinMoment().marker().Number(), std::optional<std::int32_t>(36));
+    EXPECT_TRUE(rig.window.spinMoment().banner().Shown());
+    EXPECT_EQ(rig.window.spinMoment().banner().Number(), 36);
+    // Each player's standing: player 1 below zero is told what to do; player 2's rebuys beside the name.
+    EXPECT_EQ(rig.State().Rebuys2, 3);
+    EXPECT_EQ(rig.window.findChild<QLabel*>(QLatin1String(names::kPlayer2.caption))->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(rig.window.findChild<QLabel*>(QLatin1String(names::kPlayer2.rebuyCount))->text(), QStringLiteral("\u00D73"));
+    EXPECT_TRUE(rig.window.findChild<QLabel*>(QLatin1String(names::kPlayer1.advice))->isVisible());
+    EXPECT_FALSE(rig.window.findChild<QLabel*>(QLatin1String(names::kPlayer2.advice))->isVisible());
 }
 
 TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
@@ -347,6 +360,8 @@ TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
     }
     KeptWindow rig(path);
     EXPECT_EQ(testing::StripOf(rig.window).Shown(), shown);
+    EXPECT_EQ(rig.window.spinMoment().marker().Number(), std::optional<std::int32_t>(shown.front().number));
+    EXPECT_TRUE(rig.window.spinMoment().banner().Shown());
     EXPECT_EQ(testing::StripOf(rig.window).Reds(), counts[0]);
     EXPECT_EQ(testing::StripOf(rig.window).Blacks(), counts[1]);
     EXPECT_EQ(testing::StripOf(rig.window).Zeros(), counts[2]);

@@ -191,7 +191,7 @@ TEST_F(History, UndoIsExactWhereTheBalanceIsBelowZero) {
     history.RemoveChip(1, 85);
     EXPECT_EQ(game.State().Balance1, -500);
     game.SelectChip(9);
-    EXPECT_FALSE(game.CanAffordSelectedChip(1));
+    EXPECT_FALSE(game.CanPlaceChip(1, 85));
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(game.State().Stakes[85], 500);
     EXPECT_EQ(game.State().Balance1, -1000);

@@ -88,7 +88,10 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
             const Money after = MoneyOf(s);
             for (int p : {1, 2}) ASSERT_EQ(after.balance[p] + after.total[p], before.balance[p] + before.total[p]);
             if (ports.log.empty()) {
-                ASSERT_GT(ChipValues[s.SelectedChip], before.balance[player]) << "a chip it could afford was refused";
+                // A chip costs what it is worth less the chip it replaces.
+                const std::int32_t replaced = stateBefore.Stakes[LayerOfSpot(player, spot)];
+                ASSERT_GT(ChipValues[s.SelectedChip] - replaced, before.balance[player])
+                    << "a chip it could afford was refused";
                 ASSERT_EQ(s, stateBefore);
             } else {
                 ASSERT_EQ(s.Stakes[LayerOfSpot(player, spot)], ChipValues[s.SelectedChip]);

@@ -108,7 +108,9 @@ TEST_P(Settlement, ALosingBetCanLeaveABalanceBelowZeroThatBlocksThePlay) {
     ports.ClearLog();
     ports.script = {0, 0};
     game.StartSpin();
-    EXPECT_EQ(ports.log, (Log{"ShowNotice Player " + std::to_string(player) + ": Insufficient funds"}));
+    // The notice names the fix on a line of its own.
+    EXPECT_EQ(ports.log, (Log{"ShowNotice Player " + std::to_string(player) +
+                              ": Insufficient funds\nTake chips off (CLEAR BETS) until the balance is 0 or more."}));
     EXPECT_FALSE(s.Spinning);
 }
 

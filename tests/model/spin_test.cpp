@@ -270,11 +270,12 @@ TEST_F(Spin, RefusedPressesShowAtMostOneNoticeAndChangeNothing) {
         const char* notice;  // nullptr: the spin starts
     };
     const Case cases[] = {
-        {-5, -3, "Player 1", "Player 2", "Player 1: Insufficient funds"},
-        {-1, 0, "Ann", "Bob", "Ann: Insufficient funds"},
-        {0, -1, "Ann", "Bob", "Bob: Insufficient funds"},
-        {-1, 10, "", "Bob", ": Insufficient funds"},
-        {10, -70000, "Ann", "<b>Bob</b>", "<b>Bob</b>: Insufficient funds"},
+        // Without chips on the table the fix is a rebuy.
+        {-5, -3, "Player 1", "Player 2", "Player 1: Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {-1, 0, "Ann", "Bob", "Ann: Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {0, -1, "Ann", "Bob", "Bob: Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {-1, 10, "", "Bob", ": Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {10, -70000, "Ann", "<b>Bob</b>", "<b>Bob</b>: Insufficient funds\nTake another 1000 with REBUY to play on."},
         {0, 0, "Ann", "Bob", nullptr},
     };
     for (const Case& c : cases) {

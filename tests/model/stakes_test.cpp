@@ -34,7 +34,12 @@ struct StakeCase {
 const StakeCase kStakeCases[] = {
     {"chip 7 on an empty spot", 1000, {}, false, 7, false, 100, 100, 900},
     {"balance equal to the chip", 100, {}, false, 7, false, 100, 100, 0},
-    {"refund does not count for the test", 150, {7}, false, 7, true, 100, 100, 50},
+    // A chip put where one lies costs the difference: refused only when that
+    // is more than the balance.
+    {"the same chip again costs nothing", 150, {7}, false, 7, false, 100, 100, 50},
+    {"a dearer chip costs the difference", 150, {6}, false, 7, false, 100, 100, 50},
+    {"the difference equal to the balance", 100, {6}, false, 7, false, 100, 100, 0},
+    {"the difference more than the balance", 150, {7}, false, 8, true, 100, 100, 50},
     {"100 replaced by 5", 300, {7}, false, 3, false, 5, 5, 295},
     {"same chip twice", 1000, {4}, false, 4, false, 10, 10, 990},
     {"chip 9 on an empty spot", 500, {}, false, 9, false, 500, 500, 0},
@@ -102,6 +107,33 @@ TEST_P(Stakes, CaseTable) {
 
 INSTANTIATE_TEST_SUITE_P(BothPlayers, Stakes, ::testing::Values(1, 2),
                          [](const auto& info) { return "Player" + std::to_string(info.param); });
+
+// Below zero no chip can be put on an empty spot, but a cheaper chip in the
+// place of a dearer one gives money back and is taken.
+TEST(StakesBelowZero, OnlyACheaperReplacementIsTaken) {
+    struct Case {
+        int chip;
+        bool taken;
+        std::int32_t balanceAfter;
+    };
+    const Case cases[] = {{6, true, 0}, {5, true, 30}, {7, false, -50}, {8, false, -50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chip);
+        FakePorts ports;
+        Game game(ports.Ports());
+        GameState& s = game.State();
+        game.SelectChip(7);
+        game.PlaceChip(1, 40);
+        s.Balance1 = -50;
+        game.SelectChip(c.chip);
+        EXPECT_EQ(game.CanPlaceChip(1, 40), c.taken);
+        EXPECT_FALSE(game.CanPlaceChip(1, 41)) << "an empty spot costs the whole chip";
+        game.PlaceChip(1, 40);
+        EXPECT_EQ(s.Balance1, c.balanceAfter);
+        EXPECT_EQ(s.Stakes[40], c.taken ? ChipValues[c.chip] : 100);
+        EXPECT_EQ(s.Balance1 + s.TotalStake1, 50);
+    }
+}
 
 TEST(StakesOfTwoPlayers, SameSpotNumberIsTwoIndependentSpots) {
     FakePorts ports;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "model/aim.h"
+#include "model/spot_coverage.h"
 #include "model/wheel.h"
 #include "pix_probe.h"
 
@@ -138,6 +140,28 @@ TEST_F(Table, LayoutLinesLieOnTheGridForBothPlayers) {
                 EXPECT_EQ(ink(0), Ink::Gold) << "line " << what << " = " << where << " at " << along;
                 EXPECT_NE(ink(-6), Ink::Gold) << "line " << what << " = " << where << " too wide at " << along;
                 EXPECT_NE(ink(5), Ink::Gold) << "line " << what << " = " << where << " too wide at " << along;
+            }
+        }
+    }
+}
+
+// The boxes the aim takes as printed, from the model: each outside box and
+// each number box has a printed line along every edge, for both players.
+TEST_F(Table, TheAimsPrintedBoxesAreThePrintedOnes) {
+    for (int player : {1, 2}) {
+        std::vector<std::pair<int, RectF>> boxes;
+        for (const PrintedBox& box : OutsideBoxes(player)) boxes.push_back({box.spot, box.rect});
+        for (int n = 1; n <= 36; ++n) boxes.push_back({-n, NumberBox(player, n)});
+        for (const auto& [which, r] : boxes) {
+            const int midX = int(r.left + r.right) / 2, midY = int(r.top + r.bottom) / 2;
+            const std::pair<int, int> edges[] = {{int(r.left), midY}, {int(r.right), midY}};
+            for (const auto& [x, y] : edges) {
+                EXPECT_EQ(InkAt(x - 1, y), Ink::Gold) << "player " << player << " box " << which << " x " << x;
+                EXPECT_EQ(InkAt(x, y), Ink::Gold) << "player " << player << " box " << which << " x " << x;
+            }
+            for (int y : {int(r.top), int(r.bottom)}) {
+                EXPECT_EQ(InkAt(midX, y - 1), Ink::Gold) << "player " << player << " box " << which << " y " << y;
+                EXPECT_EQ(InkAt(midX, y), Ink::Gold) << "player " << player << " box " << which << " y " << y;
             }
         }
     }

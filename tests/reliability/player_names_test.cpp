@@ -133,7 +133,8 @@ TEST_P(PlayerNames, TheInsufficientFundsBoxShowsEachNameLiterally) {
         ASSERT_EQ(rig.messages.size(), 1u);
         const Message& said = rig.messages.front();
         EXPECT_EQ(said.kind, MessageKind::Notice);
-        const QString expected = c.name + QStringLiteral(": Insufficient funds");
+        const QString expected =
+            c.name + QStringLiteral(": Insufficient funds\nTake another 1000 with REBUY to play on.");
         EXPECT_EQ(said.text, expected);
 
         // The box the window makes of what it was told.
@@ -177,7 +178,7 @@ TEST(PlayerNamesModal, TheOpenedBoxIsPlainTextWithOneOk) {
             return;
         }
         ++boxes;
-        ExpectPlainBox(*box, name + QStringLiteral(": Insufficient funds"));
+        ExpectPlainBox(*box, name + QStringLiteral(": Insufficient funds\nTake another 1000 with REBUY to play on."));
         EXPECT_EQ(box->windowTitle(), rig.window.Title());
         ASSERT_EQ(box->buttons().size(), 1);
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);

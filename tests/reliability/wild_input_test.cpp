@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "tests/model/rules.h"
@@ -245,10 +246,13 @@ private:
         return Target{owner, owner == 2 ? entry - Player2LayerOffset : entry};
     }
 
-    // A point whose release falls on the spot: the cell under (x - 6, y - 12).
+    // A point whose release falls on the spot: one of its chip place that the aim gives it.
     QPoint PointOnSpot(int player, int spot) {
         const RectF r = SpotRect(player, spot);
-        return {int(r.left) + 6 + Pick(0, 19), std::min(int(r.top) + 12 + Pick(0, 19), 569)};
+        while (true) {
+            const QPoint p(int(r.left) + Pick(0, 19), int(r.top) + Pick(0, 19));
+            if (AimedSpot(player, p.x(), p.y()) == spot) return p;
+        }
     }
 
     QPoint PickPoint() {
@@ -262,8 +266,8 @@ private:
         }
         if (roll < 74) {
             // On and next to the edges of the zones, the tray strip and the view.
-            static constexpr int xs[] = {-1, 0, 6, 12, 206, 235, 250, 380, 421, 426, 432, 626, 630, 639, 640};
-            static constexpr int ys[] = {-1, 0, 12, 22, 569, 570, 572, 599, 600};
+            static constexpr int xs[] = {-1, 0, 10, 50, 90, 210, 220, 250, 380, 420, 430, 470, 510, 630, 639, 640};
+            static constexpr int ys[] = {-1, 0, 10, 50, 530, 570, 580, 599, 600};
             return {xs[Pick(0, std::size(xs) - 1)] + Pick(-1, 1), ys[Pick(0, std::size(ys) - 1)] + Pick(-1, 1)};
         }
         if (roll < 90 || !dragging) return {Pick(-3000, 3640), Pick(-3000, 3600)};
@@ -450,7 +454,11 @@ private:
             ++tally.refused;
             if (!(after == before)) return "a refused PLAY changed the game";
             if (newMessages != 1) return "a refused PLAY gave " + std::to_string(newMessages) + " messages";
-            const QString expected = rig_.edit[broke]->text() + QStringLiteral(": Insufficient funds");
+            // The notice names the fix: chips to take off, or else a rebuy.
+            const QString fix = TotalOf(before, broke) > 0
+                                    ? QStringLiteral("Take chips off (CLEAR BETS) until the balance is 0 or more.")
+                                    : QStringLiteral("Take another 1000 with REBUY to play on.");
+            const QString expected = rig_.edit[broke]->text() + QStringLiteral(": Insufficient funds\n") + fix;
             if (rig_.messages.back().kind != MessageKind::Notice || rig_.messages.back().text != expected)
                 return "a refused PLAY said \"" + rig_.messages.back().text.toStdString() + "\"";
             return {};

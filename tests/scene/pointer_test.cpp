@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
 #include "tests/support/table_rig.h"
@@ -68,14 +69,17 @@ std::vector<Action> Then(std::vector<Action> a, const std::vector<Action>& b) {
 }
 
 const ReleaseCase kReleaseCases[] = {
-    // Cell (x - 6) div 20, (y - 12) div 20: (100, 100) is column 4, row 4, spot 9.
-    {"LeftOnPlayer1Spot9", Click(L, 100, 100), {{9, 1}}, 1, 1},
-    {"LeftOnPlayer2Spot9", Click(L, 520, 100), {{9 + Player2LayerOffset, 1}}, 1, 1},
-    {"LeftOnAnEmptyCell", Click(L, 50, 100), {}, 1, 0},
-    {"LeftOnTheRightBound", Click(L, 206, 100), {}, 1, 0},
-    {"LeftOnTheBottomBound", Click(L, 110, 570), {}, 1, 0},
+    // The spot whose chip place holds the point: (92, 90) lies in the cell of
+    // column 4, row 4, spot 9, on the left edge of the line under 1, 2 and 3.
+    {"LeftOnPlayer1Spot9", Click(L, 92, 90), {{9, 1}}, 1, 1},
+    {"LeftOnPlayer2Spot9", Click(L, 512, 90), {{9 + Player2LayerOffset, 1}}, 1, 1},
+    {"LeftInTheMiddleOfNumber4", Click(L, 110, 110), {{16, 1}}, 1, 1},
+    {"LeftBesideTheZero", Click(L, 50, 30), {}, 1, 0},
+    {"LeftRightOfTheNumbers", Click(L, 210, 100), {}, 1, 0},
+    {"LeftBelowTheColumnBets", Click(L, 110, 570), {}, 1, 0},
     {"LeftOnTheLastRowOfColumn5", Click(L, 110, 569), {{149, 1}}, 1, 1},
-    {"LeftOnTheFirstPixelOfSpot1", Click(L, 146, 32), {{1, 1}}, 1, 1},
+    {"LeftOnTheZerosTopLeftPixel", Click(L, 90, 10), {{1, 1}}, 1, 1},
+    {"LeftOnTheRedBoxsTopPixel", Click(L, 10, 210), {{59, 1}}, 1, 1},
     {"LeftOnPlayer2sLastColumnBet", Click(L, 606, 560), {{151 + Player2LayerOffset, 1}}, 1, 1},
     {"MiddleOnASpot", Click(M, 100, 100), {}, 1, 1},
     {"RightTakesTheChipOff", Then(Click(L, 100, 100), Click(R, 100, 100)), {}, 1, 2},
@@ -85,10 +89,10 @@ const ReleaseCase kReleaseCases[] = {
     {"LeftOnChip9sSelector", Click(L, 350, 380), {}, 9, 1},
     {"NextToTheTray", Click(L, 295, 310), {}, 1, 0},
     {"PressOnChip4ReleaseBelowTheTray", {Press(L, 275, 345), Release(L, 300, 500)}, {}, 4, 1},
-    {"PressOnChip4ReleaseOnPlayer1", {Press(L, 275, 345), Release(L, 100, 100)}, {{9, 1}}, 1, 1},
+    {"PressOnChip4ReleaseOnPlayer1", {Press(L, 275, 345), Release(L, 92, 90)}, {{9, 1}}, 1, 1},
     {"PressOnASpotReleaseOnATraySelector", {Press(L, 110, 70), Release(L, 355, 345)}, {}, 1, 0},
     {"PressOnNothingReleaseOnChip6", {Press(L, 240, 590), Release(L, 355, 345)}, {}, 6, 1},
-    {"ChipValueFollowsTheSelection", Then(Click(L, 355, 345), Click(L, 520, 100)), {{9 + Player2LayerOffset, 50}}, 6, 2},
+    {"ChipValueFollowsTheSelection", Then(Click(L, 355, 345), Click(L, 512, 90)), {{9 + Player2LayerOffset, 50}}, 6, 2},
     {"Chip2sLeftHalfByLeftClick", Click(L, 312, 305), {}, 2, 1},
     {"Chip2sLeftHalfByRightClick", Click(R, 310, 319), {}, 2, 1},
     // A right press records nothing: the release reports what is under it.
@@ -122,11 +126,13 @@ TEST_F(Pointer, TheCursorChipFollowsThePointerOverTheLayouts) {
         int x, y;
         bool shown;
     };
+    // Over the printed layout (x 10 to 209, y 10 to 569, player 2's 420 to
+    // the right) and half a chip round it.
     const Case cases[] = {
         {100, 100, true}, {240, 100, false},  // beside a layout
-        {12, 100, false}, {13, 100, true},    {234, 100, true}, {235, 100, false},  // player 1's x bounds
-        {100, 22, false}, {100, 23, true},    {100, 571, true}, {100, 572, false},  // y bounds
-        {432, 300, false}, {433, 300, true},  {629, 300, true}, {630, 300, false},  // player 2's x bounds
+        {0, 100, true},   {219, 100, true},  {220, 100, false},                     // player 1's x bounds
+        {100, 0, true},   {100, 579, true},  {100, 580, false},                     // y bounds
+        {419, 300, false}, {420, 300, true}, {639, 300, true},                      // player 2's x bounds
         {320, 320, false}, {-5, 100, false},
     };
     RectF last = Cursor().rect;
@@ -137,11 +143,12 @@ TEST_F(Pointer, TheCursorChipFollowsThePointerOverTheLayouts) {
         EXPECT_EQ(table.view.RepaintRequests(), before + (c.x >= 0 ? 1 : 0));  // outside the view: no event
         if (c.x < 0) continue;
         EXPECT_EQ(Cursor().shown, c.shown);
-        if (c.shown) last = RectF{float(c.x - 12), float(c.y - 22), float(c.x + 8), float(c.y - 2)};
+        // Centred on the pointer's tip.
+        if (c.shown) last = RectF{float(c.x - 10), float(c.y - 10), float(c.x + 10), float(c.y + 10)};
         EXPECT_EQ(Cursor().rect, last);  // a hidden chip keeps its place
     }
     mouse.Move(100, 100);
-    EXPECT_EQ(Cursor().rect, (RectF{88, 78, 108, 98}));
+    EXPECT_EQ(Cursor().rect, (RectF{90, 90, 110, 110}));
     EXPECT_EQ(Cursor().sprite, 1);
 }
 
@@ -179,12 +186,12 @@ TEST_F(Pointer, SelectingShowsTheChipUnderThePointerOnTheNextMove) {
 }
 
 TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
-    mouse.Click(L, 100, 100);
+    mouse.Click(L, 92, 90);
     ASSERT_EQ(table.game.State().Stakes[9], 1);
     table.game.State().Spinning = true;
     const int before = table.view.RepaintRequests();
     for (const auto& [button, x, y] : std::vector<std::tuple<Qt::MouseButton, int, int>>{
-             {L, 100, 100}, {R, 100, 100}, {L, 520, 100}, {L, 355, 345}, {R, 275, 345}, {M, 315, 305}}) {
+             {L, 92, 90}, {R, 92, 90}, {L, 512, 90}, {L, 355, 345}, {R, 275, 345}, {M, 315, 305}}) {
         mouse.Click(button, x, y);
     }
     {
@@ -199,28 +206,31 @@ TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
     mouse.Move(200, 300);
     EXPECT_EQ(table.view.RepaintRequests(), before + 1);
     EXPECT_TRUE(Cursor().shown);
-    EXPECT_EQ(Cursor().rect, (RectF{188, 278, 208, 298}));
+    EXPECT_EQ(Cursor().rect, (RectF{190, 290, 210, 310}));
 }
 
-// The cell a release takes, point by point, against the spots' rectangles:
-// a release at (x, y) acts on the spot whose rectangle holds (x - 6, y - 12),
-// and only inside the player's release zone.
-TEST(ReleaseCells, EveryPointOfBothLayouts) {
-    for (int player : {1, 2}) {
-        std::vector<int> spotAt(640 * 600, 0);
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
-            const RectF r = SpotRect(player, spot);
-            for (int y = int(r.top); y < int(r.bottom); ++y)
-                for (int x = int(r.left); x < int(r.right); ++x) spotAt[y * 640 + x] = spot;
+// A release through the real view, point by point over both layouts and
+// round them: a left release puts chip 1 on the spot the aim gives, and only there.
+TEST(ReleaseCells, EveryOtherPointOfBothLayouts) {
+    PixFolder pix;
+    WiredTable table(pix.ExeFolder());
+    table.game.SetupTable();
+    GameState& state = table.game.State();
+    long placed = 0;
+    for (int y = -3; y < 605; y += 2)
+        for (int x = -3; x < 645; x += 2) {
+            PointerReleased(table.game, table.view, L, x, y, std::nullopt);
+            const Aim aim = AimAt(x, y);
+            const int layer = aim.spot > 0 ? LayerOfSpot(aim.player, aim.spot) : 0;
+            for (int i = 1; i < kStakeEntries; ++i)
+                ASSERT_EQ(state.Stakes[i], i == layer ? 1 : 0) << x << "," << y << ": stake " << i;
+            if (layer == 0) continue;
+            ++placed;
+            table.game.RemoveChip(aim.player, aim.spot);
         }
-        const int left = player == 1 ? 6 : 426;
-        for (int y = -5; y < 605; ++y)
-            for (int x = -5; x < 645; ++x) {
-                const bool inZone = left < x && x < left + 200 && 12 < y && y < 570;
-                const int expected = inZone ? spotAt[(y - 12) * 640 + (x - 6)] : 0;
-                ASSERT_EQ(ReleaseSpot(player, x, y), expected) << player << ": " << x << "," << y;
-            }
-    }
+    // Both printed layouts, 200 x 560 each less the blank corners beside the
+    // zero and beside the column bets, 80 x 40 each.
+    EXPECT_EQ(placed, 2L * (200 * 560 - 2 * 80 * 40) / 4);
 }
 
 }  // namespace

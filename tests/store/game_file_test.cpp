@@ -138,6 +138,9 @@ std::vector<BadSave> BadSaves() {
         {"balance past 64 bits", Edited(PlayerField(0, "balance", 1e300)), "whole number"},
         {"balance with a fraction", Edited(PlayerField(0, "balance", 2.5)), "whole number"},
         {"name that is a number", Edited(PlayerField(1, "name", 7)), "name is not text"},
+        {"rebuys below none", Edited(PlayerField(1, "rebuys", -1)), "rebuy count"},
+        {"rebuys past what a count holds", Edited(PlayerField(0, "rebuys", qint64(kMaxRebuys) + 1)), "rebuy count"},
+        {"rebuys as text", Edited(PlayerField(0, "rebuys", QStringLiteral("2"))), "whole number"},
         {"selected chip 10", field("selectedChip", 10), "selected chip"},
         {"one player", Edited([](QJsonObject& root) {
              QJsonArray players = root[QLatin1String("players")].toArray();
@@ -171,6 +174,25 @@ std::vector<BadSave> BadSaves() {
          }),
          "too many"},
     };
+}
+
+TEST(GameFile, ASaveFromBeforeRebuysWereCountedLoadsWithNone) {
+    const QByteArray older = Edited([](QJsonObject& root) {
+        QJsonArray players = root[QLatin1String("players")].toArray();
+        for (qsizetype i = 0; i < players.size(); ++i) {
+            QJsonObject player = players[i].toObject();
+            player.remove(QLatin1String("rebuys"));
+            players[i] = player;
+        }
+        root[QLatin1String("players")] = players;
+    });
+    ASSERT_FALSE(older.contains("rebuys"));
+    const DecodedGame decoded = DecodeGame(older);
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    KeptGame expected = SampleGame();
+    expected.players[1].rebuys = 0;
+    EXPECT_EQ(*decoded.game, expected);
+    EXPECT_TRUE(EncodeGame(SampleGame()).contains("\"rebuys\": 2"));
 }
 
 TEST(GameFile, EveryKindOfBadSaveIsKeptAsideAndNeverLoaded) {

@@ -16,6 +16,7 @@ inline KeptGame SampleGame() {
     KeptGame game;
     game.players[0] = {"Ann", 870, 130, 36, {{1, 10}, {59, 20}, {151, 100}}};
     game.players[1] = {"Bo", 1200, 505, 0, {{18, 5}, {149, 500}}};
+    game.players[1].rebuys = 2;
     game.selectedChip = 4;
     game.ballPosition = 18;
     game.resultShown = true;
@@ -59,6 +60,7 @@ inline KeptGame RandomGame(std::mt19937& rng) {
             player.stakes.push_back({spot, value});
             player.totalStake += value;
         }
+        if (pick(0, 1) == 1) player.rebuys = pick(0, kMaxRebuys);
     }
     game.selectedChip = pick(1, 9);
     game.ballPosition = pick(0, 36);

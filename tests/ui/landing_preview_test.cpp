@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/spot_coverage.h"
 #include "tests/support/window_rig.h"
 #include "ui/overlays/chip_in_hand.h"
-#include "ui/table/pointer_input.h"
 
 namespace tandora {
 namespace {
@@ -87,25 +87,28 @@ struct PointerCase {
 
 const Numbers kRed = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
 
+// The spot under the pointer's tip, where the chip in hand is centred.
 const PointerCase kPointerCases[] = {
-    {"straight 17", 155, 280, {17}, false},
-    {"zero", 150, 40, {0}, false},
-    {"split across 1-2", 135, 80, {1, 2}, false},
-    {"split down 2-5", 150, 100, {2, 5}, false},
-    {"street 34-36", 95, 520, {34, 35, 36}, false},
-    {"corner 1-2-4-5", 135, 100, {1, 2, 4, 5}, false},
-    {"six-line 1-6", 100, 100, Range(1, 6), false},
-    {"2nd dozen", 75, 300, Range(13, 24), false},
-    {"1st column, on the zone's bottom edge", 115, 569, Range(1, 34, 3), false},
-    {"LOW", 35, 100, Range(1, 18), false},
-    {"RED", 35, 260, kRed, false},
-    {"split down 3-6, on the zone's right edge", 205, 100, {3, 6}, false},
-    {"a dead cell beside the dozens", 50, 100, {}, true},
-    {"the red diamond's box above its spot", 30, 250, {}, true},
-    {"just right of the zone: the chip shows, a click does nothing", 206, 100, {}, true},
-    {"on the zone's left edge, left of the chip's zone", 6, 100, {}, false},
-    {"above the zone", 150, 12, {}, false},
-    {"below the zone", 115, 570, {}, true},
+    {"straight 17, the middle of its box", 150, 270, {17}, false},
+    {"straight 17, off its middle", 145, 265, {17}, false},
+    {"zero", 150, 30, {0}, false},
+    {"zero, its box's corner", 90, 10, {0}, false},
+    {"split across 1-2", 130, 70, {1, 2}, false},
+    {"split down 2-5", 150, 90, {2, 5}, false},
+    {"street 34-36", 92, 510, {34, 35, 36}, false},
+    {"corner 1-2-4-5", 130, 90, {1, 2, 4, 5}, false},
+    {"six-line 1-6", 92, 90, Range(1, 6), false},
+    {"2nd dozen, by its edge", 52, 300, Range(13, 24), false},
+    {"1st dozen, where the street's chip place reaches into it", 85, 70, Range(1, 12), false},
+    {"1st column, on its bottom edge", 110, 569, Range(1, 34, 3), false},
+    {"LOW, its top", 30, 52, Range(1, 18), false},
+    {"RED, anywhere in its box", 14, 250, kRed, false},
+    {"split down 3-6, on the block's right edge", 208, 90, {3, 6}, false},
+    {"beside the zero: the chip shows, a click does nothing", 50, 30, {}, true},
+    {"just right of the layout", 212, 100, {}, true},
+    {"just left of the layout", 3, 100, {}, true},
+    {"just below the layout", 115, 575, {}, true},
+    {"below the chip's zone", 115, 580, {}, false},
 };
 
 class PreviewBothPlayers : public ::testing::TestWithParam<int> {};
@@ -119,7 +122,7 @@ TEST_P(PreviewBothPlayers, ThePointerLightsWhatALeftReleaseThereWouldCover) {
     for (const PointerCase& c : kPointerCases) {
         SCOPED_TRACE(c.what);
         MovePointer(rig.View(), c.x + shift, c.y);
-        const int spot = ReleaseSpot(player, c.x + shift, c.y);
+        const int spot = AimedSpot(player, c.x + shift, c.y);
         const Seen seen = Look(rig.View(), player, spot);
         EXPECT_EQ(seen.lit, c.lit);
         EXPECT_TRUE(seen.unclear.empty());
@@ -136,11 +139,11 @@ TEST_P(PreviewBothPlayers, EverySpotLightsExactlyTheNumbersItCovers) {
     ASSERT_TRUE(rig.View().SceneBuilt());
     for (int spot = 1; spot <= kSpotCount; ++spot) {
         SCOPED_TRACE(::testing::Message() << "spot " << spot);
-        // The middle of the pointer positions that take the spot.
+        // The middle of the spot's chip place.
         const RectF cell = SpotRect(player, spot);
-        const int x = int(cell.left) + 6 + 10;
-        const int y = std::min(int(cell.top) + 12 + 10, 569);
-        ASSERT_EQ(ReleaseSpot(player, x, y), spot);
+        const int x = int(cell.left) + 10;
+        const int y = int(cell.top) + 10;
+        ASSERT_EQ(AimedSpot(player, x, y), spot);
         MovePointer(rig.View(), x, y);
         const NumberSet covered = NumbersCovered(spot);
         Numbers expected;
@@ -160,27 +163,27 @@ TEST(Preview, IsNoLayerAndChangesNothingTheHitTestOrAReleaseSees) {
     WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
     TableView& view = rig.View();
-    MovePointer(view, 100, 100);
+    MovePointer(view, 92, 90);
     ASSERT_EQ(rig.window.landingPreview().Spot(), 9);
     EXPECT_EQ(view.LayerCount(), kLayerCount);
     EXPECT_EQ(view.Frame(), testing::ComposedAfresh(view)) << "the frame holds the scene's layers only";
     // The hit test finds the scene's layers under the lit boxes and the ring.
-    EXPECT_EQ(view.LayerAt(85, 85), std::optional<int>(9));
+    EXPECT_EQ(view.LayerAt(81, 85), std::optional<int>(9));
     EXPECT_EQ(view.LayerAt(110, 70), std::optional<int>(3));
     EXPECT_EQ(view.LayerAt(150, 30), std::optional<int>(1));
     EXPECT_EQ(view.LayerAt(280, 310), std::optional<int>(FirstSelectorLayer));
-    EXPECT_EQ(view.Layer(CursorLayer)->rect, CursorChipRect(100, 100));
+    EXPECT_EQ(view.Layer(CursorLayer)->rect, CursorChipRect(92, 90));
 }
 
 TEST(Preview, HiddenDuringASpinAndBackWhenTheBallStops) {
     WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
-    MovePointer(rig.View(), 155, 280);
+    MovePointer(rig.View(), 150, 270);
     ASSERT_EQ(rig.window.landingPreview().Spot(), StraightSpot[17]);
     rig.play->click();
     ASSERT_TRUE(rig.State().Spinning);
     EXPECT_EQ(rig.window.landingPreview().Spot(), 0);
-    MovePointer(rig.View(), 155, 281);
+    MovePointer(rig.View(), 150, 271);
     EXPECT_EQ(rig.window.landingPreview().Spot(), 0);
     EXPECT_TRUE(Look(rig.View(), 1, std::nullopt).lit.empty());
     EXPECT_FALSE(Look(rig.View(), 1, std::nullopt).chipFaded) << "no fade during a spin either";
@@ -202,8 +205,8 @@ TEST(Preview, LeavingTheTableHidesTheChipAndThePreview) {
     TableView& view = rig.View();
     for (int player : {1, 2}) {
         SCOPED_TRACE(player);
-        const int x = player == 2 ? 520 : 100;
-        MovePointer(view, x, 100);
+        const int x = player == 2 ? 512 : 92;
+        MovePointer(view, x, 90);
         ASSERT_TRUE(view.Layer(CursorLayer)->shown);
         ASSERT_FALSE(Look(view, player, 9).lit.empty());
         QEvent leave(QEvent::Leave);
@@ -213,9 +216,9 @@ TEST(Preview, LeavingTheTableHidesTheChipAndThePreview) {
         const QRect layout(player == 2 ? kPlayer2OriginX : 0, 0, 220, TableView::kHeight);
         const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown.copy(layout), view.Frame().copy(layout)) << "nothing drawn over the layout";
-        EXPECT_EQ(view.Layer(CursorLayer)->rect, CursorChipRect(x, 100)) << "the chip keeps its place";
+        EXPECT_EQ(view.Layer(CursorLayer)->rect, CursorChipRect(x, 90)) << "the chip keeps its place";
         // Coming back shows both again.
-        MovePointer(view, x, 100);
+        MovePointer(view, x, 90);
         EXPECT_TRUE(view.Layer(CursorLayer)->shown);
         EXPECT_EQ(Look(view, player, 9).lit, Range(1, 6));
     }

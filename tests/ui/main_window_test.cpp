@@ -124,18 +124,13 @@ TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
 TEST(MainWindowLayout, EveryControlAtItsPlace) {
     Rig rig;
     const Placement left[] = {
-        {names::kResultNumber, names::kLeftPanel, {20, 8, 41, 26}},
-        {names::kResultColour, names::kLeftPanel, {20, 40, 41, 26}},
-        {names::kPlayButton, names::kLeftPanel, {5, 76, 70, 33}},
-        {names::kPlayer1.caption, names::kLeftPanel, {8, 160, 61, 19}},
-        {names::kPlayer1.nameEdit, names::kLeftPanel, {4, 180, 72, 24}},
-        {names::kPlayer1.stakeCaption, names::kLeftPanel, {23, 232, 31, 18}},
-        {names::kPlayer1.stakeReadout, names::kLeftPanel, {7, 252, 65, 26}},
-        {names::kPlayer1.winCaption, names::kLeftPanel, {25, 292, 28, 18}},
-        {names::kPlayer1.winReadout, names::kLeftPanel, {7, 312, 65, 26}},
-        {names::kPlayer1.balanceCaption, names::kLeftPanel, {4, 364, 70, 18}},
-        {names::kPlayer1.balanceReadout, names::kLeftPanel, {4, 384, 69, 26}},
-        {names::kCreditLine, names::kRightPanel, {1, 573, 78, 28}},
+        {names::kResultNumber, names::kLeftPanel, {20, 8, 41, 26}},      {names::kResultColour, names::kLeftPanel, {20, 40, 41, 26}},
+        // The player's caption holds the typed name and takes its row up to the panel's edge.
+        {names::kPlayButton, names::kLeftPanel, {5, 76, 70, 33}},      {names::kPlayer1.caption, names::kLeftPanel, {8, 160, 71, 19}},
+        {names::kPlayer1.nameEdit, names::kLeftPanel, {4, 180, 72, 24}},      {names::kPlayer1.stakeCaption, names::kLeftPanel, {23, 232, 31, 18}},
+        {names::kPlayer1.stakeReadout, names::kLeftPanel, {7, 252, 65, 26}},      {names::kPlayer1.winCaption, names::kLeftPanel, {25, 292, 28, 18}},
+        {names::kPlayer1.winReadout, names::kLeftPanel, {7, 312, 65, 26}},      {names::kPlayer1.balanceCaption, names::kLeftPanel, {4, 364, 70, 18}},
+        {names::kPlayer1.balanceReadout, names::kLeftPanel, {4, 384, 69, 26}},  {names::kCreditLine, names::kRightPanel, {1, 573, 78, 28}},
     };
     for (const Placement& p : left) {
         QWidget* w = rig.Find(p.name);
@@ -425,11 +420,12 @@ TEST(MainWindowHandlers, NegativeBalanceRefusesTheSpinWithOneNotice) {
         const char* name2;
         const char* notice;  // null: the spin starts
     };
+    // No chips on the table: the notice's second line names the rebuy.
     const Case cases[] = {
-        {-5, -3, "Player 1", "Player 2", "Player 1: Insufficient funds"},
-        {0, -3, "Player 1", "Player 2", "Player 2: Insufficient funds"},
-        {-1, 0, "", "Player 2", ": Insufficient funds"},
-        {-1, 0, "<b>x</b>", "Player 2", "<b>x</b>: Insufficient funds"},
+        {-5, -3, "Player 1", "Player 2", "Player 1: Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {0, -3, "Player 1", "Player 2", "Player 2: Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {-1, 0, "", "Player 2", ": Insufficient funds\nTake another 1000 with REBUY to play on."},
+        {-1, 0, "<b>x</b>", "Player 2", "<b>x</b>: Insufficient funds\nTake another 1000 with REBUY to play on."},
         {0, 0, "Player 1", "Player 2", nullptr},
     };
     for (const Case& c : cases) {
@@ -446,7 +442,7 @@ TEST(MainWindowHandlers, NegativeBalanceRefusesTheSpinWithOneNotice) {
             ASSERT_EQ(rig.messages.size(), 1u) << c.notice;
             EXPECT_EQ(rig.messages[0].kind, MessageKind::Notice);
             EXPECT_EQ(rig.messages[0].text, QString::fromUtf8(c.notice));
-            EXPECT_EQ(rig.messages[0].caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+            EXPECT_EQ(rig.messages[0].caption, QStringLiteral("Tandora"));
             EXPECT_FALSE(rig.State().Spinning) << c.notice;
             EXPECT_FALSE(rig.window.spinTimer().Enabled()) << c.notice;
             EXPECT_EQ(rig.State().Win1, 7) << c.notice;
@@ -557,7 +553,7 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     // reaches the pointer rules.
     const int spot = StraightSpot[5];
     const GridCell cell = CellOfSpot(spot);
-    emit rig.window.tableView().MouseReleased(Qt::LeftButton, 20 * cell.column + 16, 20 * cell.row + 22, std::nullopt);
+    emit rig.window.tableView().MouseReleased(Qt::LeftButton, 20 * cell.column + 10, 20 * cell.row + 10, std::nullopt);
     ASSERT_EQ(rig.State().Stakes[spot], 1);
     EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.stakeReadout)).text, QStringLiteral("    1"));
     EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.balanceReadout)).text, QStringLiteral("    999"));

@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "files/exe_folder.h"
+#include "model/aim.h"
 #include "model/bet_layout.h"
+#include "model/spot_coverage.h"
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_rig.h"
@@ -70,26 +72,20 @@ struct EdgeCell {
     int player, x, y;  // a picture pixel at the edge of a zone or a cell
 };
 
-// The corner pixels of cells along the edges of both release zones (corners,
-// middles of the sides), where a release takes a spot: the pixels whose cell
-// a rounding error would change.
+// The corner pixels of printed boxes along the edges of both layouts and in
+// the block of numbers, where a release takes the box's bet: the pixels whose
+// box a rounding error would change.
 std::vector<EdgeCell> EdgeCells() {
     std::vector<EdgeCell> cells;
     for (int player : {1, 2}) {
-        const Zone& zone = ReleaseZone(player);
-        const int columns = (zone.right - zone.left - 1) / kCellSize + 1;
-        const int rows = (zone.bottom - zone.top - 1) / kCellSize + 1;
-        for (int row : {0, rows / 2, rows - 1})
-            for (int column : {0, columns / 2, columns - 1}) {
-                // The cell's pixels within the zone, whose bounds are strict.
-                const int left = std::max(zone.left + 1, zone.left + column * kCellSize);
-                const int right = std::min(zone.right - 1, zone.left + (column + 1) * kCellSize - 1);
-                const int top = std::max(zone.top + 1, zone.top + row * kCellSize);
-                const int bottom = std::min(zone.bottom - 1, zone.top + (row + 1) * kCellSize - 1);
-                if (ReleaseSpot(player, left, top) == 0) continue;
-                for (int x : {left, right})
-                    for (int y : {top, bottom}) cells.push_back({player, x, y});
-            }
+        std::vector<RectF> boxes;
+        for (const PrintedBox& box : OutsideBoxes(player))
+            if (box.spot == ZeroSpot || box.spot == LowSpot || box.spot == DozenSpots[2] || box.spot == ColumnSpots[2])
+                boxes.push_back(box.rect);
+        for (int number : {1, 36}) boxes.push_back(NumberBox(player, number));
+        for (const RectF& box : boxes)
+            for (int x : {int(box.left), int(box.right) - 1})
+                for (int y : {int(box.top), int(box.bottom) - 1}) cells.push_back({player, x, y});
     }
     return cells;
 }
@@ -114,7 +110,7 @@ TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
     ASSERT_GE(cells.size(), 24u);
     for (const EdgeCell& cell : cells) {
         SCOPED_TRACE(::testing::Message() << "player " << cell.player << " at " << cell.x << "," << cell.y);
-        ASSERT_GT(ReleaseSpot(cell.player, cell.x, cell.y), 0);
+        ASSERT_GT(AimedSpot(cell.player, cell.x, cell.y), 0);
         // The first window pixel that starts inside the picture pixel.
         const QPoint local(int(std::ceil(cell.x * view.ScaleX())), int(std::ceil(cell.y * view.ScaleY())));
         const QPoint at = view.mapTo(&shown.window, local);
@@ -126,7 +122,7 @@ TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
         if (scale >= 1.0) {
             EXPECT_EQ(seen, QPoint(cell.x, cell.y));
         }
-        const int spot = ReleaseSpot(cell.player, seen.x(), seen.y());
+        const int spot = AimedSpot(cell.player, seen.x(), seen.y());
         const int layer = spot > 0 ? LayerOfSpot(cell.player, spot) : -1;
 
         // Through the window, as the window system delivers clicks: the left

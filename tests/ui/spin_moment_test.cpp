@@ -16,20 +16,22 @@
 #include <optional>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/result_line.h"
 #include "model/spot_coverage.h"
 #include "model/wheel.h"
 #include "segment_reader.h"
-#include "tests/support/window_probe.h"
-#include "ui/app/main_window.h"
-#include "ui/look/object_names.h"
-#include "ui/sound/sound_switch.h"
-#include "ui/spin/spin_moment.h"
-#include "ui/table/table_view.h"
 #include "ui/widgets/colour_panel.h"
+#include "ui/app/main_window.h"
 #include "ui/widgets/number_strip.h"
+#include "ui/sound/sound_switch.h"
 #include "ui/widgets/speaker_button.h"
+#include "ui/spin/spin_moment.h"
+#include "ui/overlays/win_marker.h"
+#include "ui/table/table_view.h"
+#include "ui/look/object_names.h"
+#include "tests/support/window_probe.h"
 
 namespace tandora {
 namespace {
@@ -106,10 +108,9 @@ struct Rig {
     }
     void SelectChip(int chip) { Press({270 + 40 * ((chip - 1) % 3) + 10, 300 + 40 * ((chip - 1) / 3) + 10}); }
     void PutChip(int player, int spot, Qt::MouseButton button = Qt::LeftButton) {
-        // A release drops the chip on the cell under the cursor chip's middle,
-        // 6 pixels left of and 12 above the pointer.
-        const RectF r = SpotRect(player, spot);
-        Press({int(r.left) + 16, int(r.top) + 22}, button);
+        // A release drops the chip where the chip in hand is centred.
+        const PicturePoint p = AimPointOf(player, spot);
+        Press({p.x, p.y}, button);
     }
 
     QTemporaryDir settings;
@@ -187,7 +188,7 @@ TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
 
         rig.PutChip(c.player, c.button == Qt::RightButton ? RedSpot : BlackSpot, c.button);
         EXPECT_FALSE(rig.Moment().marker().Number().has_value());
-        EXPECT_FALSE(rig.Moment().wins().Amount(1).has_value());
+        EXPECT_FALSE(rig.Moment().wins().Change(1).has_value());
         QImage table = rig.Table();
         for (int player : {1, 2}) EXPECT_NE(table.pixel(MarkPoint(player, shown)), kMarkGold);
         // The result line stays until PLAY.
@@ -209,17 +210,26 @@ TEST(ResultOnTheTable, PlayTakesTheMarkAndTheWinsAway) {
     ASSERT_TRUE(rig.Moment().marker().Number().has_value());
     rig.window.PlayClick();
     EXPECT_FALSE(rig.Moment().marker().Number().has_value());
-    EXPECT_FALSE(rig.Moment().wins().Amount(1).has_value());
+    EXPECT_FALSE(rig.Moment().wins().Change(1).has_value());
     EXPECT_FALSE(rig.Moment().banner().Shown());
     // The spin just started shows it all again when it stops.
     for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.SpinTimerTick();
     EXPECT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
 }
 
-TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
+// Whether the table shows a pixel of the colour inside the rectangle.
+bool ShowsColour(const QImage& table, const QRect& area, const QColor& colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (table.pixel(x, y) == colour.rgb()) return true;
+    return false;
+}
+
+TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheWinningChipsRinged) {
     Rig rig;
-    // Player 1 covers red, black and the zero, and wins every spin; player 2
-    // only a few numbers straight up and a dozen, and wins some.
+    // Player 1 covers red, black and the zero, and wins every spin, by 10 or
+    // (on the zero) by 330; player 2 only a few numbers straight up and two
+    // dozens, and wins some.
     rig.SelectChip(4);  // 10
     for (int spot : {RedSpot, BlackSpot, ZeroSpot}) rig.PutChip(1, spot);
     rig.SelectChip(1);  // 1
@@ -227,30 +237,40 @@ TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
     rig.PutChip(2, DozenSpots[0]);
     rig.PutChip(2, DozenSpots[2]);
 
-    int player2Wins = 0;
+    int player2Wins = 0, player2Losses = 0;
     for (int spin = 0; spin < 7; ++spin) {
+        const int before[3] = {0, rig.ReadOut(names::kPlayer1.balanceReadout), rig.ReadOut(names::kPlayer2.balanceReadout)};
         rig.SpinByHand();
         SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << rig.ReadOut(names::kResultNumber));
         const QImage table = rig.Table();
         for (int player : {1, 2}) {
             const int win = rig.ReadOut(player == 1 ? names::kPlayer1.winReadout : names::kPlayer2.winReadout);
-            const auto shown = rig.Moment().wins().Amount(player);
-            if (win > 0) {
-                ASSERT_TRUE(shown.has_value()) << "player " << player;
-                EXPECT_EQ(*shown, win) << "player " << player;
-                if (player == 2) ++player2Wins;
+            const int change = rig.ReadOut(player == 1 ? names::kPlayer1.balanceReadout : names::kPlayer2.balanceReadout) - before[player];
+            const int stakes = rig.ReadOut(player == 1 ? names::kPlayer1.stakeReadout : names::kPlayer2.stakeReadout);
+            const WinMarker& wins = rig.Moment().wins();
+            ASSERT_EQ(wins.Change(player), std::optional<std::int32_t>(change)) << "player " << player;
+            EXPECT_EQ(change, win - stakes) << "the chips stay on and are charged again";
+            const QString sign = change < 0 ? QStringLiteral("-") : QStringLiteral("+");
+            EXPECT_EQ(wins.Lines(player), (QStringList{sign + QString::number(std::abs(change)),
+                                                       QStringLiteral("stakes stay: %1").arg(stakes)}));
+            // Green for a gain, red for a loss, grey for none; the WIN read-out keeps the return.
+            const QColor colour = wins.ChangeColour(player);
+            if (change > 0) {
+                EXPECT_GT(colour.green(), colour.red());
+            } else if (change < 0) {
+                EXPECT_GT(colour.red(), colour.green());
             } else {
-                EXPECT_FALSE(shown.has_value()) << "player " << player;
+                EXPECT_EQ(colour.red(), colour.green());
             }
+            EXPECT_TRUE(ShowsColour(table, WinMarker::LabelRect(player), colour)) << "player " << player;
+            if (player == 2) (change > 0 ? player2Wins : player2Losses)++;
             // Every ringed chip lies on the table and pays for this number.
-            for (int spot : rig.Moment().wins().Spots(player)) {
+            for (int spot : wins.Spots(player)) {
                 EXPECT_GT(rig.State().Stakes[std::size_t(LayerOfSpot(player, spot))], 0) << spot;
                 const RectF r = SpotRect(player, spot);
                 EXPECT_EQ(table.pixel(int(r.left) + 10, int(r.top) - 1), kMarkGold) << "ring above spot " << spot;
             }
-            if (win > 0) {
-                EXPECT_FALSE(rig.Moment().wins().Spots(player).empty());
-            }
+            EXPECT_EQ(win > 0, !wins.Spots(player).empty());
         }
         // Player 1's one even-money or zero chip that won is the one ringed.
         const int number = rig.ReadOut(names::kResultNumber);
@@ -258,6 +278,31 @@ TEST(Wins, EachWinningPlayerSeesTheWinReadOutsValueAndTheirWinningChipsRinged) {
         EXPECT_EQ(rig.Moment().wins().Spots(1), std::vector<int>{expected});
     }
     EXPECT_GT(player2Wins, 0) << "the script should let player 2 win at least once";
+    EXPECT_GT(player2Losses, 0) << "the script should let player 2 lose at least once";
+}
+
+TEST(Wins, APlayerWithoutChipsIsShownNothingAndAnEvenSpinShowsAGreyNought) {
+    Rig rig;
+    rig.PutChip(1, RedSpot);
+    rig.PutChip(1, BlackSpot);
+    rig.PutChip(1, ZeroSpot);
+    rig.SpinByHand();
+    // Red or black pays 2 for 3 staked (-1); the zero pays 36 (+33).
+    const std::int32_t change = rig.ReadOut(names::kResultNumber) == 0 ? 33 : -1;
+    EXPECT_EQ(rig.Moment().wins().Change(1), std::optional<std::int32_t>(change));
+    EXPECT_FALSE(rig.Moment().wins().Change(2).has_value());
+    EXPECT_TRUE(rig.Moment().wins().Lines(2).isEmpty());
+
+    // Two chips of 1 on red and black alone: 2 back for 2 staked, "+0" unless the zero came.
+    rig.PutChip(1, ZeroSpot, Qt::RightButton);
+    rig.SpinByHand();
+    if (rig.ReadOut(names::kResultNumber) != 0) {
+        EXPECT_EQ(rig.Moment().wins().Change(1), std::optional<std::int32_t>(0));
+        EXPECT_EQ(rig.Moment().wins().Lines(1), (QStringList{"+0", "stakes stay: 2"}));
+        const QColor grey = rig.Moment().wins().ChangeColour(1);
+        EXPECT_EQ(grey.red(), grey.green());
+        EXPECT_EQ(grey.green(), grey.blue());
+    }
 }
 
 TEST(NumberStrip, ListsTheLatestResultsNewestFirstInTheirColoursWithTheCounts) {
@@ -289,6 +334,8 @@ TEST(NumberStrip, ListsTheLatestResultsNewestFirstInTheirColoursWithTheCounts) {
         EXPECT_EQ(strip.Blacks(), blacks);
         EXPECT_EQ(strip.Zeros(), zeros);
         EXPECT_EQ(image.pixel(strip.CountRect(0).topLeft() + QPoint(2, 2)), 0xFFFF0000u);
+        // The counts stand under a caption of their own, clear of the last row of numbers.
+        EXPECT_GE(strip.CountRect(0).top() - strip.CellRect(11).bottom(), 10);
     }
     // The strip lies in the free space of the right panel, under BALANCE and
     // above the credit line.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "segment_reader.h"
 #include "tests/support/window_rig.h"
@@ -35,8 +36,8 @@ void SelectChip(WindowRig& rig, int chip) {
 
 // A release point over a player's spot.
 QPoint OnSpot(int player, int spot) {
-    const RectF cell = SpotRect(player, spot);
-    return QPoint(int(cell.left) + 16, std::min(int(cell.top) + 22, 569));
+    const PicturePoint p = AimPointOf(player, spot);
+    return QPoint(p.x, p.y);
 }
 
 void StopSpin(WindowRig& rig) {

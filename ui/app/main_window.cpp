@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "files/exe_folder.h"
 #include "files/gate.h"
@@ -69,7 +70,8 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(Parts{}, parent) {}
 MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     setObjectName(QLatin1String(names::kMainWindow));
     setWindowTitle(QStringLiteral("Tandora"));
-    title_ = ApplicationTitle(QCoreApplication::applicationFilePath());
+    // Every box the window opens says whose it is, whatever the program file is called.
+    title_ = QStringLiteral("Tandora");
 
     // The client is designed at 802 x 602; a larger window shows it scaled
     // (resizeEvent), never smaller unless the screen is (showEvent).
@@ -99,8 +101,10 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     controls_ = std::make_unique<ControlPanel>(*leftPanel_);
     player1_ = new PlayerPanel(*leftPanel_, 1, WindowKeys::kClearKey1);
     player2_ = new PlayerPanel(*rightPanel_, 2, WindowKeys::kClearKey2);
-    for (PlayerPanel* panel : {player1_, player2_})
+    for (PlayerPanel* panel : {player1_, player2_}) {
         connect(panel, &PlayerPanel::ClearBetsClicked, this, &MainWindow::ClearBetsClick);
+        connect(panel, &PlayerPanel::RebuyClicked, this, &MainWindow::RebuyClick);
+    }
     creditLine_ = MakeLabel(rightPanel_, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
                             {1, 573, 78, 28}, ArialPixels(11, false), palette::kCredit);
     creditLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -312,6 +316,8 @@ void MainWindow::ResumeKeptGame() {
     if (counts.size() == 3)
         spinMoment_->TakeHistory(NumberHistory::Restored(loaded.game->lastNumbers, static_cast<long>(counts[0]),
                                                          static_cast<long>(counts[1]), static_cast<long>(counts[2])));
+    // The last result as it stood when the game was left: the number marked, the result told large.
+    if (loaded.game->resultShown) spinMoment_->ShowResultOf(game_->State());
     keeping_->Keeper().Holds(*loaded.game);
 }
 
@@ -359,7 +365,7 @@ void MainWindow::PlayClick() {
     Guarded([this] {
         const bool wasSpinning = game_->State().Spinning;
         game_->StartSpin();
-        if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted();
+        if (!wasSpinning && game_->State().Spinning) spinMoment_->SpinStarted(game_->State());
     });
     if (keeping_) keeping_->AfterPlay(game_->State().Spinning);
     ShowSpinning();
@@ -368,6 +374,7 @@ void MainWindow::PlayClick() {
 void MainWindow::ShowSpinning() {
     const bool spinning = game_->State().Spinning;
     for (PlayerPanel* panel : {player1_, player2_}) panel->SetClearEnabled(!spinning);
+    for (int player : {1, 2}) ShowStanding(player);
     if (spinning)
         landingPreview_->Hide();
     else
@@ -377,6 +384,19 @@ void MainWindow::ShowSpinning() {
 void MainWindow::ClearBetsClick(int player) {
     if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
     Guarded([&] { ClearPlayerBets(*game_, *tableView_, player); });
+}
+
+void MainWindow::RebuyClick(int player) {
+    if (!TableReady() || game_->State().Spinning) return;
+    Guarded([&] { game_->Rebuy(player); });
+    if (keeping_) keeping_->Keeper().SaveSoon();
+}
+
+void MainWindow::ShowStanding(int player) {
+    if (!game_) return;
+    const ConstPlayerAccount account = std::as_const(*game_).State().Account(player);
+    Panel(player).ShowStanding(account.Balance, account.TotalStake, account.Rebuys,
+                               game_->State().Spinning || !TableReady());
 }
 
 void MainWindow::TablePointerLeft() {
@@ -442,6 +462,7 @@ void MainWindow::ShowWin(int player, std::int32_t value) {
 
 void MainWindow::ShowBalance(int player, std::int32_t value) {
     Panel(player).ShowBalance(value);
+    ShowStanding(player);
 }
 
 void MainWindow::ShowNotice(const std::string& text) {

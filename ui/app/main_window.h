@@ -131,6 +131,8 @@ public slots:
     void TablePointerLeft();
     // Takes all of a player's chips off the table in one batch; nothing during a spin.
     void ClearBetsClick(int player);
+    // REBUY of a player who is out: another 1000; nothing during a spin.
+    void RebuyClick(int player);
     // Ctrl+N and the NEW button: asks, then starts over with the names kept.
     void NewGameClick();
     // F11: fullscreen on and off; off, the window has its size again.
@@ -161,6 +163,8 @@ private:
     void ShowMessage(MessageKind kind, const QString& text);
     // What shows that a spin runs or not: the preview, the clear buttons.
     void ShowSpinning();
+    // The player's caption, advice line, CLEAR BETS pulse and REBUY as the money stands.
+    void ShowStanding(int player);
     void ResumeKeptGame();
     // A line about keeping the game, where the player sees it without a box.
     void ShowKeepingLine(const QString& line);

@@ -32,7 +32,9 @@ void ChipInHand::Show(int chip) {
 void ChipInHand::Paint(QPainter& painter, const QRegion& area) const {
     const QRect ring = Ring();
     if (ring.isEmpty() || !area.intersects(ring)) return;
-    const QRectF r = QRectF(ring).adjusted(0, 0, 1, 1);
+    // Centred on the selector; the glow's outer edge stays inside the ring's
+    // pixels, which are all its repaint covers.
+    const QRectF r(ring);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette::kChipGlow, 4));

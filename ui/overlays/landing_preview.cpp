@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
-#include "ui/table/pointer_input.h"
 #include "ui/look/palette.h"
 
 namespace tandora {
@@ -72,12 +72,9 @@ void LandingPreview::Follow(int x, int y, bool spinning) {
     pointer_ = QPoint(x, y);
     Shown next;
     if (!spinning) {
-        for (int player : {1, 2}) {
-            const Zone& zone = player == 1 ? kPlayer1ReleaseZone : kPlayer2ReleaseZone;
-            if (!zone.Holds(x, y)) continue;
-            next.player = player;
-            next.spot = ReleaseSpot(player, x, y);
-        }
+        const Aim aim = AimAt(x, y);
+        next.player = aim.player;
+        next.spot = aim.spot;
         // Wherever the chip shows and a release would take no spot, a click
         // there does nothing: the chip says so by fading.
         const auto cursor = view_.Layer(CursorLayer);

@@ -3,6 +3,7 @@
 #include "ui/look/palette.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace tandora {
@@ -10,6 +11,16 @@ namespace tandora {
 namespace {
 
 const QString kSeparator = QStringLiteral(" \u00B7 ");
+
+// The text keeps this much of the band clear at either end.
+constexpr qreal kBandPadding = 10;
+
+// The bold font of at most `pixels` in which the text fits the width.
+QFont Fitting(const QString& text, int pixels, qreal width) {
+    QFont font = ArialPixels(pixels, true);
+    while (pixels > 9 && QFontMetricsF(font).horizontalAdvance(text) > width) font = ArialPixels(--pixels, true);
+    return font;
+}
 
 }  // namespace
 
@@ -61,16 +72,17 @@ void ResultBanner::Paint(QPainter& p, const QRegion& area) const {
         p.setBrush(palette::NightBand(215));
         p.drawRoundedRect(band, 8, 8);
         const QStringList lines = BandLines();
+        const QRectF text = band.adjusted(kBandPadding, 0, -kBandPadding, 0);
         p.setPen(Qt::white);
         if (lines.size() == 1) {
-            p.setFont(ArialPixels(22, true));
-            p.drawText(band, Qt::AlignCenter, lines[0]);
+            p.setFont(Fitting(lines[0], 22, text.width()));
+            p.drawText(text, Qt::AlignCenter, lines[0]);
         } else {
-            const QRectF top(band.left(), band.top() + 2, band.width(), band.height() / 2);
-            const QRectF bottom(band.left(), band.center().y(), band.width(), band.height() / 2 - 2);
-            p.setFont(ArialPixels(18, true));
+            const QRectF top(text.left(), text.top() + 2, text.width(), text.height() / 2);
+            const QRectF bottom(text.left(), text.center().y(), text.width(), text.height() / 2 - 2);
+            p.setFont(Fitting(lines[0], 18, text.width()));
             p.drawText(top, Qt::AlignCenter, lines[0]);
-            p.setFont(ArialPixels(15, true));
+            p.setFont(Fitting(lines[1], 15, text.width()));
             p.setPen(palette::kGold);
             p.drawText(bottom, Qt::AlignCenter, lines[1]);
         }

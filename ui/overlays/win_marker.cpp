@@ -4,18 +4,12 @@
 #include <QPainter>
 
 #include "model/bet_layout.h"
+#include "ui/look/look.h"
 #include "ui/look/palette.h"
 
 namespace tandora {
 
 namespace {
-
-QFont Bold(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 bool IsPlayer(int player) { return player == 1 || player == 2; }
 
@@ -23,7 +17,7 @@ bool IsPlayer(int player) { return player == 1 || player == 2; }
 
 QRect WinMarker::LabelRect(int player) {
     // Under "PLAYER 1" and "PLAYER 2" of the table, each beside its layout.
-    return player == 2 ? QRect(324, 458, 104, 34) : QRect(212, 458, 104, 34);
+    return player == 2 ? QRect(324, 456, 104, 50) : QRect(212, 456, 104, 50);
 }
 
 QRect WinMarker::RingRect(int player, int spot) {
@@ -31,45 +25,63 @@ QRect WinMarker::RingRect(int player, int spot) {
     return QRect(int(r.left) - 3, int(r.top) - 3, int(r.right - r.left) + 6, int(r.bottom - r.top) + 6);
 }
 
-void WinMarker::Show(int player, std::int32_t amount, std::vector<int> winningSpots) {
+void WinMarker::Show(int player, std::int32_t change, std::int32_t stakes, std::vector<int> winningSpots) {
     if (!IsPlayer(player)) return;
-    Win& win = wins_[std::size_t(player - 1)];
-    Repaint(win, player);
-    win = amount > 0 ? Win{amount, std::move(winningSpots)} : Win{};
-    Repaint(win, player);
+    Outcome& outcome = outcomes_[std::size_t(player - 1)];
+    Repaint(outcome, player);
+    outcome = stakes > 0 ? Outcome{change, stakes, std::move(winningSpots)} : Outcome{};
+    Repaint(outcome, player);
 }
 
 void WinMarker::Hide() {
     for (int player : {1, 2}) {
-        Win& win = wins_[std::size_t(player - 1)];
-        Repaint(win, player);
-        win = Win{};
+        Outcome& outcome = outcomes_[std::size_t(player - 1)];
+        Repaint(outcome, player);
+        outcome = Outcome{};
     }
 }
 
-std::optional<std::int32_t> WinMarker::Amount(int player) const {
+std::optional<std::int32_t> WinMarker::Change(int player) const {
     if (!IsPlayer(player)) return std::nullopt;
-    return wins_[std::size_t(player - 1)].amount;
+    return outcomes_[std::size_t(player - 1)].change;
+}
+
+std::int32_t WinMarker::Stakes(int player) const {
+    return IsPlayer(player) ? outcomes_[std::size_t(player - 1)].stakes : 0;
 }
 
 const std::vector<int>& WinMarker::Spots(int player) const {
     static const std::vector<int> none;
-    return IsPlayer(player) ? wins_[std::size_t(player - 1)].spots : none;
+    return IsPlayer(player) ? outcomes_[std::size_t(player - 1)].spots : none;
 }
 
-void WinMarker::Repaint(const Win& win, int player) {
-    if (!win.amount) return;
+QStringList WinMarker::Lines(int player) const {
+    const std::optional<std::int32_t> change = Change(player);
+    if (!change) return {};
+    const QString amount = *change < 0 ? QStringLiteral("-%1").arg(-std::int64_t{*change})
+                                       : QStringLiteral("+%1").arg(*change);
+    return {amount, QStringLiteral("stakes stay: %1").arg(Stakes(player))};
+}
+
+QColor WinMarker::ChangeColour(int player) const {
+    const std::optional<std::int32_t> change = Change(player);
+    if (!change) return {};
+    return *change > 0 ? palette::kGain : *change < 0 ? palette::kLoss : palette::kEven;
+}
+
+void WinMarker::Repaint(const Outcome& outcome, int player) {
+    if (!outcome.change) return;
     view_.RepaintOverlay(LabelRect(player));
-    for (int spot : win.spots) view_.RepaintOverlay(RingRect(player, spot));
+    for (int spot : outcome.spots) view_.RepaintOverlay(RingRect(player, spot));
 }
 
 void WinMarker::Paint(QPainter& p, const QRegion& area) const {
     p.setRenderHint(QPainter::Antialiasing);
     for (int player : {1, 2}) {
-        const Win& win = wins_[std::size_t(player - 1)];
-        if (!win.amount) continue;
+        const Outcome& outcome = outcomes_[std::size_t(player - 1)];
+        if (!outcome.change) continue;
         p.setBrush(Qt::NoBrush);
-        for (int spot : win.spots) {
+        for (int spot : outcome.spots) {
             const QRect ring = RingRect(player, spot);
             if (!area.intersects(ring)) continue;
             p.setPen(QPen(palette::Gold(120), 4));
@@ -82,9 +94,15 @@ void WinMarker::Paint(QPainter& p, const QRegion& area) const {
         p.setPen(QPen(palette::kGold, 1.5));
         p.setBrush(palette::NightBand(200));
         p.drawRoundedRect(QRectF(label).adjusted(1, 1, -1, -1), 8, 8);
-        p.setFont(Bold(24));
-        p.setPen(palette::kGold);
-        p.drawText(label, Qt::AlignCenter, QStringLiteral("+%1").arg(*win.amount));
+        const QStringList lines = Lines(player);
+        const QRect amount(label.left(), label.top() + 3, label.width(), 28);
+        const QRect note(label.left() + 4, label.top() + 31, label.width() - 8, 15);
+        p.setFont(ArialPixels(22, true));
+        p.setPen(ChangeColour(player));
+        p.drawText(amount, Qt::AlignCenter, lines[0]);
+        p.setFont(ArialPixels(11, true));
+        p.setPen(palette::kNote);
+        p.drawText(note, Qt::AlignCenter, lines[1]);
     }
 }
 

@@ -21,6 +21,7 @@ ControlPanel::ControlPanel(QFrame& panel) {
     play_ = new PlayButton(QStringLiteral("PLAY"), &panel);
     play_->setObjectName(QLatin1String(names::kPlayButton));
     play_->setGeometry(5, 76, 70, 33);
+    play_->setToolTip(QStringLiteral("Spin the wheel (Space)"));
 
     newGame_ = new PlayButton(QStringLiteral("NEW GAME"), &panel);
     newGame_->setObjectName(QLatin1String(names::kNewGameButton));

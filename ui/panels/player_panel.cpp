@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
 #include "ui/panels/panel_parts.h"
+#include "ui/panels/player_standing.h"
 #include "ui/widgets/seven_segment.h"
 
 namespace tandora {
@@ -32,7 +34,8 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(
     const QString playerText = QStringLiteral("Player %1").arg(player == 2 ? 2 : 1);
     const QFont captionFont = ArialPixels(15, true);
 
-    MakeLabel(&panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), palette::kPlayerCaption);
+    QLabel* caption =
+        MakeLabel(&panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), palette::kPlayerCaption);
 
     // The text comes after the font: given to the constructor, it would be
     // laid out first in the application's default font, loading that font
@@ -71,6 +74,9 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(
     buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kCaption);
     clearButton_->setPalette(buttonPal);
     connect(clearButton_, &QPushButton::clicked, this, [this] { emit ClearBetsClicked(player_); });
+
+    standing_ = new PlayerStanding(player, *caption, *nameBox_, *clearButton_, panel);
+    connect(standing_, &PlayerStanding::RebuyClicked, this, [this] { emit RebuyClicked(player_); });
 }
 
 void PlayerPanel::ShowStake(std::int32_t value) { stake_->setValue(value); }
@@ -89,5 +95,9 @@ std::string PlayerPanel::Name() const { return nameBox_->text().toStdString(); }
 void PlayerPanel::SetName(const QString& name) { nameBox_->setText(name); }
 
 void PlayerPanel::SetClearEnabled(bool enabled) { clearButton_->setEnabled(enabled); }
+
+void PlayerPanel::ShowStanding(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy) {
+    standing_->Show(balance, totalStake, rebuys, busy);
+}
 
 }  // namespace tandora

@@ -1,6 +1,6 @@
 // One player's controls in a side panel, made once for each player: the
-// caption, the name box, BET, WIN and BALANCE with their read-outs, and the
-// CLEAR BETS button.
+// caption, the name box, BET, WIN and BALANCE with their read-outs, the
+// CLEAR BETS button, and how the player stands (PlayerStanding).
 #pragma once
 
 #include <QObject>
@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace tandora {
 
+class PlayerStanding;
 class SevenSegment;
 
 class PlayerPanel : public QObject {
@@ -38,9 +39,13 @@ public:
 
     // CLEAR BETS is taken only while no spin runs.
     void SetClearEnabled(bool enabled);
+    // The caption, advice line, CLEAR BETS pulse and REBUY as the money
+    // stands; busy while a spin runs (no rebuy then).
+    void ShowStanding(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy);
 
 signals:
     void ClearBetsClicked(int player);
+    void RebuyClicked(int player);
     // The player typed in the name box.
     void NameEdited();
 
@@ -51,6 +56,7 @@ private:
     SevenSegment* win_ = nullptr;
     SevenSegment* balance_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    PlayerStanding* standing_ = nullptr;
 };
 
 }  // namespace tandora

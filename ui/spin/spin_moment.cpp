@@ -28,13 +28,25 @@ void SpinMoment::AfterTick(const GameState& state, std::uint32_t intervalMs) {
     sounds_.PlayDrop();
     history_.Add(state.ResultNumber, state.ResultColor);
     strip_.Show(history_);
-    marker_.Show(state.ResultNumber);
-    banner_.Show(state.ResultNumber, state.ResultColor, QString::fromStdString(ResultLine(state)));
+    ShowResult(state);
     for (int player : {1, 2}) {
         std::vector<int> spots;
         for (const WinningChip& chip : WinningChips(state, player)) spots.push_back(chip.spot);
-        wins_.Show(player, state.Account(player).Win, std::move(spots));
+        const ConstPlayerAccount account = state.Account(player);
+        const std::int32_t change = static_cast<std::int32_t>(
+            std::int64_t{account.Balance} - balanceBefore_[std::size_t(player - 1)]);
+        wins_.Show(player, change, account.TotalStake, std::move(spots));
     }
+}
+
+void SpinMoment::ShowResult(const GameState& state) {
+    marker_.Show(state.ResultNumber);
+    banner_.Show(state.ResultNumber, state.ResultColor, QString::fromStdString(ResultLine(state)));
+}
+
+void SpinMoment::ShowResultOf(const GameState& state) {
+    if (state.HighLowText.empty()) return;  // no spin has stopped
+    ShowResult(state);
 }
 
 void SpinMoment::ChipsChanged() {
@@ -42,14 +54,19 @@ void SpinMoment::ChipsChanged() {
     wins_.Hide();
 }
 
-void SpinMoment::SpinStarted() {
+void SpinMoment::HideResult() {
     marker_.Hide();
     wins_.Hide();
     banner_.Hide();
 }
 
+void SpinMoment::SpinStarted(const GameState& state) {
+    HideResult();
+    for (int player : {1, 2}) balanceBefore_[std::size_t(player - 1)] = state.Account(player).Balance;
+}
+
 void SpinMoment::TakeHistory(const NumberHistory& history) {
-    SpinStarted();
+    HideResult();
     history_ = history;
     strip_.Show(history_);
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 
 #include "model/game_state.h"
@@ -33,8 +34,12 @@ public:
     void AfterTick(const GameState& state, std::uint32_t intervalMs);
     // A chip was put down or taken off.
     void ChipsChanged();
-    // PLAY started a spin.
-    void SpinStarted();
+    // PLAY started a spin; state is the game as the spin begins.
+    void SpinStarted(const GameState& state);
+    // The result of the game now taken (a kept one), shown whole as the
+    // ball left it: the number marked, the result told large. No wins: the
+    // money of that spin is not known.
+    void ShowResultOf(const GameState& state);
     // Another game takes the table (a kept one, or a new one): its history on
     // the strip, and nothing of the last spin's result left showing.
     void TakeHistory(const NumberHistory& history);
@@ -46,6 +51,10 @@ public:
     const NumberHistory& history() const { return history_; }
 
 private:
+    // Nothing of the last spin's result left showing.
+    void HideResult();
+    void ShowResult(const GameState& state);
+
     TableView& view_;
     NumberStrip& strip_;
     SoundSwitch& sounds_;
@@ -54,6 +63,8 @@ private:
     ResultBanner banner_;
     WinMarker wins_;
     NumberHistory history_;
+    // Each player's balance when the spin began, for the change it made.
+    std::array<std::int32_t, 2> balanceBefore_{};
 };
 
 }  // namespace tandora

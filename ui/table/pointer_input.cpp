@@ -1,23 +1,15 @@
 #include "ui/table/pointer_input.h"
 
+#include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/clear_bets.h"
 
 namespace tandora {
 
-int ReleaseSpot(int player, int x, int y) {
-    const Zone& zone = ReleaseZone(player);
-    if (!zone.Holds(x, y)) return 0;
-    // The cell under (x - 6, y - 12), a point inside the cursor chip.
-    const int column = (x - zone.left) / kCellSize;
-    const int row = (y - zone.top) / kCellSize;
-    return SpotAt(row, column);
-}
-
 int RefusedPlacement(const Game& game, Qt::MouseButton button, int x, int y) {
     if (game.State().Spinning || button != Qt::LeftButton) return 0;
-    for (int player : {1, 2})
-        if (ReleaseSpot(player, x, y) > 0 && !game.CanAffordSelectedChip(player)) return player;
+    const Aim aim = AimAt(x, y);
+    if (aim.spot > 0 && !game.CanPlaceChip(aim.player, aim.spot)) return aim.player;
     return 0;
 }
 
@@ -45,14 +37,12 @@ void PointerMoved(Game& /*game*/, Scene& scene, int x, int y) {
 void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
     if (game.State().Spinning) return;
 
-    for (int player : {1, 2}) {
-        const int spot = ReleaseSpot(player, x, y);
-        if (spot <= 0) continue;
+    if (const Aim aim = AimAt(x, y); aim.spot > 0) {
         SceneBatch batch(scene);
         if (button == Qt::LeftButton) {
-            game.PlaceChip(player, spot);
+            game.PlaceChip(aim.player, aim.spot);
         } else if (button == Qt::RightButton) {
-            game.RemoveChip(player, spot);
+            game.RemoveChip(aim.player, aim.spot);
         }
     }
 

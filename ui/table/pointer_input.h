@@ -13,10 +13,6 @@
 
 namespace tandora {
 
-// The spot a release at (x, y) falls on for a player, or 0 when it falls on
-// no spot or outside that player's release zone.
-int ReleaseSpot(int player, int x, int y);
-
 // The player whose chip a release would put down and PlaceChip refuse as worth
 // more than their balance; 0 when the release would place nothing or be taken.
 int RefusedPlacement(const Game& game, Qt::MouseButton button, int x, int y);

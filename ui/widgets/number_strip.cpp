@@ -10,7 +10,12 @@ namespace tandora {
 namespace {
 
 constexpr int kCellWidth = 24, kCellHeight = 19, kGap = 1;
-constexpr int kCountTop = NumberStrip::kRows * (kCellHeight + kGap) + 14;
+// Under the numbers a caption, then the counts, so that they do not read as
+// three more numbers.
+constexpr int kCountCaptionTop = NumberStrip::kRows * (kCellHeight + kGap) + 12;
+constexpr int kCaptionHeight = 11;
+constexpr int kCountTop = kCountCaptionTop + kCaptionHeight;
+constexpr int kCountHeight = 15;
 
 }  // namespace
 
@@ -35,7 +40,7 @@ QRect NumberStrip::CellRect(int i) const {
 
 QRect NumberStrip::CountRect(int which) const {
     const QRect cell = CellRect(which);
-    return QRect(cell.left(), kCountTop, cell.width(), kCellHeight);
+    return QRect(cell.left(), kCountTop, cell.width(), kCountHeight);
 }
 
 void NumberStrip::paintEvent(QPaintEvent*) {
@@ -60,6 +65,10 @@ void NumberStrip::paintEvent(QPaintEvent*) {
             p.drawRect(cell.adjusted(1, 1, -1, -1));
         }
     }
+
+    p.setFont(ArialPixels(9, true));
+    p.setPen(palette::kCaption);
+    p.drawText(QRect(0, kCountCaptionTop, board.width(), kCaptionHeight), Qt::AlignCenter, tr("HOW OFTEN"));
 
     p.setFont(ArialPixels(11, true));
     const long counts[3] = {reds_, blacks_, zeros_};

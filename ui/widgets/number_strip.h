@@ -1,7 +1,7 @@
 // The last numbers, in the right panel under BALANCE: the latest twelve
 // results newest first (left to right, top to bottom, the newest framed),
-// each on its colour, and under them how often red, black and the zero came
-// up this session.
+// each on its colour, and under them, captioned, how often red, black and the
+// zero came up this session.
 #pragma once
 
 #include <QWidget>
