@@ -1,5 +1,6 @@
 #include "model/kept_game.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -106,6 +107,28 @@ std::string CheckKeptGame(const KeptGame& game) {
     for (std::int64_t count : game.resultCounts)
         if (count < 0 || count > kInt32Max) return "a result count of " + std::to_string(count) + " is out of range";
     return {};
+}
+
+KeptGame BoundedForKeeping(KeptGame game) {
+    for (KeptPlayer& player : game.players) {
+        player.balance = std::clamp(player.balance, kInt32Min, kInt32Max);
+        player.win = std::clamp<std::int64_t>(player.win, 0, kInt32Max);
+        // Cut at a character's start, never inside one.
+        long units = 0;
+        std::size_t at = 0;
+        while (at < player.name.size()) {
+            const auto lead = static_cast<unsigned char>(player.name[at]);
+            const std::size_t width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            const long charUnits = width == 4 ? 2 : 1;
+            if (static_cast<std::size_t>(units + charUnits) > kMaxNameLength) break;
+            units += charUnits;
+            at += width;
+        }
+        if (at < player.name.size()) player.name.resize(at);
+    }
+    if (game.lastNumbers.size() > kMaxKeptNumbers) game.lastNumbers.resize(kMaxKeptNumbers);
+    for (std::int64_t& count : game.resultCounts) count = std::clamp<std::int64_t>(count, 0, kInt32Max);
+    return game;
 }
 
 KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2) {

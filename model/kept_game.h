@@ -52,6 +52,12 @@ inline constexpr std::size_t kMaxNameLength = 32767;
 // sentence saying what is wrong. A game that fails here is never loaded.
 std::string CheckKeptGame(const KeptGame& game);
 
+// The record with every bounded number brought to its bound (money to 32
+// bits, returns and result counts to 0..2^31-1), the list of last numbers
+// cut to kMaxKeptNumbers and each name to kMaxNameLength: what is written is
+// what CheckKeptGame takes back, however long the game ran.
+KeptGame BoundedForKeeping(KeptGame game);
+
 // The record of a running game; the names are the players' current names.
 KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2);
 

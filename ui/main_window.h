@@ -34,6 +34,7 @@ class ColourPanel;
 class LandingPreview;
 class NumberStrip;
 class PlayButton;
+class ProblemLine;
 class SdlClick;
 class GameKeeper;
 class SevenSegment;
@@ -112,6 +113,14 @@ public:
     // Keeps the window's size and fullscreen state in the settings file
     // (empty: the user's own settings), and takes them from there now.
     void KeepShapeIn(const QString& settingsFile);
+    // The line over the table that tells of problems with keeping the game
+    // and its settings.
+    ProblemLine& problemLine() { return *problemLine_; }
+    // The size the window is to have when neither maximised nor fullscreen:
+    // the player's own, never one a small screen forced on it.
+    QSize ChosenSize() const { return normalSize_; }
+    // Writes what is still to be saved (the game, the window's shape) now.
+    void SaveEverything();
     // The board's scale: window pixels per board pixel.
     double BoardScale() const { return boardLayout_.Scale(); }
 
@@ -171,6 +180,9 @@ private:
     void ResumeKeptGame();
     // A line about keeping the game, where the player sees it without a box.
     void ShowKeepingLine(const QString& line);
+    // The first problem with the settings of a run is said; the others are
+    // the same file's and go unsaid.
+    void SaySettingsProblem(const QString& line);
     // Chips and spins are taken: the set-up has not run yet or has built the
     // table; a table whose pictures failed takes neither.
     bool TableReady() const;
@@ -200,6 +212,9 @@ private:
     std::array<SevenSegment*, 2> balanceReadout_{};
     std::array<QPushButton*, 2> clearButton_{};
     QLabel* creditLine_ = nullptr;
+    ProblemLine* problemLine_ = nullptr;
+    QString keepingLine_;
+    bool settingsProblemSaid_ = false;
     std::unique_ptr<LandingPreview> landingPreview_;
     std::unique_ptr<ChipInHand> chipInHand_;
     NumberStrip* numberStrip_ = nullptr;
@@ -214,6 +229,8 @@ private:
     // The size it was to have when first shown, before the screen limited it.
     QSize shownSize_{kClientWidth, kClientHeight};
     bool refitPending_ = false;
+    // The size the screen last forced on the window: never taken as chosen.
+    QSize fittedTo_;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<SdlClick> ownClick_;
