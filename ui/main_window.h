@@ -119,6 +119,8 @@ public:
     // The size the window is to have when neither maximised nor fullscreen:
     // the player's own, never one a small screen forced on it.
     QSize ChosenSize() const { return normalSize_; }
+    // A problem with keeping the game, shown over the table (and in the title).
+    void ShowKeepingProblem(const QString& line) { ShowKeepingLine(line); }
     // Writes what is still to be saved (the game, the window's shape) now.
     void SaveEverything();
     // The board's scale: window pixels per board pixel.
