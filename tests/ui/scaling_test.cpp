@@ -29,6 +29,7 @@
 #include "tests/support/window_rig.h"
 #include "ui/main_window.h"
 #include "ui/pointer_input.h"
+#include "ui/settings_file.h"
 #include "ui/sprite_loader.h"
 #include "ui/table_view.h"
 
@@ -335,6 +336,39 @@ TEST(Screen, SizeAndFullscreenAreKeptBetweenRuns) {
     QTRY_VERIFY(again.window.isFullScreen());
     again.window.ToggleFullScreen();
     QTRY_COMPARE(again.window.size(), QSize(880, 660));
+}
+
+// A screen too small for the size the player chose (or for the design, with
+// none chosen) makes the window smaller; what is kept is still the choice.
+TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize larger = area + QSize(300, 200);
+    for (const QSize& chosen : {larger, QSize()}) {
+        SCOPED_TRACE(chosen.isValid() ? "a size was chosen" : "none was chosen");
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("tandora.ini"));
+        if (chosen.isValid()) {
+            ASSERT_EQ(SettingsFile(settings).Write({{QStringLiteral("window/size"), SettingsFile::SizeText(chosen)}}),
+                      QString());
+        }
+        const QSize expected = chosen.isValid() ? chosen : QSize(802, 602);
+        {
+            ScriptedRandom random({19, 0});
+            CountingClick click;
+            MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+            window.KeepShapeIn(settings);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            // Past the refit once the window is framed, and the delayed save.
+            QTest::qWait(900);
+            if (chosen.isValid()) {
+                EXPECT_LT(window.height(), chosen.height()) << "the screen made it smaller";
+            }
+            EXPECT_EQ(window.ChosenSize(), expected);
+            window.close();
+        }
+        EXPECT_EQ(SettingsFile(settings).Size(QStringLiteral("window/size")), expected);
+    }
 }
 
 }  // namespace
