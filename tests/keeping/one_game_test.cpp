@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -74,9 +75,12 @@ TEST(OneGame, ALockThatIsNoRegularFileIsRefusedWithoutWaiting) {
 // --- the real game ----------------------------------------------------------
 
 struct Game {
-    explicit Game(const QString& home) {
+    // dataHome: XDG_DATA_HOME, by default <home>/data; started in workFolder when given.
+    explicit Game(const QString& home, const QString& dataHome = {}, const QString& workFolder = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? home + QStringLiteral("/data") : dataHome);
+        env.insert(QStringLiteral("HOME"), home);
+        if (!workFolder.isEmpty()) process.setWorkingDirectory(workFolder);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
@@ -93,9 +97,9 @@ struct Game {
     QProcess process;
 };
 
-// True once a game holds the lock of the data folder under home.
-bool Held(const QString& home) {
-    const QByteArray lock = QFile::encodeName(home + QStringLiteral("/data/tandora/") + SingleGame::LockName());
+// True once a game holds the lock of the game's data folder under a data home.
+bool Held(const QString& dataHome) {
+    const QByteArray lock = QFile::encodeName(dataHome + QStringLiteral("/tandora/") + SingleGame::LockName());
     const int fd = ::open(lock.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
@@ -103,10 +107,10 @@ bool Held(const QString& home) {
     return held;
 }
 
-bool WaitUntilHeld(const QString& home, Game& game) {
+bool WaitUntilHeld(const QString& dataHome, Game& game) {
     QElapsedTimer clock;
     clock.start();
-    while (!Held(home)) {
+    while (!Held(dataHome)) {
         if (clock.hasExpired(20000) || game.process.state() == QProcess::NotRunning) return false;
         QTest::qWait(50);
     }
@@ -117,7 +121,7 @@ TEST(OneGame, ASecondStartOnTheSameFolderEndsAtOnceWithoutWriting) {
     QTemporaryDir home;
     const QString save = home.filePath(QStringLiteral("data/tandora/game.json"));
     Game first(home.path());
-    ASSERT_TRUE(WaitUntilHeld(home.path(), first)) << first.process.readAllStandardError().toStdString();
+    ASSERT_TRUE(WaitUntilHeld(home.filePath(QStringLiteral("data")), first)) << first.process.readAllStandardError().toStdString();
     // The save as the first game found it.
     ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("data/tandora"))));
     KeptGame kept;
@@ -140,7 +144,7 @@ TEST(OneGame, EachSignalToEndClosesTheGameAsItsWindowDoes) {
         SCOPED_TRACE(signal);
         QTemporaryDir home;
         Game game(home.path());
-        ASSERT_TRUE(WaitUntilHeld(home.path(), game));
+        ASSERT_TRUE(WaitUntilHeld(home.filePath(QStringLiteral("data")), game));
         ::kill(pid_t(game.process.processId()), signal);
         ASSERT_TRUE(game.process.waitForFinished(20000));
         EXPECT_EQ(game.process.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
@@ -149,6 +153,19 @@ TEST(OneGame, EachSignalToEndClosesTheGameAsItsWindowDoes) {
         SingleGame next(home.filePath(QStringLiteral("data/tandora")));
         EXPECT_EQ(next.Outcome(), SingleGame::Claim::Mine);
     }
+}
+
+// The base directory rules: a relative XDG_DATA_HOME is no data home, and the
+// save goes where it would go without one, never below the current folder.
+TEST(OneGame, ARelativeDataHomeIsIgnored) {
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("work"))));
+    Game game(home.path(), QStringLiteral("relative/data"), home.filePath(QStringLiteral("work")));
+    ASSERT_TRUE(WaitUntilHeld(home.filePath(QStringLiteral(".local/share")), game))
+        << game.process.readAllStandardError().toStdString();
+    ::kill(pid_t(game.process.processId()), SIGTERM);
+    ASSERT_TRUE(game.process.waitForFinished(20000));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("work/relative")))) << "nothing below the current folder";
 }
 
 // --- a name typed a moment before the end ---------------------------------
