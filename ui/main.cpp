@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    const double ownScale = tandora::TakeScaleBelowOne();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(tandora::ApplicationTitle(QCoreApplication::applicationFilePath()));
     QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
     }
 
     tandora::MainWindow window;
+    window.StartSmaller(ownScale);
     if (keeping) {
         window.KeepGameAt(gamePath);
         window.KeepShapeIn(QString());

@@ -283,6 +283,15 @@ void MainWindow::KeepShapeIn(const QString& settingsFile) {
     setWindowState(state);
 }
 
+void MainWindow::StartSmaller(double scale) {
+    if (!(scale > 0 && scale < 1)) return;
+    smallestScale_ = scale;
+    const QSize size = ScaledRect(QRect(0, 0, kClientWidth, kClientHeight), scale).size();
+    setMinimumSize(size);
+    resize(size);
+    normalSize_ = size;
+}
+
 void MainWindow::SaveShape() {
     shapeSave_.stop();
     if (shapeFile_.isNull()) return;
@@ -302,7 +311,7 @@ void MainWindow::FitScreen(bool place) {
     QSize frame = frameGeometry().size() - size();
     if (frame.isEmpty()) frame = kAssumedFrame;
     const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    const QSize least = QSize(kClientWidth, kClientHeight).boundedTo(room);
+    const QSize least = ScaledRect(QRect(0, 0, kClientWidth, kClientHeight), smallestScale_).size().boundedTo(room);
     // Lowered where it does not fit; otherwise set only before the window
     // exists, as some platforms cannot change the limits of a shown window.
     const QSize min = minimumSize();

@@ -123,6 +123,10 @@ public:
     void ShowKeepingProblem(const QString& line) { ShowKeepingLine(line); }
     // Writes what is still to be saved (the game, the window's shape) now.
     void SaveEverything();
+    // Lets the window be as small as the board at `scale` (below 1) and
+    // makes it that size now, as when the desktop asks for everything
+    // smaller than the design; a kept size given later wins.
+    void StartSmaller(double scale);
     // The board's scale: window pixels per board pixel.
     double BoardScale() const { return boardLayout_.Scale(); }
 
@@ -231,6 +235,8 @@ private:
     // The size it was to have when first shown, before the screen limited it.
     QSize shownSize_{kClientWidth, kClientHeight};
     bool refitPending_ = false;
+    // The smallest board scale the window may be made.
+    double smallestScale_ = 1.0;
     // The size the screen last forced on the window: never taken as chosen.
     QSize fittedTo_;
 
