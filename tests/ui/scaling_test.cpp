@@ -28,6 +28,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_rig.h"
 #include "tests/ui/segment_reader.h"
+#include "ui/display_check.h"
 #include "ui/main_window.h"
 #include "ui/pointer_input.h"
 #include "ui/settings_file.h"
@@ -353,6 +354,28 @@ INSTANTIATE_TEST_SUITE_P(Scales, WholeAtScale, ::testing::Values(0.5, 0.6, 0.75,
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Scale" + std::to_string(int(std::lround(info.param * 1000)));
                          });
+
+// A scale factor below one is taken out of Qt's hands (which would draw a
+// quarter of the table) and given to the board; any other is left to Qt.
+TEST(OwnScale, AFactorBelowOneIsTakenAndAnyOtherLeftAlone) {
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    const struct {
+        const char* given;
+        double taken;
+        bool left;
+    } cases[] = {{"0.5", 0.5, false}, {"0.75", 0.75, false}, {"1", 1, true},   {"1.5", 1, true},
+                 {"3", 1, true},      {"0", 1, true},        {"-2", 1, true}, {"half", 1, true}, {"0.5x", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        qputenv("QT_SCALE_FACTOR", c.given);
+        EXPECT_EQ(TakeScaleBelowOne(), c.taken);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), c.left);
+    }
+    if (before.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", before);
+}
 
 // --- the window on its screen ----------------------------------------------------
 
