@@ -1,8 +1,11 @@
 #include "ui/problem_line.h"
 
 #include <QHBoxLayout>
+#include <QMargins>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "ui/look.h"
 
@@ -63,8 +66,11 @@ void ProblemLine::Refresh() {
     text_->setText(lines_.join(u'\n'));
     // As tall as the wrapped text needs, never taller than the area.
     const int width = std::max(1, area_.width());
-    const int height = std::min(std::max(1, area_.height()), layout()->heightForWidth(width));
-    setGeometry(area_.x(), area_.y(), width, height > 0 ? height : sizeHint().height());
+    const QMargins margins = layout()->contentsMargins();
+    const int besideText = margins.left() + margins.right() + layout()->spacing() + close_->sizeHint().width() + 2 * frameWidth();
+    const int textHeight = text_->heightForWidth(std::max(1, width - besideText));
+    const int height = std::max(close_->sizeHint().height(), textHeight) + margins.top() + margins.bottom() + 2 * frameWidth();
+    setGeometry(area_.x(), area_.y(), width, std::min(std::max(1, area_.height()), height));
     show();
     raise();
 }

@@ -45,7 +45,7 @@ bool SettingsFile::Read() {
     if (!place.exists() && !place.isSymLink()) return true;
     const files::GatedRead read = files::ReadGated(native, kMaxBytes);
     if (!read.error.empty()) {
-        problem_ = QStringLiteral("The settings %1 cannot be used (%2); the game runs on its defaults and keeps no settings")
+        problem_ = QStringLiteral("The settings %1 cannot be used: %2. The game runs on its defaults and keeps no settings.")
                        .arg(QDir::toNativeSeparators(path_), Why(read.error, native));
         return false;
     }
@@ -132,11 +132,11 @@ QString SettingsFile::Write(const std::vector<std::pair<QString, QString>>& valu
     if (!changed && QFileInfo::exists(path_)) return {};
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("The settings cannot be saved (cannot make the folder %1)").arg(QDir::toNativeSeparators(folder));
+        return QStringLiteral("The settings are not saved: the folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
     const std::string native = QFile::encodeName(path_).toStdString();
     const std::string error = files::WriteGated(native, (lines_.join(u'\n') + u'\n').toUtf8().toStdString(), kMaxBytes);
     if (error.empty()) return {};
-    return QStringLiteral("The settings %1 cannot be saved (%2)").arg(QDir::toNativeSeparators(path_), Why(error, native));
+    return QStringLiteral("The settings %1 are not saved: %2.").arg(QDir::toNativeSeparators(path_), Why(error, native));
 }
 
 }  // namespace tandora
