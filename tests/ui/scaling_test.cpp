@@ -4,6 +4,7 @@
 // The suite runs once for each screen its CTest entries give it (the device
 // pixel ratio and the screen size come from there).
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -329,6 +330,21 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
         const Reading reading = ReadSegments(*readOut);
         EXPECT_EQ(reading.text, ExpectedText(s.value, readOut->digits(), readOut->minimum(), readOut->maximum()));
         EXPECT_TRUE(reading.clean);
+    }
+
+    // The colour panel: its face and the whole of its lowered bevel, the
+    // bottom row and right column included.
+    {
+        auto* panel = window.findChild<QFrame*>(QStringLiteral("pColor"));
+        ASSERT_NE(panel, nullptr);
+        const QImage face = panel->grab().toImage();
+        const int w = face.width(), h = face.height();
+        const QColor dark = panel->palette().color(QPalette::Dark), light = panel->palette().color(QPalette::Light);
+        EXPECT_EQ(face.pixelColor(w / 2, h / 2), QColor(Qt::red));
+        EXPECT_EQ(face.pixelColor(w / 2, 0), dark);
+        EXPECT_EQ(face.pixelColor(0, h / 2), dark);
+        EXPECT_EQ(face.pixelColor(w / 2, h - 1), light) << "the bottom row";
+        EXPECT_EQ(face.pixelColor(w - 1, h / 2), light) << "the right column";
     }
 
     // The table as shown, brought back to picture pixels, is its picture:
