@@ -18,10 +18,15 @@ namespace {
 const QByteArray kAsk = "forward\n";
 const QByteArray kAnswer = "shown\n";
 
-// The same folder, however it is named, gives the same socket; another user's
-// game on another folder never meets this one.
+// A socket beside the save, so that it goes with the folder; where that name
+// is too long for a socket, one in the temporary folder named after the data
+// folder. The same folder, however it is named, gives the same socket.
 QString SocketName(const QString& folder) {
+    // sun_path holds 108 bytes, its last a zero.
+    constexpr qsizetype kLongestSocketPath = 100;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString beside = QDir(canonical.isEmpty() ? folder : canonical).filePath(QStringLiteral("game.socket"));
+    if (QFile::encodeName(beside).size() <= kLongestSocketPath && QDir::isAbsolutePath(beside)) return beside;
     const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(canonical.isEmpty() ? folder : canonical),
                                                      QCryptographicHash::Sha256);
     return QStringLiteral("tandora-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(24)));

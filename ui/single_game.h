@@ -1,6 +1,5 @@
 // One running game per save. The first game on a data folder holds a lock
-// there for as long as it runs and listens on a local socket named after the
-// folder; a second start finds the lock held, asks the running game to bring
+// there for as long as it runs and listens on a local socket beside it; a second start finds the lock held, asks the running game to bring
 // its window forward, and ends without touching the save.
 #pragma once
 

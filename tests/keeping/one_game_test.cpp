@@ -55,6 +55,7 @@ TEST(OneGame, TheSecondClaimOnAFolderFindsItOpenAndBringsTheFirstForward) {
 
     // Once the first has gone, the folder is free again, socket and all.
     first.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/game.socket"))) << "no server left behind";
     SingleGame third(folder);
     EXPECT_EQ(third.Outcome(), SingleGame::Claim::Mine);
     SingleGame fourth(folder);
@@ -88,8 +89,11 @@ struct Game {
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TANDORA_GAME), {});
     }
+    // Closed as a player's desktop closes it, so that it leaves nothing behind.
     ~Game() {
-        if (process.state() != QProcess::NotRunning) {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
             process.kill();
             process.waitForFinished(5000);
         }
