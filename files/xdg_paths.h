@@ -1,4 +1,4 @@
-// The XDG base directory variables as the specification reads them: a path
+// The XDG base directory variables as their rules read them: a path
 // that is not absolute is invalid and is ignored, so that a relative
 // XDG_DATA_HOME never puts the game's save in whatever folder it was started
 // from. Plain C++ on POSIX, no Qt.

@@ -85,6 +85,11 @@ constexpr int kFrameKnownMs = 300;
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
 
+// The window's client at a board scale.
+QSize ClientAt(double scale) {
+    return ScaledRect(QRect(0, 0, MainWindow::kClientWidth, MainWindow::kClientHeight), scale).size();
+}
+
 QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
 
 // A panel with a one-pixel bevel, raised or lowered, filled with its colour.
@@ -286,7 +291,7 @@ void MainWindow::KeepShapeIn(const QString& settingsFile) {
 void MainWindow::StartSmaller(double scale) {
     if (!(scale > 0 && scale < 1)) return;
     smallestScale_ = scale;
-    const QSize size = ScaledRect(QRect(0, 0, kClientWidth, kClientHeight), scale).size();
+    const QSize size = ClientAt(scale);
     setMinimumSize(size);
     resize(size);
     normalSize_ = size;
@@ -311,7 +316,7 @@ void MainWindow::FitScreen(bool place) {
     QSize frame = frameGeometry().size() - size();
     if (frame.isEmpty()) frame = kAssumedFrame;
     const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    const QSize least = ScaledRect(QRect(0, 0, kClientWidth, kClientHeight), smallestScale_).size().boundedTo(room);
+    const QSize least = ClientAt(smallestScale_).boundedTo(room);
     // Lowered where it does not fit; otherwise set only before the window
     // exists, as some platforms cannot change the limits of a shown window.
     const QSize min = minimumSize();
