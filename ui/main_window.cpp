@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
@@ -42,6 +41,7 @@
 #include "ui/settings_file.h"
 #include "ui/play_button.h"
 #include "ui/player_standing.h"
+#include "ui/problem_line.h"
 #include "ui/pointer_input.h"
 #include "ui/number_strip.h"
 #include "ui/seven_segment.h"
@@ -86,6 +86,11 @@ constexpr int kFrameKnownMs = 300;
 
 // The click opens by this long after the set-up, painted or not.
 constexpr int kClickOpeningLatestMs = 1000;
+
+// The window's client at a board scale.
+QSize ClientAt(double scale) {
+    return ScaledRect(QRect(0, 0, MainWindow::kClientWidth, MainWindow::kClientHeight), scale).size();
+}
 
 QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu))); }
 
@@ -226,6 +231,10 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
     boardLayout_.Record(*this);
+    // Not part of the board: it keeps its own font at every scale.
+    problemLine_ = new ProblemLine(this);
+    problemLine_->PlaceOver(tablePanel_->geometry());
+    SaySettingsProblem(sounds_->Problem());
     shapeSave_.setSingleShot(true);
     shapeSave_.setInterval(kShapeSaveDelayMs);
     connect(&shapeSave_, &QTimer::timeout, this, &MainWindow::SaveShape);
@@ -239,7 +248,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const double scale = std::min(width() / double(kClientWidth), height() / double(kClientHeight));
     const QSize board(int(std::lround(kClientWidth * scale)), int(std::lround(kClientHeight * scale)));
     boardLayout_.Apply(scale, QPoint((width() - board.width()) / 2, (height() - board.height()) / 2));
-    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))) normalSize_ = size();
+    if (problemLine_) problemLine_->PlaceOver(tablePanel_->geometry());
+    // A size the screen forced is not the player's choice.
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) && size() != fittedTo_)
+        normalSize_ = size();
     if (!shapeFile_.isNull()) shapeSave_.start();
 }
 
@@ -254,8 +266,13 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (shapeSave_.isActive()) SaveShape();
+    SaveEverything();
     QWidget::closeEvent(event);
+}
+
+void MainWindow::SaveEverything() {
+    if (shapeSave_.isActive()) SaveShape();
+    if (keeper_) keeper_->FlushForClose();
 }
 
 void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
@@ -263,23 +280,34 @@ void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowF
 void MainWindow::KeepShapeIn(const QString& settingsFile) {
     // Null means not kept; the user's own settings are the empty name.
     shapeFile_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
-    const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
-    const QSize size = settings->value(kSizeKey).toSize();
+    const SettingsFile settings(shapeFile_);
+    SaySettingsProblem(settings.Problem());
+    const QSize size = settings.Size(kSizeKey);
     // A size beyond any screen is brought onto this one when shown.
-    if (size.isValid()) resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
+    if (size.isValid() && !size.isEmpty()) resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
     Qt::WindowStates state = windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
-    if (settings->value(kMaximizedKey, false).toBool()) state |= Qt::WindowMaximized;
-    if (settings->value(kFullScreenKey, false).toBool()) state |= Qt::WindowFullScreen;
+    if (settings.Flag(kMaximizedKey, false)) state |= Qt::WindowMaximized;
+    if (settings.Flag(kFullScreenKey, false)) state |= Qt::WindowFullScreen;
     setWindowState(state);
+}
+
+void MainWindow::StartSmaller(double scale) {
+    if (!(scale > 0 && scale < 1)) return;
+    smallestScale_ = scale;
+    const QSize size = ClientAt(scale);
+    setMinimumSize(size);
+    resize(size);
+    normalSize_ = size;
 }
 
 void MainWindow::SaveShape() {
     shapeSave_.stop();
     if (shapeFile_.isNull()) return;
-    const std::unique_ptr<QSettings> settings = OpenSettings(shapeFile_);
-    settings->setValue(kSizeKey, normalSize_);
-    settings->setValue(kFullScreenKey, bool(windowState() & Qt::WindowFullScreen));
-    settings->setValue(kMaximizedKey, bool(windowState() & Qt::WindowMaximized));
+    SaySettingsProblem(SettingsFile(shapeFile_).Write({
+        {kSizeKey, SettingsFile::SizeText(normalSize_)},
+        {kFullScreenKey, SettingsFile::FlagText(windowState() & Qt::WindowFullScreen)},
+        {kMaximizedKey, SettingsFile::FlagText(windowState() & Qt::WindowMaximized)},
+    }));
 }
 
 void MainWindow::FitScreen(bool place) {
@@ -291,7 +319,7 @@ void MainWindow::FitScreen(bool place) {
     QSize frame = frameGeometry().size() - size();
     if (frame.isEmpty()) frame = kAssumedFrame;
     const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    const QSize least = QSize(kClientWidth, kClientHeight).boundedTo(room);
+    const QSize least = ClientAt(smallestScale_).boundedTo(room);
     // Lowered where it does not fit; otherwise set only before the window
     // exists, as some platforms cannot change the limits of a shown window.
     const QSize min = minimumSize();
@@ -299,7 +327,9 @@ void MainWindow::FitScreen(bool place) {
         (!testAttribute(Qt::WA_WState_Created) && min != least))
         setMinimumSize(least);
     if (!place || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
-    resize(shownSize_.boundedTo(room).expandedTo(least));
+    const QSize fitted = shownSize_.boundedTo(room).expandedTo(least);
+    if (fitted != shownSize_) fittedTo_ = fitted;
+    resize(fitted);
     // Centred, and never with its title bar above or left of the free area.
     const QSize outer = size() + frame;
     QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
@@ -334,7 +364,8 @@ void MainWindow::BuildSpinMoment() {
     speakerButton_->setObjectName(QStringLiteral("speakerButton"));
     speakerButton_->setGeometry(4, 540, 24, 22);
     speakerButton_->setChecked(sounds_->Muted());
-    connect(speakerButton_, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
+    connect(speakerButton_, &QAbstractButton::toggled, this,
+            [this](bool muted) { SaySettingsProblem(sounds_->SetMuted(muted)); });
     // M anywhere in the window; typed into a name box it stays a letter.
     auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
     connect(mute, &QShortcut::activated, speakerButton_, &QAbstractButton::toggle);
@@ -623,11 +654,22 @@ KeptGame MainWindow::KeptNow() const {
 }
 
 void MainWindow::ShowKeepingLine(const QString& line) {
-    // The title bar: seen at once, never in the way of a click, and the
-    // caption goes back to the game's name when all is well again.
+    // Over the table, where it is seen in every window state until the
+    // players close it, and in the title bar, which goes back to the game's
+    // name when all is well again.
     setWindowTitle(line.isEmpty() ? QStringLiteral("Tandora") : QStringLiteral("Tandora - ") + line);
+    problemLine_->Unsay(keepingLine_);
+    keepingLine_ = line.isEmpty() ? QString() : line.left(1).toUpper() + line.mid(1);
+    problemLine_->Say(keepingLine_);
     if (!line.isEmpty() && keeper_)
         std::fprintf(stderr, "tandora: %s (%s)\n", qUtf8Printable(line), qUtf8Printable(keeper_->Path()));
+}
+
+void MainWindow::SaySettingsProblem(const QString& line) {
+    if (line.isEmpty() || settingsProblemSaid_) return;
+    settingsProblemSaid_ = true;
+    problemLine_->Say(line);
+    std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(line));
 }
 
 void MainWindow::NewGameClick() {

@@ -12,7 +12,9 @@ const QString kMutedKey = QStringLiteral("sound/muted");
 
 SoundSwitch::SoundSwitch(Click& click, Click& drop, QString settingsFile)
     : click_(click), drop_(drop), settingsFile_(std::move(settingsFile)) {
-    muted_ = OpenSettings(settingsFile_)->value(kMutedKey, false).toBool();
+    const SettingsFile settings(settingsFile_);
+    problem_ = settings.Problem();
+    muted_ = settings.Flag(kMutedKey, false);
 }
 
 void SoundSwitch::PlayClick() {
@@ -23,11 +25,10 @@ void SoundSwitch::PlayDrop() {
     if (!muted_) drop_.PlayClick();
 }
 
-void SoundSwitch::SetMuted(bool muted) {
-    if (muted == muted_) return;
+QString SoundSwitch::SetMuted(bool muted) {
+    if (muted == muted_) return {};
     muted_ = muted;
-    // QSettings writes the file when it goes out of scope.
-    OpenSettings(settingsFile_)->setValue(kMutedKey, muted_);
+    return SettingsFile(settingsFile_).Write({{kMutedKey, SettingsFile::FlagText(muted_)}});
 }
 
 }  // namespace tandora

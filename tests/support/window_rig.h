@@ -58,11 +58,13 @@ struct WindowRig {
         bool random = false;
         bool clock = false;
         bool click = false;
+        // Where the window keeps its settings; empty for the user's own.
+        QString settingsFile = {};
     };
 
     explicit WindowRig(Doubles doubles)
         : window(MainWindow::Parts{doubles.random ? &random : nullptr, doubles.clock ? &clock : nullptr,
-                                   doubles.click ? &click : nullptr}) {
+                                   doubles.click ? &click : nullptr, nullptr, doubles.settingsFile}) {
         window.SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
             messages.push_back({kind, caption, text});
         });
