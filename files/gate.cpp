@@ -1,6 +1,7 @@
 #include "files/gate.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,22 @@ std::string ErrnoWhat(const std::string& path, int error) {
         case EMFILE:
         case ENFILE: return "cannot be read (too many files are open)";
         default: return "cannot be read (" + std::string(std::strerror(error)) + ")";
+    }
+}
+
+// Why a file could not be written, in the player's words.
+std::string WriteErrnoWhat(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "cannot be written (permission denied)";
+        case EROFS: return "cannot be written (the disk is read-only)";
+        case ENOSPC:
+        case EDQUOT: return "cannot be written (the disk is full)";
+        case ENOENT:
+        case ENOTDIR: return "cannot be written (its folder does not exist)";
+        case ELOOP: return "cannot be written (its links form a loop)";
+        case ENAMETOOLONG: return "cannot be written (the name is too long)";
+        default: return "cannot be written (" + std::string(std::strerror(error)) + ")";
     }
 }
 
@@ -114,6 +131,32 @@ private:
     int error_ = 0;
     std::string name_;
 };
+
+// The folder part of a path, with its slash; empty for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Empty when nothing is at `path` or a regular file is; otherwise why it is
+// not to be written or opened.
+std::string NotAFile(const std::string& path, const char* verb) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISLNK(st.st_mode)) return std::string(verb) + " (it became a link while it was being written)";
+    const char* kind = KindOf(st.st_mode);
+    return std::string(verb) + " (it is " + (kind ? kind : "something") + ", not a regular file)";
+}
+
+void SyncFolder(const std::string& folder) {
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    // The rename lasts only once the folder has reached the disk; the bytes
+    // are written either way, so a folder that cannot be synced is no fault.
+    ::fsync(dir);
+    ::close(dir);
+}
 
 }  // namespace
 
@@ -229,6 +272,133 @@ GatedRead ReadGated(const std::string& path, std::uint64_t maxBytes) {
     const GatedFile file = OpenGated(path, maxBytes);
     if (!file.Ok()) return {{}, file.Error()};
     return ReadBounded(file.Fd(), path, maxBytes);
+}
+
+std::string WhatIsWrong(const std::string& error, const std::string& path) {
+    return error.rfind(path + ": ", 0) == 0 ? error.substr(path.size() + 2) : error;
+}
+
+std::string FollowLinks(const std::string& path, std::string* error) {
+    // The system's own limit on links followed in one name.
+    constexpr int kMostLinks = 40;
+    std::string at = path;
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0 || n == ssize_t(target.size())) {
+            if (error) *error = "cannot be followed (" + std::string(std::strerror(n < 0 ? errno : ENAMETOOLONG)) + ")";
+            return {};
+        }
+        target.resize(std::size_t(n));
+        at = target.front() == '/' ? target : FolderOf(at) + target;
+    }
+    if (error) *error = "cannot be followed (its links form a loop)";
+    return {};
+}
+
+std::string WriteGated(const std::string& path, const std::string& bytes, std::uint64_t maxBytes) {
+    if (bytes.size() > maxBytes)
+        return Refusal(path, "not written (" + Bytes(bytes.size()) + ", at most " + Bytes(maxBytes) + ")");
+    std::string error;
+    const std::string target = FollowLinks(path, &error);
+    if (target.empty()) return Refusal(path, error);
+    if (std::string what = NotAFile(target, "cannot be written"); !what.empty()) return Refusal(path, what);
+    struct stat old {};
+    const bool replacing = ::lstat(target.c_str(), &old) == 0;
+
+    // A fresh name beside the target: never an existing file, never a link.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100)) return Refusal(path, WriteErrnoWhat(errno));
+    }
+    const auto fail = [&](const std::string& what) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return Refusal(path, what);
+    };
+    // The file keeps the permissions it had.
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(WriteErrnoWhat(errno));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(WriteErrnoWhat(n < 0 ? errno : ENOSPC));
+        done += std::size_t(n);
+    }
+    // The bytes reach the disk before the name points at them.
+    if (::fsync(fd) != 0) return fail(WriteErrnoWhat(errno));
+    if (::close(fd) != 0) {
+        fd = -1;
+        ::unlink(temporary.c_str());
+        return Refusal(path, WriteErrnoWhat(errno));
+    }
+    // Looked at again just before the rename: what was put in the target's
+    // place meanwhile is left as it is.
+    if (std::string what = NotAFile(target, "cannot be written"); !what.empty()) {
+        ::unlink(temporary.c_str());
+        return Refusal(path, what);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(temporary.c_str());
+        return Refusal(path, WriteErrnoWhat(why));
+    }
+    SyncFolder(FolderOf(target));
+    return {};
+}
+
+GatedLock::GatedLock(GatedLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), heldElsewhere_(other.heldElsewhere_), error_(std::move(other.error_)) {}
+
+GatedLock& GatedLock::operator=(GatedLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        heldElsewhere_ = other.heldElsewhere_;
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
+
+GatedLock::~GatedLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+GatedLock TakeGatedLock(const std::string& path) {
+    GatedLock lock;
+    std::string error;
+    const std::string target = FollowLinks(path, &error);
+    if (target.empty()) {
+        lock.error_ = Refusal(path, error);
+        return lock;
+    }
+    // No device is ever opened, and a FIFO would not wait here anyway.
+    if (std::string what = NotAFile(target, "cannot be used as a lock"); !what.empty()) {
+        lock.error_ = Refusal(path, what);
+        return lock;
+    }
+    const int fd = ::open(target.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        lock.error_ = Refusal(path, fd < 0 ? WriteErrnoWhat(errno) : "cannot be used as a lock (not a regular file)");
+        if (fd >= 0) ::close(fd);
+        return lock;
+    }
+    // flock, not a lock file's contents: the hold ends with the process, so
+    // a game that was killed never leaves a stale lock behind.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        lock.heldElsewhere_ = errno == EWOULDBLOCK;
+        if (!lock.heldElsewhere_) lock.error_ = Refusal(path, "cannot be locked (" + std::string(std::strerror(errno)) + ")");
+        ::close(fd);
+        return lock;
+    }
+    lock.fd_ = fd;
+    return lock;
 }
 
 }  // namespace tandora::files

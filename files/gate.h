@@ -1,10 +1,10 @@
 #pragma once
-// The gate every file the game reads goes through. After links are followed,
-// only a regular file of at most a given size gets past it; anything else
-// (a FIFO, a device, a folder, a socket, a loop of links, a name the system
-// refuses, a file too large) is turned away with a message that names the
-// path and says what it is. Nothing here waits on a writer or reads without
-// a bound.
+// The gate every file the game reads or writes goes through. After links are
+// followed, only a regular file of at most a given size gets past it; anything
+// else (a FIFO, a device, a folder, a socket, a loop of links, a name the
+// system refuses, a file too large) is turned away with a message that names
+// the path and says what it is. Nothing here waits on a writer or reads
+// without a bound, and nothing but a regular file is ever written.
 #include <cstdint>
 #include <string>
 
@@ -55,5 +55,52 @@ GatedRead ReadGated(const std::string& path, std::uint64_t maxBytes);
 // The rest of an open descriptor, at most `maxBytes` bytes; `path` names it
 // in the message.
 GatedRead ReadBounded(int fd, const std::string& path, std::uint64_t maxBytes);
+
+// A message of the gate without the path it begins with, for a line that
+// names the file anyway.
+std::string WhatIsWrong(const std::string& error, const std::string& path);
+
+// Writes `bytes` as the whole of `path`: into a new file beside the one the
+// links of `path` lead to, synced, then renamed over it, so that the file is
+// the old bytes or the new ones, never a part, and a link stays a link (a
+// dotfile manager's links are written through). A target that exists and is
+// not a regular file (a FIFO, a device, a socket, a folder) is refused and
+// left as it is, as are more than `maxBytes` bytes. Empty when written,
+// otherwise "<path>: <what is wrong>".
+std::string WriteGated(const std::string& path, const std::string& bytes, std::uint64_t maxBytes);
+
+// Where the links of `path` lead: the path itself when it is no link, else the
+// name the last link names (which need not exist). Empty, with `error` set,
+// for a loop of links or a name the system refuses.
+std::string FollowLinks(const std::string& path, std::string* error = nullptr);
+
+// An exclusive hold on a regular lock file for as long as the object lives
+// (the system drops it when the process ends, however it ends). Taking it
+// never waits: it is taken, held by another process, or refused.
+class GatedLock {
+public:
+    GatedLock() = default;
+    GatedLock(const GatedLock&) = delete;
+    GatedLock& operator=(const GatedLock&) = delete;
+    GatedLock(GatedLock&& other) noexcept;
+    GatedLock& operator=(GatedLock&& other) noexcept;
+    ~GatedLock();
+
+    bool Held() const { return fd_ >= 0; }
+    // Another open of the file holds it (another process, as a rule).
+    bool HeldElsewhere() const { return heldElsewhere_; }
+    // "<path>: <what is wrong>" when neither held here nor elsewhere.
+    const std::string& Error() const { return error_; }
+
+private:
+    friend GatedLock TakeGatedLock(const std::string& path);
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+    std::string error_;
+};
+
+// Creates the lock file at `path` if need be (a regular file, through links)
+// and tries once to hold it.
+GatedLock TakeGatedLock(const std::string& path);
 
 }  // namespace tandora::files

@@ -154,6 +154,38 @@ SessionTallies RestoreSession(const KeptSession& session) {
         records);
 }
 
+KeptGame BoundedForKeeping(KeptGame game) {
+    for (KeptPlayer& player : game.players) {
+        player.balance = std::clamp(player.balance, kInt32Min, kInt32Max);
+        player.win = std::clamp<std::int64_t>(player.win, 0, kInt32Max);
+        // Cut at a character's start, never inside one.
+        long units = 0;
+        std::size_t at = 0;
+        while (at < player.name.size()) {
+            const auto lead = static_cast<unsigned char>(player.name[at]);
+            const std::size_t width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            const long charUnits = width == 4 ? 2 : 1;
+            if (static_cast<std::size_t>(units + charUnits) > kMaxNameLength) break;
+            units += charUnits;
+            at += width;
+        }
+        if (at < player.name.size()) player.name.resize(at);
+    }
+    for (KeptPlayer& player : game.players) player.rebuys = std::clamp<std::int64_t>(player.rebuys, 0, kMaxRebuys);
+    if (game.lastNumbers.size() > kMaxKeptNumbers) game.lastNumbers.resize(kMaxKeptNumbers);
+    for (std::int64_t& count : game.resultCounts) count = std::clamp<std::int64_t>(count, 0, kInt32Max);
+    KeptSession& session = game.session;
+    session.spins = std::clamp<std::int64_t>(session.spins, 0, SessionTallies::kMaxSpins);
+    for (std::int64_t& win : session.biggestWins) win = std::clamp<std::int64_t>(win, 0, kInt32Max);
+    // The newest spins are the ones kept.
+    const auto kept = static_cast<std::size_t>(
+        std::min<std::int64_t>(session.spins, static_cast<std::int64_t>(SessionTallies::kKeptSpins)));
+    if (session.lastSpins.size() > kept)
+        session.lastSpins.erase(session.lastSpins.begin(),
+                                session.lastSpins.end() - static_cast<std::ptrdiff_t>(kept));
+    return game;
+}
+
 KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2) {
     KeptGame game;
     const std::array<std::string, 2> names = {name1, name2};

@@ -7,15 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "files/gate.h"
 
@@ -147,6 +139,10 @@ QJsonObject SessionObject(const KeptSession& session) {
     };
 }
 
+QString WithoutPath(const std::string& error, const std::string& path) {
+    return QString::fromLocal8Bit(files::WhatIsWrong(error, path));
+}
+
 QString TimeStamp() { return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
 // Keeps a save that cannot be used beside itself as <name>.bad-<time>, never
@@ -160,7 +156,10 @@ QString PutAside(const QString& path) {
 
 }  // namespace
 
-QByteArray EncodeGame(const KeptGame& game) {
+QByteArray EncodeGame(const KeptGame& kept) {
+    // Numbers past their bounds are written at the bound, so the loader
+    // takes back whatever the writer wrote.
+    const KeptGame game = BoundedForKeeping(kept);
     QJsonArray players;
     for (const KeptPlayer& player : game.players) {
         QJsonArray stakes;
@@ -261,9 +260,8 @@ LoadedGame LoadGame(const QString& path) {
         }
         fault = decoded.fault;
     } else {
-        // The gate names the path first; the line names the file anyway.
-        const std::string& error = read.error;
-        fault = QString::fromLocal8Bit(error.rfind(native + ": ", 0) == 0 ? error.substr(native.size() + 2) : error);
+        // The line names the file anyway.
+        fault = WithoutPath(read.error, native);
     }
     const QString aside = PutAside(path);
     if (aside.isEmpty()) {
@@ -281,30 +279,10 @@ LoadedGame LoadGame(const QString& path) {
 QString SaveGame(const QString& path, const KeptGame& game) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const QByteArray bytes = EncodeGame(game);
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    // Qt links the temporary file into place before it syncs it; syncing the
-    // bytes first means the name never points at data that is not on the disk.
-    if (!file.flush() || ::fsync(file.handle()) != 0) {
-        const QString why = file.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit()) return file.errorString();
-    // The rename is only lasting once the folder has reached the disk too;
-    // the game is written either way, so a folder that cannot be synced is no fault.
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return {};
+    // Through the gate: a link is written through to its file, and whatever
+    // is not a regular file (a device, a FIFO) is never written.
+    const std::string native = QFile::encodeName(path).toStdString();
+    return WithoutPath(files::WriteGated(native, EncodeGame(game).toStdString(), kMaxGameFileBytes), native);
 }
 
 }  // namespace tandora

@@ -2,6 +2,8 @@
 
 #include "store/game_file.h"
 
+#include <utility>
+
 namespace tandora {
 
 GameKeeper::GameKeeper(QString path, std::function<KeptGame()> snapshot, QObject* parent)
@@ -24,6 +26,12 @@ void GameKeeper::SaveAfterPause() {
 
 void GameKeeper::Flush() {
     if (soon_.isActive() || afterPause_.isActive()) Write();
+}
+
+void GameKeeper::FlushForClose() {
+    const std::function<bool()> busy = std::exchange(busy_, {});
+    Flush();
+    busy_ = busy;
 }
 
 void GameKeeper::StopSaving() {

@@ -34,6 +34,9 @@ public:
     void Holds(const KeptGame& game) { written_ = game; }
     // Writes a pending save at once.
     void Flush();
+    // Writes a pending save at once, busy or not: the game is closing, and a
+    // name typed a moment ago is kept with the game as it stands.
+    void FlushForClose();
     // While busy() is true nothing is written (a disk that stalls must not
     // hold up a spin); the next request after it writes.
     void HoldWhile(std::function<bool()> busy) { busy_ = std::move(busy); }

@@ -27,10 +27,10 @@
 #include "ui/app/main_window.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/table/pointer_input.h"
+#include "ui/widgets/problem_line.h"
 #include "ui/widgets/seven_segment.h"
 #include "ui/spin/spin_moment.h"
 #include "ui/table/table_view.h"
-#include "ui/look/object_names.h"
 #include "tests/support/window_probe.h"
 
 namespace tandora {
@@ -396,6 +396,46 @@ void MakeWritable(const QString& folder) {
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
+// The line over the table is where a player in fullscreen sees it: in every
+// window state it is shown, on top of the table, until its close button.
+TEST(KeptWindow, AProblemWithTheSaveIsShownOverTheTableInEveryWindowStateUntilClosed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    {
+        QFile bad(path);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("{ not a game");
+    }
+    KeptWindow rig(path);
+    ProblemLine& line = rig.window.problemLine();
+    ASSERT_EQ(line.Lines().size(), 1);
+    EXPECT_TRUE(line.Lines().front().contains(QLatin1String("kept as game.json.bad-"))) << line.Lines().front().toStdString();
+    const auto onTop = [&] {
+        if (!line.isVisible()) return false;
+        const QRect table(rig.window.tableView().mapTo(&rig.window, QPoint(0, 0)), rig.window.tableView().size());
+        const QPoint middle = line.geometry().center();
+        QWidget* there = rig.window.childAt(middle);
+        return table.contains(middle) && (there == &line || line.isAncestorOf(there));
+    };
+    const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowFullScreen, Qt::WindowMaximized, Qt::WindowNoState};
+    for (Qt::WindowStates state : states) {
+        rig.window.setWindowState(state);
+        QTest::qWait(50);
+        EXPECT_TRUE(onTop()) << "window state " << int(state);
+    }
+    rig.window.setWindowState(Qt::WindowFullScreen);
+    QTest::qWait(50);
+    auto* close = line.findChild<QAbstractButton*>(QStringLiteral("problemClose"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    for (Qt::WindowStates state : states) {
+        rig.window.setWindowState(state);
+        QTest::qWait(50);
+        EXPECT_FALSE(line.isVisible()) << "closed, it stays away";
+    }
+    EXPECT_TRUE(rig.messages.isEmpty()) << "no box";
+}
+
 TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("data"));
@@ -421,6 +461,9 @@ TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
     EXPECT_EQ(rig.State().SelectedChip, 3);
     ASSERT_EQ(titles.size(), 1) << "said once";
     EXPECT_TRUE(titles.front().contains(QLatin1String("cannot be saved")));
+    ASSERT_EQ(rig.window.problemLine().Lines().size(), 1) << "over the table too";
+    EXPECT_TRUE(rig.window.problemLine().Lines().front().contains(QLatin1String("cannot be saved")));
+    EXPECT_TRUE(rig.window.problemLine().isVisible());
     EXPECT_TRUE(rig.messages.isEmpty()) << "no box";
     EXPECT_FALSE(QFile::exists(path));
 
@@ -429,6 +472,7 @@ TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
     Settle();
     EXPECT_TRUE(LoadGame(path).game) << "tried again at the next change";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
+    EXPECT_FALSE(rig.window.problemLine().isVisible()) << "gone once the game is saved again";
 }
 
 }  // namespace

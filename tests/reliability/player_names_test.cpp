@@ -15,12 +15,14 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/shown_text.h"
 #include "tests/support/window_rig.h"
 
 namespace tandora::reliability {
 namespace {
 
 using tandora::testing::Message;
+using tandora::testing::ShowsPartsOf;
 using tandora::testing::WindowRig;
 
 struct NameCase {
@@ -58,14 +60,6 @@ QLabel* TextLabel(const QMessageBox& box) {
     for (QLabel* label : box.findChildren<QLabel*>())
         if (label->text() == box.text() && label->isVisibleTo(&box)) return label;
     return nullptr;
-}
-
-// True when `shown` is `text`, or keeps a start and an end of it around
-// ellipses, as a box shows a text too long for the screen.
-bool ShowsPartsOf(const QString& shown, const QString& text) {
-    if (shown == text) return true;
-    const QStringList parts = shown.split(QChar(0x2026));
-    return parts.size() >= 2 && text.startsWith(parts.front()) && text.endsWith(parts.back());
 }
 
 // Checks a box as the player sees it: the text literally (a text too long for

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <random>
@@ -47,6 +49,76 @@ TEST(GameFile, RandomGamesComeBackWhole) {
         ASSERT_TRUE(back.game) << "round " << round << ": " << back.fault.toStdString();
         EXPECT_EQ(*back.game, game) << "round " << round;
     }
+}
+
+// A number at its bound is kept as it is; one past it is kept at the bound,
+// and the loader takes back whatever was written.
+struct BoundCase {
+    const char* what;
+    std::function<void(KeptGame&, std::int64_t)> set;
+    std::int64_t at;    // the bound
+    std::int64_t past;  // a value beyond it
+};
+
+const std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+const std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+const BoundCase kBounds[] = {
+    {"red count", [](KeptGame& g, std::int64_t v) { g.resultCounts = {v, 0, 0}; }, kInt32Max, kInt32Max + 1},
+    {"black count far past", [](KeptGame& g, std::int64_t v) { g.resultCounts = {1, v, 2}; }, kInt32Max,
+     std::numeric_limits<std::int64_t>::max()},
+    {"zero count", [](KeptGame& g, std::int64_t v) { g.resultCounts = {0, 0, v}; }, kInt32Max, kInt32Max + 1},
+    {"count below zero", [](KeptGame& g, std::int64_t v) { g.resultCounts = {v, 0, 0}; }, 0, -1},
+    {"balance high", [](KeptGame& g, std::int64_t v) { g.players[0].balance = v; }, kInt32Max, kInt32Max + 1},
+    {"balance low", [](KeptGame& g, std::int64_t v) { g.players[1].balance = v; }, kInt32Min, kInt32Min - 1},
+    {"return", [](KeptGame& g, std::int64_t v) { g.players[1].win = v; }, kInt32Max, kInt32Max + 5},
+    {"last numbers", [](KeptGame& g, std::int64_t v) { g.lastNumbers.assign(std::size_t(v), 7); },
+     std::int64_t(kMaxKeptNumbers), std::int64_t(kMaxKeptNumbers) + 1},
+    {"name length", [](KeptGame& g, std::int64_t v) { g.players[0].name.assign(std::size_t(v), 'n'); },
+     std::int64_t(kMaxNameLength), std::int64_t(kMaxNameLength) + 1},
+    {"rebuys", [](KeptGame& g, std::int64_t v) { g.players[1].rebuys = v; }, kMaxRebuys, kMaxRebuys + 1},
+    {"biggest return", [](KeptGame& g, std::int64_t v) { g.session.biggestWins[0] = v; }, kInt32Max, kInt32Max + 1},
+    {"spins played",
+     [](KeptGame& g, std::int64_t v) {
+         g.session.spins = v;
+         g.session.lastSpins.assign(SessionTallies::kKeptSpins, {7, 1000, 990});
+     },
+     SessionTallies::kMaxSpins, SessionTallies::kMaxSpins + 1},
+    {"spins kept",
+     [](KeptGame& g, std::int64_t v) {
+         g.session.spins = 5000;
+         g.session.lastSpins.assign(std::size_t(v), {7, 1000, 990});
+     },
+     std::int64_t(SessionTallies::kKeptSpins), std::int64_t(SessionTallies::kKeptSpins) + 1},
+};
+
+TEST(GameFile, EveryBoundedNumberIsWrittenAtMostAtItsBoundAndLoadsBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    for (const BoundCase& c : kBounds) {
+        SCOPED_TRACE(c.what);
+        KeptGame atBound = SampleGame();
+        c.set(atBound, c.at);
+        KeptGame pastBound = SampleGame();
+        c.set(pastBound, c.past);
+        for (const KeptGame* game : {&atBound, &pastBound}) {
+            ASSERT_EQ(SaveGame(path, *game), QString());
+            const LoadedGame loaded = LoadGame(path);
+            ASSERT_TRUE(loaded.game) << loaded.notice.toStdString();
+            EXPECT_TRUE(loaded.notice.isEmpty());
+            EXPECT_EQ(*loaded.game, atBound) << "kept at the bound";
+        }
+        EXPECT_TRUE(Aside(QDir(dir.path())).isEmpty()) << "nothing put aside";
+    }
+}
+
+TEST(GameFile, AWideCharacterAtTheNameBoundIsLeftOutWhole) {
+    KeptGame game = SampleGame();
+    // One short of the bound, then a character of two UTF-16 units (U+1F3B2).
+    game.players[0].name = std::string(kMaxNameLength - 1, 'n') + "\xF0\x9F\x8E\xB2";
+    const DecodedGame back = DecodeGame(EncodeGame(game));
+    ASSERT_TRUE(back.game) << back.fault.toStdString();
+    EXPECT_EQ(back.game->players[0].name, std::string(kMaxNameLength - 1, 'n'));
 }
 
 TEST(GameFile, SavedGamesLoadAsTheyWereAndReplaceTheLastOne) {
@@ -300,6 +372,66 @@ TEST(GameFile, TheLargestGameWithItsSessionFitsASave) {
     const LoadedGame loaded = LoadGame(path);
     ASSERT_TRUE(loaded.game) << loaded.notice.toStdString();
     EXPECT_EQ(*loaded.game, game);
+}
+
+TEST(GameFile, ALinkToASaveIsWrittenThroughAndStaysALink) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("elsewhere/game.json"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    ASSERT_EQ(SaveGame(real, SampleGame()), QString());
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/game.json"), path));
+    KeptGame changed = SampleGame();
+    changed.selectedChip = 9;
+    ASSERT_EQ(SaveGame(path, changed), QString());
+    EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link is kept";
+    const LoadedGame loaded = LoadGame(real);
+    ASSERT_TRUE(loaded.game);
+    EXPECT_EQ(loaded.game->selectedChip, 9) << "written through to the file it leads to";
+}
+
+// Something that is no regular file, put where the save goes while the game
+// runs: the save is refused and the thing left exactly as it was.
+TEST(GameFile, ASaveIsNeverWrittenOverWhatIsNoRegularFile) {
+    const struct {
+        const char* what;
+        std::function<bool(const QString& thing)> make;
+        const char* saying;
+    } cases[] = {
+        {"FIFO", [](const QString& thing) { return ::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0; },
+         "a FIFO"},
+        {"folder", [](const QString& thing) { return QDir().mkdir(thing); }, "a folder"},
+        // A character device of our own making, as root can make one; others
+        // see the same refusal through a FIFO above.
+        {"device", [](const QString& thing) {
+             return ::mknod(QFile::encodeName(thing).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+         }, "a character device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString thing = dir.filePath(QStringLiteral("thing"));
+        if (!c.make(thing)) {
+            EXPECT_STREQ(c.what, "device") << "only a device may be beyond this user";
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(thing).constData(), &before), 0);
+        for (const QString& path : {thing, dir.filePath(QStringLiteral("game.json"))}) {
+            if (path != thing) {
+                ASSERT_TRUE(QFile::link(thing, path));
+            }
+            const QString why = SaveGame(path, SampleGame());
+            EXPECT_TRUE(why.contains(QLatin1String(c.saying))) << why.toStdString();
+            struct stat after {};
+            ASSERT_EQ(::lstat(QFile::encodeName(thing).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the same node, not replaced";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("game.json"))).isSymLink());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(), 2)
+            << "no temporary file left behind";
+    }
 }
 
 TEST(GameFile, ASaveThatCannotBeWrittenSaysWhyAndLeavesTheOldOne) {

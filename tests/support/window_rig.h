@@ -41,12 +41,15 @@ struct WindowRig {
         bool random = false;
         bool clock = false;
         bool click = false;
+        // Where the window keeps its settings; empty for the user's own.
+        QString settingsFile = {};
     };
 
     explicit WindowRig(Doubles doubles)
         : window(MainWindow::Parts{.random = doubles.random ? &random : nullptr,
                                    .platform = doubles.clock ? &clock : nullptr,
                                    .click = doubles.click ? &click : nullptr,
+                                   .settingsFile = doubles.settingsFile,
                                    .makeTableView = [](QWidget* parent) { return new ProbedTableView(parent); }}) {
         window.SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
             messages.push_back({kind, caption, text});

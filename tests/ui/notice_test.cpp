@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/shown_text.h"
+
 namespace tandora {
 namespace {
 
@@ -78,14 +80,7 @@ TEST(MessageBox, OpensCentredOnTheScreenAndEscapeOrEnterClosesIt) {
     }
 }
 
-// True when `shown` is `text`, or keeps a start and an end of it around
-// ellipses: a shortened display that adds nothing of its own.
-bool ShowsPartsOf(const QString& shown, const QString& text) {
-    if (shown == text) return true;
-    const QStringList parts = shown.split(QChar(0x2026));
-    if (parts.size() < 2) return false;
-    return text.startsWith(parts.front()) && text.endsWith(parts.back());
-}
+using testing::ShowsPartsOf;
 
 struct LongTextCase {
     const char* what;
@@ -127,6 +122,20 @@ TEST(MessageBox, AnyTextKeepsTheBoxTheCaptionAndOkOnTheScreen) {
     }
 }
 
+// A picture's message names a long path: the box shows all of it, broken
+// into lines, and nothing in its middle is left out.
+TEST(MessageBox, AnErrorWithALongPathShowsTheWholeMessage) {
+    const QString path = QStringLiteral("/home/player/games/").repeated(12) + QStringLiteral("tandora/pix/chip3.bmp");
+    const QString text = path + QStringLiteral(": the file is cut short (it holds 1078 bytes of the 1270 its header gives)");
+    auto box = MakeMessageBox(MessageKind::Error, QStringLiteral("Tandora"), text, nullptr);
+    QString shown = box->text();
+    EXPECT_FALSE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(shown.remove(u'\n'), text);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+}
+
 TEST(DisplayedText, LinesFitTheWidthAndTheirCountIsBounded) {
     const QFontMetrics metrics(QApplication::font());
     struct Case {
@@ -137,7 +146,8 @@ TEST(DisplayedText, LinesFitTheWidthAndTheirCountIsBounded) {
     };
     const Case cases[] = {
         {"fits", QStringLiteral("Player 1: Insufficient funds"), 4, 1},
-        {"one long line", QString(5000, u'm'), 4, 1},
+        {"one long line, cut where four lines are full", QString(5000, u'm'), 4, 4},
+        {"a line a little too long, broken in two", QStringLiteral("mmmmmmmmmm ").repeated(4), 4, 2},
         {"two lines", QStringLiteral("a\nb"), 4, 2},
         {"ten lines, four kept", QStringLiteral("a\n").repeated(9) + QStringLiteral("z"), 4, 4},
     };
@@ -146,8 +156,9 @@ TEST(DisplayedText, LinesFitTheWidthAndTheirCountIsBounded) {
         const QStringList lines = shown.split(u'\n');
         EXPECT_EQ(lines.size(), c.lines) << c.what;
         for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 300) << c.what;
-        EXPECT_TRUE(ShowsPartsOf(lines.front(), c.text.split(u'\n').front())) << c.what;
-        EXPECT_TRUE(ShowsPartsOf(lines.back(), c.text.split(u'\n').back())) << c.what;
+        EXPECT_TRUE(ShowsPartsOf(shown, c.text)) << c.what;
+        EXPECT_TRUE(c.text.startsWith(lines.front())) << c.what;
+        EXPECT_TRUE(c.text.endsWith(lines.back())) << c.what;
         if (c.text.size() < 40 && !c.text.contains(u'\n')) {
             EXPECT_EQ(shown, c.text) << c.what;
         }

@@ -4,6 +4,7 @@
 // The suite runs once for each screen its CTest entries give it (the device
 // pixel ratio and the screen size come from there).
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -29,10 +30,14 @@
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/window_rig.h"
+#include "tests/ui/segment_reader.h"
+#include "ui/app/display_check.h"
 #include "ui/app/main_window.h"
 #include "ui/table/pointer_input.h"
+#include "ui/look/settings_file.h"
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
+#include "ui/look/object_names.h"
 
 namespace tandora::testing {
 namespace {
@@ -276,6 +281,115 @@ INSTANTIATE_TEST_SUITE_P(Sets, BrokenTwoTimesSet,
                              return "Other";
                          });
 
+// --- every read-out and the table whole at every scale -------------------------
+
+// The board at scales from half its design to three times it, on each of the
+// screens (1, 1.5 and 2 screen pixels a pixel): every digit reads back from
+// the read-outs' pixels, and the table shows all of its picture.
+using test::ExpectedText;
+using test::Reading;
+using test::ReadSegments;
+
+class WholeAtScale : public ::testing::TestWithParam<double> {};
+
+TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
+    const double scale = GetParam();
+    ScriptedRandom random({19, 0});
+    CountingClick click;
+    MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+    window.StartSmaller(0.5);
+    const QSize size(int(std::lround(802 * scale)), int(std::lround(602 * scale)));
+    window.resize(size);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.SetUpOnce();
+    QCoreApplication::processEvents();
+    if (window.size() != size) GTEST_SKIP() << "the screen has no room for the window at this scale";
+    ASSERT_NEAR(window.BoardScale(), scale, 0.002);
+
+    struct Shown {
+        const char* name;
+        std::int32_t value;
+    };
+    // Between them every digit, the sign bar and blank cells.
+    const Shown shown[] = {{names::kPlayer1.balanceReadout, -123456}, {names::kPlayer2.balanceReadout, 7890}, {names::kPlayer1.stakeReadout, 12345},
+                           {names::kPlayer2.stakeReadout, 67890},      {names::kPlayer1.winReadout, 0},         {names::kResultNumber, 36}};
+    window.ShowBalance(1, shown[0].value);
+    window.ShowBalance(2, shown[1].value);
+    window.ShowTotalStake(1, shown[2].value);
+    window.ShowTotalStake(2, shown[3].value);
+    window.ShowWin(1, shown[4].value);
+    window.ShowResult(shown[5].value, kRed);
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.name);
+        auto* readOut = window.findChild<SevenSegment*>(QLatin1String(s.name));
+        ASSERT_NE(readOut, nullptr);
+        const Reading reading = ReadSegments(*readOut);
+        EXPECT_EQ(reading.text, ExpectedText(s.value, readOut->digits(), readOut->minimum(), readOut->maximum()));
+        EXPECT_TRUE(reading.clean);
+    }
+
+    // The colour panel: its face and the whole of its lowered bevel, the
+    // bottom row and right column included.
+    {
+        auto* panel = window.findChild<QFrame*>(QLatin1String(names::kResultColour));
+        ASSERT_NE(panel, nullptr);
+        const QImage face = panel->grab().toImage();
+        const int w = face.width(), h = face.height();
+        const QColor dark = panel->palette().color(QPalette::Dark), light = panel->palette().color(QPalette::Light);
+        EXPECT_EQ(face.pixelColor(w / 2, h / 2), QColor(Qt::red));
+        EXPECT_EQ(face.pixelColor(w / 2, 0), dark);
+        EXPECT_EQ(face.pixelColor(0, h / 2), dark);
+        EXPECT_EQ(face.pixelColor(w / 2, h - 1), light) << "the bottom row";
+        EXPECT_EQ(face.pixelColor(w - 1, h / 2), light) << "the right column";
+    }
+
+    // The table as shown, brought back to picture pixels, is its picture:
+    // no part missing or dark.
+    TableView& view = window.tableView();
+    const QImage seen = view.grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(
+        TableView::kWidth, TableView::kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage frame = view.Frame().convertToFormat(QImage::Format_RGB32);
+    for (const QRect quarter : {QRect(0, 0, 320, 300), QRect(320, 0, 320, 300), QRect(0, 300, 320, 300),
+                                QRect(320, 300, 320, 300)}) {
+        double difference = 0;
+        for (int y = quarter.top(); y <= quarter.bottom(); y += 3)
+            for (int x = quarter.left(); x <= quarter.right(); x += 3) {
+                const QColor a = seen.pixelColor(x, y), b = frame.pixelColor(x, y);
+                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        difference /= (quarter.width() / 3.0) * (quarter.height() / 3.0) * 3;
+        EXPECT_LT(difference, 24) << "quarter at " << quarter.x() << "," << quarter.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WholeAtScale, ::testing::Values(0.5, 0.6, 0.75, 0.917, 1.0, 1.25, 1.5, 2.0, 3.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Scale" + std::to_string(int(std::lround(info.param * 1000)));
+                         });
+
+// A scale factor below one is taken out of Qt's hands (which would draw a
+// quarter of the table) and given to the board; any other is left to Qt.
+TEST(OwnScale, AFactorBelowOneIsTakenAndAnyOtherLeftAlone) {
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    const struct {
+        const char* given;
+        double taken;
+        bool left;
+    } cases[] = {{"0.5", 0.5, false}, {"0.75", 0.75, false}, {"1", 1, true},   {"1.5", 1, true},
+                 {"3", 1, true},      {"0", 1, true},        {"-2", 1, true}, {"half", 1, true}, {"0.5x", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        qputenv("QT_SCALE_FACTOR", c.given);
+        EXPECT_EQ(TakeScaleBelowOne(), c.taken);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), c.left);
+    }
+    if (before.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", before);
+}
+
 // --- the window on its screen ----------------------------------------------------
 
 TEST(Screen, TheWindowOpensWithinTheScreensFreeAreaAtTheLargestSizeUpToItsDesign) {
@@ -331,6 +445,39 @@ TEST(Screen, SizeAndFullscreenAreKeptBetweenRuns) {
     QTRY_VERIFY(again.window.isFullScreen());
     again.window.ToggleFullScreen();
     QTRY_COMPARE(again.window.size(), QSize(880, 660));
+}
+
+// A screen too small for the size the player chose (or for the design, with
+// none chosen) makes the window smaller; what is kept is still the choice.
+TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize larger = area + QSize(300, 200);
+    for (const QSize& chosen : {larger, QSize()}) {
+        SCOPED_TRACE(chosen.isValid() ? "a size was chosen" : "none was chosen");
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("tandora.ini"));
+        if (chosen.isValid()) {
+            ASSERT_EQ(SettingsFile(settings).Write({{QStringLiteral("window/size"), SettingsFile::SizeText(chosen)}}),
+                      QString());
+        }
+        const QSize expected = chosen.isValid() ? chosen : QSize(802, 602);
+        {
+            ScriptedRandom random({19, 0});
+            CountingClick click;
+            MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+            window.KeepShapeIn(settings);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            // Past the refit once the window is framed, and the delayed save.
+            QTest::qWait(900);
+            if (chosen.isValid()) {
+                EXPECT_LT(window.height(), chosen.height()) << "the screen made it smaller";
+            }
+            EXPECT_EQ(window.ChosenSize(), expected);
+            window.close();
+        }
+        EXPECT_EQ(SettingsFile(settings).Size(QStringLiteral("window/size")), expected);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Reads a seven-segment read-out back from its pixels. It knows only where
-// cells lie (a centred row, 2 pixels apart) and where the middle of each
-// segment is, and decodes the lit segments with the usual digit shapes.
+// Reads a seven-segment read-out back from its pixels, at whatever board
+// scale and screen pixel ratio it is shown. It knows only where cells lie (a
+// centred row, 2 board pixels apart, each on the whole screen pixels it
+// covers) and where the middle of each segment is, and decodes the lit
+// segments with the usual digit shapes.
 #pragma once
 
 #include <QColor>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/look/board_scale.h"
 #include "ui/widgets/seven_segment.h"
 
 namespace tandora::test {
@@ -25,26 +28,31 @@ struct Reading {
 
 inline Reading ReadSegments(SevenSegment& readOut) {
     const QImage image = readOut.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Board pixels to the image's pixels: the board's scale and the screen's.
+    const qreal ratio = BoardScale(readOut) * readOut.devicePixelRatioF();
+    const QSize board = BoardSizeOf(readOut);
     const QSize cell = readOut.cellSize();
-    const int w = cell.width();
-    const int h = cell.height();
     const bool sign = readOut.minimum() < 0;
     const int cells = readOut.digits() + (sign ? 1 : 0);
-    const int rowWidth = cells * w + (cells - 1) * 2;
-    const int left = (image.width() - rowWidth) / 2;
-    const int top = (image.height() - h) / 2;
+    const int rowWidth = cells * cell.width() + (cells - 1) * 2;
+    const int left = (board.width() - rowWidth) / 2;
+    const int top = (board.height() - cell.height()) / 2;
+    // A cell lies on whole image pixels, as many as it covers.
+    const QSize shown = SevenSegment::deviceCell(cell, ratio);
+    const int w = shown.width();
+    const int h = shown.height();
 
     // Segment middles in the order top, upper right, lower right, bottom,
     // lower left, upper left, middle.
-    const QPoint middles[7] = {{w / 2, 0},         {w - 1, h / 4}, {w - 1, 3 * h / 4}, {w / 2, h - 1},
-                               {0, 3 * h / 4},     {0, h / 4},     {w / 2, h / 2}};
+    const QPoint middles[7] = {{w / 2, 0},     {w - 1, h / 4}, {w - 1, 3 * h / 4},   {w / 2, h - 1},
+                               {0, 3 * h / 4}, {0, h / 4},     {w / 2, (h - 1) / 2}};
     // Lit segments of the digits 0 to 9, bit i for segment i above.
     const int digitBits[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
     Reading reading;
     const QColor low = readOut.lowColour();
     for (int i = 0; i < cells; ++i) {
-        const QPoint origin(left + i * (w + 2), top);
+        const QPoint origin = SevenSegment::devicePoint(QPoint(left + i * (cell.width() + 2), top), ratio);
         int bits = 0;
         bool blankOnly = true;
         for (int s = 0; s < 7; ++s) {

@@ -1,5 +1,6 @@
 #include "ui/app/display_check.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace tandora {
@@ -17,6 +18,16 @@ std::optional<std::string> MissingDisplay(int argc, const char* const* argv,
             return std::nullopt;
     if (set("DISPLAY") || set("WAYLAND_DISPLAY")) return std::nullopt;
     return std::string("Tandora needs a graphical display: DISPLAY/WAYLAND_DISPLAY is not set");
+}
+
+double TakeScaleBelowOne() {
+    const char* value = std::getenv("QT_SCALE_FACTOR");
+    if (!value || !*value) return 1.0;
+    char* end = nullptr;
+    const double factor = std::strtod(value, &end);
+    if (*end != '\0' || !(factor > 0 && factor < 1)) return 1.0;
+    ::unsetenv("QT_SCALE_FACTOR");
+    return factor;
 }
 
 }  // namespace tandora

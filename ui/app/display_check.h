@@ -15,4 +15,11 @@ namespace tandora {
 std::optional<std::string> MissingDisplay(int argc, const char* const* argv,
                                           const char* (*getenv)(const char*));
 
+// Qt 6.4 does not paint widgets whole below one device pixel a pixel: the
+// window shrinks, its contents do not, and a quarter of the table shows. A
+// QT_SCALE_FACTOR between 0 and 1 is therefore taken out of the environment
+// (before QApplication reads it) and returned, for the window to scale its
+// board down itself; anything else is left to Qt and gives 1.
+double TakeScaleBelowOne();
+
 }  // namespace tandora

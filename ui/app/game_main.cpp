@@ -1,42 +1,99 @@
 #include "ui/app/game_main.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "files/xdg_paths.h"
 #include "store/game_file.h"
 #include "ui/app/display_check.h"
 #include "ui/app/main_window.h"
 #include "ui/app/self_check/self_check.h"
+#include "ui/app/signal_close.h"
+#include "ui/app/single_game.h"
 #include "ui/widgets/notice.h"
 
 namespace tandora {
 
 int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& beforeShow) {
+    // Before anything reads them: a relative XDG path is ignored, as the base
+    // directory rules say.
+    files::IgnoreRelativeXdgPaths();
     // Before QApplication, which aborts when it finds no display to talk to.
     const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
     if (const auto missing = MissingDisplay(argc, argv, environment)) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    const double ownScale = TakeScaleBelowOne();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
     QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
     // Ties the window to tandora.desktop where the desktop asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
 
-    MainWindow window;
+    // A signal to end closes the game as its window's close does. Taken from
+    // here on: a signal that comes before the event loop runs waits for it.
+    MainWindow* closing = nullptr;
+    SignalClose signalClose([&closing] {
+        if (closing) closing->close();
+        QCoreApplication::quit();
+    });
+
     // The self-checks look at an installed game; a player's kept game is left
     // alone by them.
-    if (!qEnvironmentVariableIsSet("TANDORA_SELFCHECK")) {
-        window.KeepGameAt(DefaultGamePath());
-        window.KeepShapeIn(QString());
+    const bool keeping = !qEnvironmentVariableIsSet("TANDORA_SELFCHECK");
+    const QString gamePath = DefaultGamePath();
+    std::unique_ptr<SingleGame> single;
+    if (keeping) {
+        // One game per save: a second start never writes it.
+        single = std::make_unique<SingleGame>(QFileInfo(gamePath).absolutePath());
+        if (single->Outcome() == SingleGame::Claim::AlreadyOpen) {
+            constexpr int kAnswerWithinMs = 3000;
+            const QString folder = QDir::toNativeSeparators(QFileInfo(gamePath).absolutePath());
+            if (single->BringRunningForward(kAnswerWithinMs)) {
+                std::fprintf(stderr, "tandora: the game is already open on %s; its window has been brought forward\n",
+                             qUtf8Printable(folder));
+                return 0;
+            }
+            const QString text =
+                QStringLiteral("Tandora is already open with the saved game in %1. Close it there before starting "
+                               "it again.")
+                    .arg(folder);
+            std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(text));
+            MakeMessageBox(MessageKind::Notice, QCoreApplication::applicationName(), text, nullptr)
+                ->exec();
+            return 0;
+        }
     }
+
+    MainWindow window;
+    window.StartSmaller(ownScale);
+    if (keeping) {
+        window.KeepGameAt(gamePath);
+        window.KeepShapeIn(QString());
+        if (single->Outcome() == SingleGame::Claim::Unlocked)
+            window.ShowKeepingProblem(
+                QStringLiteral("no other start can be kept off this saved game (%1)").arg(single->Problem()));
+        QObject::connect(single.get(), &SingleGame::BringForwardAsked, &window, [&window] {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+    }
+    closing = &window;
     if (beforeShow) beforeShow(window);
     StartSelfCheck(window);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // Whatever ended the loop, nothing that was to be saved is left behind.
+    window.SaveEverything();
+    return status;
 }
 
 }  // namespace tandora

@@ -48,6 +48,7 @@
 #include "ui/spin/spin_moment.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
+#include "ui/widgets/problem_line.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/widgets/play_button.h"
 #include "ui/widgets/speaker_button.h"
@@ -76,7 +77,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // The client is designed at 802 x 602; a larger window shows it scaled
     // (resizeEvent), never smaller unless the screen is (showEvent).
     resize(kClientWidth, kClientHeight);
-    shape_ = new WindowShape(*this, QSize(kClientWidth, kClientHeight));
+    shape_ = new WindowShape(*this, QSize(kClientWidth, kClientHeight),
+                             [this](const QString& problem) { SaySettingsProblem(problem); });
     shape_->FitScreen(false);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::kWindow);
@@ -148,6 +150,10 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
     boardLayout_.Record(*this);
+    // Not part of the board: it keeps its own font at every scale.
+    problemLine_ = new ProblemLine(this);
+    problemLine_->PlaceOver(tablePanel_->geometry());
+    SaySettingsProblem(sounds_->Problem());
 }
 
 MainWindow::~MainWindow() = default;
@@ -158,6 +164,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const double scale = std::min(width() / double(kClientWidth), height() / double(kClientHeight));
     const QSize board(int(std::lround(kClientWidth * scale)), int(std::lround(kClientHeight * scale)));
     boardLayout_.Apply(scale, QPoint((width() - board.width()) / 2, (height() - board.height()) / 2));
+    if (problemLine_) problemLine_->PlaceOver(tablePanel_->geometry());
     if (shape_) shape_->Resized();
 }
 
@@ -172,13 +179,22 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    shape_->Closing();
+    SaveEverything();
     QWidget::closeEvent(event);
 }
 
 void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
+void MainWindow::SaveEverything() {
+    shape_->SavePending();
+    if (keeping_) keeping_->Keeper().FlushForClose();
+}
+
 void MainWindow::KeepShapeIn(const QString& settingsFile) { shape_->KeepIn(settingsFile); }
+
+void MainWindow::StartSmaller(double scale) { shape_->StartSmaller(scale); }
+
+QSize MainWindow::ChosenSize() const { return shape_->ChosenSize(); }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
@@ -192,7 +208,8 @@ void MainWindow::BuildSpinMoment() {
 
     SpeakerButton& speaker = controls_->Speaker();
     speaker.setChecked(sounds_->Muted());
-    connect(&speaker, &QAbstractButton::toggled, this, [this](bool muted) { sounds_->SetMuted(muted); });
+    connect(&speaker, &QAbstractButton::toggled, this,
+            [this](bool muted) { SaySettingsProblem(sounds_->SetMuted(muted)); });
 
     spinMoment_ = std::make_unique<SpinMoment>(*tableView_, *numberStrip_, *sounds_);
 }
@@ -328,11 +345,22 @@ KeptGame MainWindow::KeptNow() const {
 }
 
 void MainWindow::ShowKeepingLine(const QString& line) {
-    // The title bar: seen at once, never in the way of a click, and the
-    // caption goes back to the game's name when all is well again.
+    // Over the table, where it is seen in every window state until the
+    // players close it, and in the title bar, which goes back to the game's
+    // name when all is well again.
     setWindowTitle(line.isEmpty() ? QStringLiteral("Tandora") : QStringLiteral("Tandora - ") + line);
+    problemLine_->Unsay(keepingLine_);
+    keepingLine_ = line.isEmpty() ? QString() : line.left(1).toUpper() + line.mid(1);
+    problemLine_->Say(keepingLine_);
     if (!line.isEmpty() && keeping_)
         std::fprintf(stderr, "tandora: %s (%s)\n", qUtf8Printable(line), qUtf8Printable(keeping_->Keeper().Path()));
+}
+
+void MainWindow::SaySettingsProblem(const QString& line) {
+    if (line.isEmpty() || settingsProblemSaid_) return;
+    settingsProblemSaid_ = true;
+    problemLine_->Say(line);
+    std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(line));
 }
 
 void MainWindow::NewGameClick() {

@@ -36,6 +36,7 @@ class ColourPanel;
 class LandingPreview;
 class NumberStrip;
 class PlayButton;
+class ProblemLine;
 class SdlClick;
 class GameKeeping;
 class SevenSegment;
@@ -112,6 +113,20 @@ public:
     // Keeps the window's size and fullscreen state in the settings file
     // (empty: the user's own settings), and takes them from there now.
     void KeepShapeIn(const QString& settingsFile);
+    // The line over the table that tells of problems with keeping the game
+    // and its settings.
+    ProblemLine& problemLine() { return *problemLine_; }
+    // The size the window is to have when neither maximised nor fullscreen:
+    // the player's own, never one a small screen forced on it.
+    QSize ChosenSize() const;
+    // A problem with keeping the game, shown over the table (and in the title).
+    void ShowKeepingProblem(const QString& line) { ShowKeepingLine(line); }
+    // Writes what is still to be saved (the game, the window's shape) now.
+    void SaveEverything();
+    // Lets the window be as small as the board at `scale` (below 1) and
+    // makes it that size now, as when the desktop asks for everything
+    // smaller than the design; a kept size given later wins.
+    void StartSmaller(double scale);
     // The board's scale: window pixels per board pixel.
     double BoardScale() const { return boardLayout_.Scale(); }
 
@@ -168,6 +183,9 @@ private:
     void ResumeKeptGame();
     // A line about keeping the game, where the player sees it without a box.
     void ShowKeepingLine(const QString& line);
+    // The first problem with the settings of a run is said; the others are
+    // the same file's and go unsaid.
+    void SaySettingsProblem(const QString& line);
     // Chips and spins are taken: the set-up has not run yet or has built the
     // table; a table whose pictures failed takes neither.
     bool TableReady() const;
@@ -189,6 +207,9 @@ private:
     PlayerPanel* player1_ = nullptr;
     PlayerPanel* player2_ = nullptr;
     QLabel* creditLine_ = nullptr;
+    ProblemLine* problemLine_ = nullptr;
+    QString keepingLine_;
+    bool settingsProblemSaid_ = false;
     std::unique_ptr<LandingPreview> landingPreview_;
     std::unique_ptr<ChipInHand> chipInHand_;
     NumberStrip* numberStrip_ = nullptr;

@@ -2,12 +2,12 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
+#include "ui/look/board_scale.h"
 #include "ui/look/settings_file.h"
 
 namespace tandora {
@@ -25,8 +25,13 @@ constexpr int kFrameKnownMs = 300;
 
 }  // namespace
 
-WindowShape::WindowShape(QWidget& window, QSize designSize)
-    : QObject(&window), window_(window), designSize_(designSize), normalSize_(designSize), shownSize_(designSize) {
+WindowShape::WindowShape(QWidget& window, QSize designSize, std::function<void(const QString&)> sayProblem)
+    : QObject(&window),
+      window_(window),
+      designSize_(designSize),
+      sayProblem_(std::move(sayProblem)),
+      normalSize_(designSize),
+      shownSize_(designSize) {
     save_.setSingleShot(true);
     save_.setInterval(kShapeSaveDelayMs);
     connect(&save_, &QTimer::timeout, this, &WindowShape::Save);
@@ -35,23 +40,36 @@ WindowShape::WindowShape(QWidget& window, QSize designSize)
 void WindowShape::KeepIn(const QString& settingsFile) {
     // Null means not kept; the user's own settings are the empty name.
     file_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
-    const std::unique_ptr<QSettings> settings = OpenSettings(file_);
-    const QSize size = settings->value(settings_key::kWindowSize).toSize();
+    const SettingsFile settings(file_);
+    sayProblem_(settings.Problem());
+    const QSize size = settings.Size(settings_key::kWindowSize);
     // A size beyond any screen is brought onto this one when shown.
-    if (size.isValid()) window_.resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
+    if (size.isValid() && !size.isEmpty()) window_.resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
     Qt::WindowStates state = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
-    if (settings->value(settings_key::kMaximized, false).toBool()) state |= Qt::WindowMaximized;
-    if (settings->value(settings_key::kFullScreen, false).toBool()) state |= Qt::WindowFullScreen;
+    if (settings.Flag(settings_key::kMaximized, false)) state |= Qt::WindowMaximized;
+    if (settings.Flag(settings_key::kFullScreen, false)) state |= Qt::WindowFullScreen;
     window_.setWindowState(state);
 }
 
 void WindowShape::Save() {
     save_.stop();
     if (file_.isNull()) return;
-    const std::unique_ptr<QSettings> settings = OpenSettings(file_);
-    settings->setValue(settings_key::kWindowSize, normalSize_);
-    settings->setValue(settings_key::kFullScreen, bool(window_.windowState() & Qt::WindowFullScreen));
-    settings->setValue(settings_key::kMaximized, bool(window_.windowState() & Qt::WindowMaximized));
+    sayProblem_(SettingsFile(file_).Write({
+        {settings_key::kWindowSize, SettingsFile::SizeText(normalSize_)},
+        {settings_key::kFullScreen, SettingsFile::FlagText(window_.windowState() & Qt::WindowFullScreen)},
+        {settings_key::kMaximized, SettingsFile::FlagText(window_.windowState() & Qt::WindowMaximized)},
+    }));
+}
+
+QSize WindowShape::ClientAt(double scale) const { return ScaledRect(QRect(QPoint(0, 0), designSize_), scale).size(); }
+
+void WindowShape::StartSmaller(double scale) {
+    if (!(scale > 0 && scale < 1)) return;
+    smallestScale_ = scale;
+    const QSize size = ClientAt(scale);
+    window_.setMinimumSize(size);
+    window_.resize(size);
+    normalSize_ = size;
 }
 
 void WindowShape::FitScreen(bool place) {
@@ -63,7 +81,7 @@ void WindowShape::FitScreen(bool place) {
     QSize frame = window_.frameGeometry().size() - window_.size();
     if (frame.isEmpty()) frame = kAssumedFrame;
     const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    const QSize least = designSize_.boundedTo(room);
+    const QSize least = ClientAt(smallestScale_).boundedTo(room);
     // Lowered where it does not fit; otherwise set only before the window
     // exists, as some platforms cannot change the limits of a shown window.
     const QSize min = window_.minimumSize();
@@ -71,7 +89,9 @@ void WindowShape::FitScreen(bool place) {
         (!window_.testAttribute(Qt::WA_WState_Created) && min != least))
         window_.setMinimumSize(least);
     if (!place || (window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
-    window_.resize(shownSize_.boundedTo(room).expandedTo(least));
+    const QSize fitted = shownSize_.boundedTo(room).expandedTo(least);
+    if (fitted != shownSize_) fittedTo_ = fitted;
+    window_.resize(fitted);
     // Centred, and never with its title bar above or left of the free area.
     const QSize outer = window_.size() + frame;
     QPoint at = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
@@ -94,7 +114,9 @@ bool WindowShape::Shown() {
 }
 
 void WindowShape::Resized() {
-    if (!(window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
+    // A size the screen forced is not the player's choice.
+    if (!(window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) &&
+        window_.size() != fittedTo_)
         normalSize_ = window_.size();
     if (!file_.isNull()) save_.start();
 }
@@ -108,7 +130,7 @@ void WindowShape::Moved() {
     RefitOnceFramed();
 }
 
-void WindowShape::Closing() {
+void WindowShape::SavePending() {
     if (save_.isActive()) Save();
 }
 

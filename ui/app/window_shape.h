@@ -9,18 +9,28 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QWidget;
 
 namespace tandora {
 
 class WindowShape : public QObject {
 public:
-    // For the window at its design size.
-    WindowShape(QWidget& window, QSize designSize);
+    // For the window at its design size; a problem with the settings file is
+    // handed to sayProblem.
+    WindowShape(QWidget& window, QSize designSize, std::function<void(const QString&)> sayProblem);
 
     // Keeps the shape in the settings file (empty: the user's own settings),
     // and takes it from there now.
     void KeepIn(const QString& settingsFile);
+
+    // Lets the window be as small as the board at `scale` (below 1) and
+    // makes it that size now; a kept size given later wins.
+    void StartSmaller(double scale);
+    // The size the window is to have when neither maximised nor fullscreen:
+    // the player's own, never one a small screen forced on it.
+    QSize ChosenSize() const { return normalSize_; }
 
     // The smallest size brought down to the screen's free area; placing, the
     // window too is brought within it and centred.
@@ -32,7 +42,8 @@ public:
     void Resized();
     void StateChanged();
     void Moved();
-    void Closing();
+    // Writes a change still waiting to be saved, now.
+    void SavePending();
 
 private:
     void Save();
@@ -40,8 +51,12 @@ private:
     // fits it again with the frame it really has.
     void RefitOnceFramed();
 
+    // The window's client at a board scale.
+    QSize ClientAt(double scale) const;
+
     QWidget& window_;
     const QSize designSize_;
+    std::function<void(const QString&)> sayProblem_;
     // Where the shape is kept; null when it is not.
     QString file_;
     QTimer save_;
@@ -49,6 +64,10 @@ private:
     QSize normalSize_;
     // The size it was to have when first shown, before the screen limited it.
     QSize shownSize_;
+    // The smallest board scale the window may be made.
+    double smallestScale_ = 1.0;
+    // The size the screen last forced on the window: never taken as chosen.
+    QSize fittedTo_;
     bool shownOnce_ = false;
     bool refitPending_ = false;
 };

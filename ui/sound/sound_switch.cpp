@@ -6,7 +6,9 @@ namespace tandora {
 
 SoundSwitch::SoundSwitch(Click& click, Click& drop, QString settingsFile)
     : click_(click), drop_(drop), settingsFile_(std::move(settingsFile)) {
-    muted_ = OpenSettings(settingsFile_)->value(settings_key::kMuted, false).toBool();
+    const SettingsFile settings(settingsFile_);
+    problem_ = settings.Problem();
+    muted_ = settings.Flag(settings_key::kMuted, false);
 }
 
 void SoundSwitch::PlayClick() {
@@ -17,11 +19,10 @@ void SoundSwitch::PlayDrop() {
     if (!muted_) drop_.PlayClick();
 }
 
-void SoundSwitch::SetMuted(bool muted) {
-    if (muted == muted_) return;
+QString SoundSwitch::SetMuted(bool muted) {
+    if (muted == muted_) return {};
     muted_ = muted;
-    // QSettings writes the file when it goes out of scope.
-    OpenSettings(settingsFile_)->setValue(settings_key::kMuted, muted_);
+    return SettingsFile(settingsFile_).Write({{settings_key::kMuted, SettingsFile::FlagText(muted_)}});
 }
 
 }  // namespace tandora

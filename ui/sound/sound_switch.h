@@ -19,12 +19,18 @@ public:
     void PlayDrop();
 
     bool Muted() const { return muted_; }
-    void SetMuted(bool muted);
+    // Empty when the switch was kept, otherwise why not; the switch is
+    // turned either way.
+    QString SetMuted(bool muted);
+    // Why the kept switch could not be read; empty when it was (or there
+    // was none), and the switch starts on then.
+    const QString& Problem() const { return problem_; }
 
 private:
     Click& click_;
     Click& drop_;
     QString settingsFile_;
+    QString problem_;
     bool muted_ = false;
 };
 

@@ -3,6 +3,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tandora {
 
 ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent) {
@@ -27,19 +30,21 @@ void ColourPanel::paintEvent(QPaintEvent*) {
     // and the left column but its last pixel in one shade, the bottom row and
     // the right column in the other; drawn with rectangles, which cost far less
     // than the lines the style draws.
+    // Drawn in the widget's own pixels, a line at least one pixel wide, so
+    // that no edge of the bevel falls between pixels at a small scale.
     QPainter p(this);
-    const QRect board = ScaleToBoard(p, *this);
-    const int w = board.width(), h = board.height();
+    const int w = width(), h = height();
+    const int line = std::max(1, int(std::lround(BoardScale(*this))));
     const QColor dark = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     const bool sunken = frameShadow() == QFrame::Sunken;
     const QColor& topLeft = sunken ? dark : light;
     const QColor& bottomRight = sunken ? light : dark;
-    p.fillRect(1, 1, w - 2, h - 2, face());
-    p.fillRect(0, 0, w - 1, 1, topLeft);
-    p.fillRect(0, 1, 1, h - 2, topLeft);
-    p.fillRect(0, h - 1, w, 1, bottomRight);
-    p.fillRect(w - 1, 0, 1, h - 1, bottomRight);
+    p.fillRect(line, line, w - 2 * line, h - 2 * line, face());
+    p.fillRect(0, 0, w - line, line, topLeft);
+    p.fillRect(0, line, line, h - 2 * line, topLeft);
+    p.fillRect(0, h - line, w, line, bottomRight);
+    p.fillRect(w - line, 0, line, h - line, bottomRight);
 }
 
 }  // namespace tandora

@@ -18,16 +18,18 @@ QString ApplicationTitle(const QString& executablePath);
 enum class MessageKind { Notice, Error };
 
 // The text as a box shows it: each line no wider than maxWidth pixels in the
-// font (a longer one keeps its start and its end around an ellipsis), and at
-// most maxLines lines (at least 3: when more are cut, the first ones, an
-// ellipsis and the last line). The text
-// itself is not changed anywhere else; only its display is shortened.
+// font (a longer one is broken into several, after a space or a slash where
+// it can be), and at most maxLines lines (at least 3: when more are needed,
+// the first ones, an ellipsis and the last line). The text itself is not
+// changed anywhere else; only its display is broken and, past what a screen
+// holds, shortened.
 QString DisplayedText(const QString& text, const QFontMetrics& metrics, int maxWidth, int maxLines);
 
 // A modal box with one OK button (default and escape) showing plain text,
 // centred on the screen when shown. Notices have no icon, errors the error icon.
 // The box is wide enough for its whole caption, and a text of any length is
-// shown shortened (DisplayedText) so that the box and its OK fit the screen.
+// shown whole, broken into lines (DisplayedText), as far as the box and its
+// OK still fit the screen.
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageKind kind, const QString& caption, const QString& text,
                                             QWidget* parent);
 

@@ -105,18 +105,40 @@ QRect SevenSegment::cellRect(int i) const {
 }
 
 QPolygonF SevenSegment::segmentShape(QSize cell, Segment segment) {
+    // Bars one sixth of the cell wide.
+    return segmentShape(cell, std::max(1, cell.width() / 6), segment);
+}
+
+QPolygonF SevenSegment::segmentShape(QSize cell, int thickness, Segment segment) {
     const qreal w = cell.width();
     const qreal h = cell.height();
-    // Bars one sixth of the cell wide; with at least two pixels there is room
-    // for pointed ends and a small gap where two bars meet.
-    const qreal t = std::max(1, cell.width() / 6);
+    const int bar = std::max(1, thickness);
+    if (bar < 2) {
+        // One pixel bars on whole pixels, so that each shows crisp and whole
+        // however small the cell: top, middle and bottom rows, the columns
+        // at both sides between them.
+        const int cw = cell.width(), ch = cell.height();
+        const int middle = (ch - 1) / 2;
+        switch (segment) {
+            case A: return QPolygonF(QRectF(1, 0, cw - 2, 1));
+            case G: return QPolygonF(QRectF(1, middle, cw - 2, 1));
+            case D: return QPolygonF(QRectF(1, ch - 1, cw - 2, 1));
+            case F: return QPolygonF(QRectF(0, 1, 1, middle - 1));
+            case B: return QPolygonF(QRectF(cw - 1, 1, 1, middle - 1));
+            case E: return QPolygonF(QRectF(0, middle + 1, 1, ch - middle - 2));
+            case C: return QPolygonF(QRectF(cw - 1, middle + 1, 1, ch - middle - 2));
+            case SegmentCount: break;
+        }
+        return {};
+    }
+    // With two pixels or more there is room for pointed ends and a small gap
+    // where two bars meet.
+    const qreal t = bar;
     const qreal mid = h / 2;
-    const bool pointed = t >= 2;
-    const qreal gap = pointed ? 0.5 : 0;
+    const qreal gap = 0.5;
 
     auto horizontal = [&](qreal top) {
         const qreal bottom = top + t;
-        if (!pointed) return QPolygonF(QRectF(QPointF(t, top), QPointF(w - t, bottom)));
         const qreal yc = top + t / 2;
         const qreal l = t / 2 + gap;
         const qreal r = w - t / 2 - gap;
@@ -124,7 +146,6 @@ QPolygonF SevenSegment::segmentShape(QSize cell, Segment segment) {
     };
     auto vertical = [&](qreal left, qreal from, qreal to) {
         const qreal right = left + t;
-        if (!pointed) return QPolygonF(QRectF(QPointF(left, from + t / 2), QPointF(right, to - t / 2)));
         const qreal xc = left + t / 2;
         const qreal a = from + gap;
         const qreal b = to - gap;
@@ -152,39 +173,57 @@ QSize SevenSegment::sizeHint() const {
     return {n * cell_.width() + (n - 1) * kSpacing + 4, cell_.height() + 2};
 }
 
-const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal pixelRatio) const {
-    if (pixelRatio != picturesRatio_) {
+QPoint SevenSegment::devicePoint(QPoint board, qreal ratio) {
+    return QPoint(int(std::lround(board.x() * ratio)), int(std::lround(board.y() * ratio)));
+}
+
+QSize SevenSegment::deviceCell(QSize cell, qreal ratio) {
+    // Never so small that a digit's bars run into each other.
+    return QSize(std::max(3, int(std::lround(cell.width() * ratio))), std::max(5, int(std::lround(cell.height() * ratio))));
+}
+
+const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const {
+    if (ratio != picturesRatio_ || screenRatio != picturesScreenRatio_) {
         cellPictures_.fill(QImage());
-        picturesRatio_ = pixelRatio;
+        picturesRatio_ = ratio;
+        picturesScreenRatio_ = screenRatio;
     }
     QImage& picture = cellPictures_[(lit & kAll) | (signCell ? 0x80u : 0u)];
     if (!picture.isNull()) return picture;
-    // Whole device pixels round the cell, never fewer than it covers.
-    picture = QImage(int(std::ceil(cell_.width() * pixelRatio)), int(std::ceil(cell_.height() * pixelRatio)),
-                     QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(pixelRatio);
+    // The cell is drawn in the device pixels it takes, never scaled after:
+    // bars of whole pixels, at least one thick, so that every bar shows
+    // at every scale.
+    const QSize device = deviceCell(cell_, ratio);
+    const int bar = std::max(1, int(std::lround(std::max(1, cell_.width() / 6) * ratio)));
+    picture = QImage(device, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    for (int s = 0; s < SegmentCount; ++s) {
-        if (signCell && s != G) continue;
-        p.setBrush(lit & (1u << s) ? high_ : low_);
-        p.drawPolygon(segmentShape(cell_, Segment(s)));
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, bar >= 2);
+        p.setPen(Qt::NoPen);
+        for (int s = 0; s < SegmentCount; ++s) {
+            if (signCell && s != G) continue;
+            p.setBrush(lit & (1u << s) ? high_ : low_);
+            p.drawPolygon(segmentShape(device, bar, Segment(s)));
+        }
     }
+    // Drawn one image pixel to one screen pixel.
+    picture.setDevicePixelRatio(screenRatio);
     return picture;
 }
 
 void SevenSegment::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    ScaleToBoard(p, *this);
-    // Cells are drawn at the pixels they take on the device, never scaled.
-    const qreal ratio = devicePixelRatio() * BoardScale(*this);
+    // Cells are placed on whole device pixels and drawn at the pixels they
+    // take there.
+    const qreal screenRatio = devicePixelRatioF();
+    const qreal ratio = screenRatio * BoardScale(*this);
     std::vector<std::uint8_t> masks = litMasks();
     if (blinkedOff_) std::fill(masks.begin(), masks.end(), std::uint8_t(0));
     for (int i = 0; i < int(masks.size()); ++i)
-        p.drawImage(cellRect(i).topLeft(), cellPicture(masks[std::size_t(i)], hasSignCell() && i == 0, ratio));
+        p.drawImage(QPointF(devicePoint(cellRect(i).topLeft(), ratio)) / screenRatio,
+                    cellPicture(masks[std::size_t(i)], hasSignCell() && i == 0, ratio, screenRatio));
 }
 
 }  // namespace tandora

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QPolygonF>
 #include <QRect>
 #include <QSize>
@@ -71,8 +72,15 @@ public:
     // Where cell i (0 = leftmost) lies in the widget.
     QRect cellRect(int i) const;
 
-    // Outline of a segment inside a cell whose top-left corner is 0, 0.
+    // Outline of a segment inside a cell whose top-left corner is 0, 0, with
+    // bars one sixth of the cell wide or `thickness` pixels.
     static QPolygonF segmentShape(QSize cell, Segment segment);
+    static QPolygonF segmentShape(QSize cell, int thickness, Segment segment);
+    // Where a board point of the read-out falls in device pixels at `ratio`
+    // device pixels a board pixel, and the device pixels a cell takes there:
+    // a cell is drawn at these, whole.
+    static QPoint devicePoint(QPoint board, qreal ratio);
+    static QSize deviceCell(QSize cell, qreal ratio);
     // Segment bit mask of a decimal digit.
     static std::uint8_t digitMask(int digit);
 
@@ -87,7 +95,7 @@ private:
     // Antialiased polygons cost far more than a copy, and a tick repaints the
     // result read-out, so each cell that appears is drawn once and kept until
     // the colour or the screen's pixel ratio changes.
-    const QImage& cellPicture(std::uint8_t lit, bool signCell, qreal pixelRatio) const;
+    const QImage& cellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const;
 
     int digits_;
     QSize cell_;
@@ -102,6 +110,7 @@ private:
     // Indexed by the lit mask, plus 128 for the sign cell.
     mutable std::array<QImage, 256> cellPictures_;
     mutable qreal picturesRatio_ = 0;
+    mutable qreal picturesScreenRatio_ = 0;
 };
 
 }  // namespace tandora
