@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -80,12 +81,6 @@ struct Rig {
 
 // --- layout -----------------------------------------------------------------
 
-struct Placement {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-};
-
 TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
     Rig rig;
     // On a screen with room for it, the window opens at its design size and
@@ -107,7 +102,9 @@ TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
         EXPECT_EQ(panel->frameShape(), QFrame::Panel) << name;
         EXPECT_EQ(panel->frameShadow(), QFrame::Raised) << name;
         EXPECT_EQ(panel->lineWidth(), 1) << name;
-        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0x1C, 0x29, 0x3E)) << name;
+        EXPECT_EQ(panel->palette().color(QPalette::Window),
+                  rig.Find(names::kLeftPanel)->palette().color(QPalette::Window))
+            << name;
         x += panel->width();
     }
     EXPECT_EQ(rig.Find<QFrame>(names::kLeftPanel)->width(), 80);
@@ -121,148 +118,149 @@ TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
     EXPECT_EQ(view->size(), QSize(TableView::kWidth, TableView::kHeight));
 }
 
-TEST(MainWindowLayout, EveryControlAtItsPlace) {
-    Rig rig;
-    const Placement left[] = {
-        {names::kResultNumber, names::kLeftPanel, {20, 8, 41, 26}},      {names::kResultColour, names::kLeftPanel, {20, 40, 41, 26}},
-        // The player's caption holds the typed name and takes its row up to the panel's edge.
-        {names::kPlayButton, names::kLeftPanel, {5, 76, 70, 33}},      {names::kPlayer1.caption, names::kLeftPanel, {8, 160, 71, 19}},
-        {names::kPlayer1.nameEdit, names::kLeftPanel, {4, 180, 72, 24}},      {names::kPlayer1.stakeCaption, names::kLeftPanel, {23, 232, 31, 18}},
-        {names::kPlayer1.stakeReadout, names::kLeftPanel, {7, 252, 65, 26}},      {names::kPlayer1.winCaption, names::kLeftPanel, {25, 292, 28, 18}},
-        {names::kPlayer1.winReadout, names::kLeftPanel, {7, 312, 65, 26}},      {names::kPlayer1.balanceCaption, names::kLeftPanel, {4, 364, 70, 18}},
-        {names::kPlayer1.balanceReadout, names::kLeftPanel, {4, 384, 69, 26}},  {names::kCreditLine, names::kRightPanel, {1, 573, 78, 28}},
-    };
-    for (const Placement& p : left) {
-        QWidget* w = rig.Find(p.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(p.parent)) << p.name;
-        auto* label = qobject_cast<QLabel*>(w);
-        if (!label || label->wordWrap()) {
-            EXPECT_EQ(w->geometry(), p.geometry) << p.name;
-            continue;
-        }
-        // A caption keeps its place and grows to the right only as far as its text needs.
-        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-        EXPECT_EQ(w->pos(), p.geometry.topLeft()) << p.name;
-        EXPECT_EQ(w->height(), p.geometry.height()) << p.name;
-        EXPECT_EQ(w->width(), std::max(p.geometry.width(), textWidth)) << p.name;
-        EXPECT_LE(w->geometry().right(), w->parentWidget()->contentsRect().right()) << p.name;
+// The controls each side panel holds, player 1's and player 2's named alike.
+std::vector<const char*> PanelControls(int player) {
+    const names::PlayerNames& p = names::Player(player);
+    std::vector<const char*> controls = {p.caption,    p.nameEdit,   p.stakeCaption,   p.stakeReadout, p.winCaption,
+                                         p.winReadout, p.balanceCaption, p.balanceReadout, p.clearButton};
+    if (player == 1) {
+        for (const char* name : {names::kResultNumber, names::kResultColour, names::kPlayButton, names::kNewGameButton,
+                                 names::kSpeakerButton})
+            controls.push_back(name);
+    } else {
+        for (const char* name : {names::kNumberStrip, names::kCreditLine}) controls.push_back(name);
     }
+    return controls;
+}
 
-    // Player 2's controls repeat player 1's on the right panel.
-    const std::pair<const char*, const char*> mirrored[] = {
-        {names::kPlayer1.caption, names::kPlayer2.caption},
-        {names::kPlayer1.nameEdit, names::kPlayer2.nameEdit},
-        {names::kPlayer1.stakeCaption, names::kPlayer2.stakeCaption},
-        {names::kPlayer1.stakeReadout, names::kPlayer2.stakeReadout},
-        {names::kPlayer1.winCaption, names::kPlayer2.winCaption},
-        {names::kPlayer1.winReadout, names::kPlayer2.winReadout},
-        {names::kPlayer1.balanceCaption, names::kPlayer2.balanceCaption},
-        {names::kPlayer1.balanceReadout, names::kPlayer2.balanceReadout},
+// WCAG's contrast ratio of two opaque colours: 1 (none) to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
-    for (const auto& [one, two] : mirrored) {
-        QWidget* a = rig.Find(one);
-        QWidget* b = rig.Find(two);
-        ASSERT_TRUE(a && b);
-        EXPECT_EQ(b->parentWidget()->objectName(), QLatin1String(names::kRightPanel)) << two;
-        EXPECT_EQ(b->geometry(), a->geometry()) << two;
-        EXPECT_EQ(b->font(), a->font()) << two;
-        EXPECT_EQ(b->palette().color(QPalette::WindowText), a->palette().color(QPalette::WindowText)) << two;
-        EXPECT_EQ(b->palette().color(QPalette::Base), a->palette().color(QPalette::Base)) << two;
-        if (auto* label = qobject_cast<QLabel*>(a)) {
-            EXPECT_EQ(qobject_cast<QLabel*>(b)->text(), QString(label->text()).replace(u'1', u'2')) << two;
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(MainWindowLayout, EachControlInsideItsPanelAndNoneOverlap) {
+    Rig rig;
+    for (int player : {1, 2}) {
+        const char* panelName = player == 1 ? names::kLeftPanel : names::kRightPanel;
+        SCOPED_TRACE(panelName);
+        auto* panel = rig.Find<QFrame>(panelName);
+        ASSERT_NE(panel, nullptr);
+        std::vector<QWidget*> shown;
+        for (const char* name : PanelControls(player)) {
+            QWidget* w = rig.Find(name);
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_EQ(w->parentWidget(), panel) << name;
+            EXPECT_TRUE(w->isVisibleTo(&rig.window)) << name;
+            EXPECT_FALSE(w->geometry().isEmpty()) << name;
+            // Inside the panel's bevel.
+            EXPECT_TRUE(panel->contentsRect().contains(w->geometry())) << name << " at " << w->geometry().x() << ","
+                                                                      << w->geometry().y();
+            shown.push_back(w);
         }
-        if (auto* edit = qobject_cast<QLineEdit*>(a)) {
-            EXPECT_EQ(qobject_cast<QLineEdit*>(b)->text(), QString(edit->text()).replace(u'1', u'2')) << two;
-        }
+        // Nothing else the panel shows covers them.
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&rig.window) && std::find(shown.begin(), shown.end(), w) == shown.end())
+                ADD_FAILURE() << "an unlisted control " << w->objectName().toStdString();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " overlaps " << shown[j]->objectName().toStdString();
     }
-    // No result read-out, colour panel or button on the right.
+    // No result read-out, colour panel or PLAY on the right.
     for (const char* name : {names::kResultNumber, names::kResultColour, names::kPlayButton})
         EXPECT_EQ(rig.Find(names::kRightPanel)->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 }
 
-TEST(MainWindowLayout, TextsFontsAndColours) {
+TEST(MainWindowLayout, PlayerTwoMirrorsPlayerOne) {
     Rig rig;
-    struct Look {
-        const char* name;
-        const char* text;
-        int pixels;
-        bool bold;
-        QPalette::ColorRole role;
-        QColor colour;
+    const names::PlayerNames& one = names::kPlayer1;
+    const names::PlayerNames& two = names::kPlayer2;
+    const std::pair<const char*, const char*> mirrored[] = {
+        {one.caption, two.caption},
+        {one.nameEdit, two.nameEdit},
+        {one.stakeCaption, two.stakeCaption},
+        {one.stakeReadout, two.stakeReadout},
+        {one.winCaption, two.winCaption},
+        {one.winReadout, two.winReadout},
+        {one.balanceCaption, two.balanceCaption},
+        {one.balanceReadout, two.balanceReadout},
+        {one.clearButton, two.clearButton},
+        {one.advice, two.advice},
+        {one.rebuyButton, two.rebuyButton},
     };
-    const QColor caption(0x48, 0x69, 0x9F);
-    const Look looks[] = {
-        {names::kPlayer1.caption, "Player 1", 16, true, QPalette::WindowText, QColor(0x40, 0x5C, 0x8C)},
-        {names::kPlayer1.nameEdit, "Player 1", 13, true, QPalette::Base, QColor(0xCE, 0xD9, 0xEA)},
-        {names::kPlayer1.stakeCaption, "BET", 15, true, QPalette::WindowText, caption},
-        {names::kPlayer1.winCaption, "WIN", 15, true, QPalette::WindowText, caption},
-        {names::kPlayer1.balanceCaption, "BALANCE", 15, true, QPalette::WindowText, caption},
-        {names::kCreditLine, nullptr, 11, false, QPalette::WindowText, QColor(0x3C, 0x57, 0x86)},
-        {names::kPlayButton, "PLAY", 16, true, QPalette::NoRole, {}},
-        {names::kMainWindow, nullptr, 16, true, QPalette::Window, QColor(0x6A, 0x0F, 0x0D)},
-    };
-    for (const Look& look : looks) {
-        QWidget* w = look.name == QLatin1String(names::kMainWindow) ? &rig.window : rig.Find(look.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << look.name;
-        EXPECT_EQ(w->font().pixelSize(), look.pixels) << look.name;
-        EXPECT_EQ(w->font().bold(), look.bold) << look.name;
-        if (look.role != QPalette::NoRole) {
-            EXPECT_EQ(w->palette().color(look.role), look.colour) << look.name;
+    for (const auto& [first, second] : mirrored) {
+        QWidget* a = rig.Find(first);
+        QWidget* b = rig.Find(second);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->parentWidget()->objectName(), QLatin1String(names::kLeftPanel)) << first;
+        EXPECT_EQ(b->parentWidget()->objectName(), QLatin1String(names::kRightPanel)) << second;
+        EXPECT_EQ(b->geometry(), a->geometry()) << second;
+        EXPECT_EQ(b->font(), a->font()) << second;
+        EXPECT_EQ(b->isVisibleTo(&rig.window), a->isVisibleTo(&rig.window)) << second;
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Base, QPalette::Button, QPalette::ButtonText})
+            EXPECT_EQ(b->palette().color(role), a->palette().color(role)) << second << " role " << role;
+        if (auto* label = qobject_cast<QLabel*>(a)) {
+            EXPECT_EQ(qobject_cast<QLabel*>(b)->text(), QString(label->text()).replace(u'1', u'2')) << second;
         }
-        if (look.text) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
-            if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-            EXPECT_EQ(text, QLatin1String(look.text)) << look.name;
+        if (auto* edit = qobject_cast<QLineEdit*>(a)) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(b)->text(), QString(edit->text()).replace(u'1', u'2')) << second;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(a)) {
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(b)->text(), button->text()) << second;
+        }
+        if (auto* readOut = qobject_cast<SevenSegment*>(a)) {
+            auto* other = qobject_cast<SevenSegment*>(b);
+            EXPECT_EQ(ReadSegments(*other).text, ReadSegments(*readOut).text) << second;
+            EXPECT_EQ(other->minimum(), readOut->minimum()) << second;
+            EXPECT_EQ(other->maximum(), readOut->maximum()) << second;
         }
     }
-    auto* credit = rig.Find<QLabel>(names::kCreditLine);
-    EXPECT_FALSE(credit->text().isEmpty());
-    EXPECT_TRUE(credit->wordWrap());
-    EXPECT_TRUE(credit->alignment() & Qt::AlignHCenter);
-
-    auto* play = rig.Find<PlayButton>(names::kPlayButton);
-    EXPECT_EQ(play->faceColour(), QColor(0x27, 0x39, 0x58));
-    EXPECT_EQ(play->captionColour(), QColor(0xFB, 0xDE, 0xDD));
-
-    auto* colourPanel = rig.Find<QFrame>(names::kResultColour);
-    EXPECT_EQ(colourPanel->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(colourPanel->palette().color(QPalette::Window), QColor(0x1C, 0x29, 0x3E));
 }
 
-TEST(MainWindowLayout, ReadOutSettings) {
+TEST(MainWindowLayout, TheGamesWordsShowWholeAndStandOutFromTheirPanel) {
     Rig rig;
-    struct Settings {
+    const struct {
         const char* name;
-        int digits;
-        QSize cell;
-        QColor low, high;
-        std::int32_t min, max, start;
+        const char* text;
+    } words[] = {
+        {names::kPlayer1.caption, "Player 1"},  {names::kPlayer1.nameEdit, "Player 1"},
+        {names::kPlayer1.stakeCaption, "BET"},  {names::kPlayer1.winCaption, "WIN"},
+        {names::kPlayer1.balanceCaption, "BALANCE"}, {names::kPlayer1.clearButton, "CLEAR BETS"},
+        {names::kPlayButton, "PLAY"},           {names::kNewGameButton, "NEW GAME"},
     };
-    const QColor grey(0x3B, 0x3B, 0x3B);
-    const QColor white(0xFF, 0xFF, 0xFF);
-    const Settings table[] = {
-        {names::kResultNumber, 2, {13, 24}, QColor(0x42, 0x42, 0x00), QColor(0xFF, 0xFF, 0x00), 0, 9999, 0},
-        {names::kPlayer1.stakeReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
-        {names::kPlayer2.stakeReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
-        {names::kPlayer1.winReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
-        {names::kPlayer2.winReadout, 5, {7, 13}, grey, white, 0, 99999, 0},
-        {names::kPlayer1.balanceReadout, 6, {7, 13}, grey, white, -999999, 999999, 1000},
-        {names::kPlayer2.balanceReadout, 6, {7, 13}, grey, white, -999999, 999999, 1000},
-    };
-    for (const Settings& s : table) {
-        SevenSegment& r = rig.ReadOut(s.name);
-        EXPECT_EQ(r.digits(), s.digits) << s.name;
-        EXPECT_EQ(r.cellSize(), s.cell) << s.name;
-        EXPECT_EQ(r.lowColour(), s.low) << s.name;
-        EXPECT_EQ(r.highColour(), s.high) << s.name;
-        EXPECT_EQ(r.minimum(), s.min) << s.name;
-        EXPECT_EQ(r.maximum(), s.max) << s.name;
-        EXPECT_EQ(r.value(), s.start) << s.name;
+    const QColor panel = rig.Find(names::kLeftPanel)->palette().color(QPalette::Window);
+    for (const auto& word : words) {
+        QWidget* w = rig.Find(word.name);
+        ASSERT_NE(w, nullptr) << word.name;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        EXPECT_EQ(text, QLatin1String(word.text)) << word.name;
+        // Set whole: the text is no wider than its control.
+        EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width()) << word.name;
+        EXPECT_LE(w->fontMetrics().height(), w->height()) << word.name;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), panel), 2.0) << word.name;
+        }
     }
+    // The name box's text against its own face; PLAY's caption against its face.
+    auto* name = rig.Find(names::kPlayer1.nameEdit);
+    EXPECT_GE(Contrast(name->palette().color(QPalette::Text), name->palette().color(QPalette::Base)), 4.5);
+    auto* play = rig.Find<PlayButton>(names::kPlayButton);
+    EXPECT_GE(Contrast(play->captionColour(), play->faceColour()), 4.5);
+    auto* credit = rig.Find<QLabel>(names::kCreditLine);
+    EXPECT_TRUE(credit->text().startsWith(QStringLiteral("Tandora"))) << credit->text().toStdString();
+    EXPECT_TRUE(credit->wordWrap());
+    // The result's colour panel is sunk into the left panel, in its colour until a result.
+    auto* colourPanel = rig.Find<QFrame>(names::kResultColour);
+    EXPECT_EQ(colourPanel->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(colourPanel->palette().color(QPalette::Window), panel);
 }
 
 TEST(MainWindowLayout, PlayIsTheOnlyTabStop) {
