@@ -152,7 +152,8 @@ TEST_F(History, TheReplacedChipComesBackWithItsOwnPicture) {
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(game.State().Stakes[40], 500);
     EXPECT_EQ(game.State().Balance1, 500);
-    EXPECT_EQ(ports.log, (std::vector<std::string>{"SetLayerSprite 40 9", "ShowTotalStake 1 500", "ShowBalance 1 500"}));
+    EXPECT_EQ(testing::AnyOrder(ports.log),
+              testing::AnyOrder({"SetLayerSprite 40 9", "ShowTotalStake 1 500", "ShowBalance 1 500"}));
     EXPECT_EQ(game.State().SelectedChip, 2) << "the chip in hand stays";
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(game.State().Stakes[40], 0);

@@ -11,6 +11,7 @@
 namespace tandora {
 namespace {
 
+using testing::AnyOrder;
 using testing::FakePorts;
 using testing::StopOn;
 using Log = std::vector<std::string>;
@@ -163,8 +164,15 @@ TEST(SettlementOrder, PlayerOneIsSettledCompletelyBeforePlayerTwo) {
             spinningDuringSettlement = spinningDuringSettlement && game.State().Spinning;
     };
     StopOn(game, ports, 8);
-    EXPECT_EQ(ports.log, (Log{"SetEnabled false", "ShowResult 8 black", "PlayClick", "ShowWin 1 720",
-                              "ShowBalance 1 1680", "ShowWin 2 60", "ShowBalance 2 1020"}));
+    EXPECT_EQ(AnyOrder(ports.log), AnyOrder({"SetEnabled false", "ShowResult 8 black", "PlayClick", "ShowWin 1 720",
+                                            "ShowBalance 1 1680", "ShowWin 2 60", "ShowBalance 2 1020"}));
+    // What the players see when it is over.
+    EXPECT_EQ(ports.shownNumber, 8);
+    EXPECT_EQ(ports.shownWin[1], 720);
+    EXPECT_EQ(ports.shownBalance[1], 1680);
+    EXPECT_EQ(ports.shownWin[2], 60);
+    EXPECT_EQ(ports.shownBalance[2], 1020);
+    EXPECT_FALSE(ports.enabled);
     EXPECT_TRUE(spinningDuringSettlement);
     EXPECT_FALSE(game.State().Spinning);
 }

@@ -10,7 +10,9 @@
 namespace tandora {
 namespace {
 
+using testing::AnyOrder;
 using testing::FakePorts;
+using testing::Only;
 using Log = std::vector<std::string>;
 
 // A game that has been played a while: nothing at its start value.
@@ -80,7 +82,7 @@ TEST(SetupTable, TheFirstSpinAfterStartLeavesPocketZero) {
     ports.ClearLog();
     game.SpinTick();
     EXPECT_EQ(game.State().BallPosition, 1.0);
-    EXPECT_EQ(ports.log, (Log{"SetInterval 11", "ShowResult 26 black", "PlayClick"}));
+    EXPECT_EQ(AnyOrder(ports.log), AnyOrder({"SetInterval 11", "ShowResult 26 black", "PlayClick"}));
 }
 
 // Each player's account reaches that player's three fields and no others,

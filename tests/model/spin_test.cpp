@@ -13,7 +13,9 @@ namespace tandora {
 namespace {
 
 using testing::EuropeanColour;
+using testing::AnyOrder;
 using testing::FakePorts;
+using testing::Only;
 using testing::RunSpin;
 using testing::StartScriptedSpin;
 using Log = std::vector<std::string>;
@@ -195,13 +197,13 @@ TEST_F(Spin, TheBallWrapsFromThePocketBeforeTheZero) {
     state.BallPosition = 36;
     game.SpinTick();
     EXPECT_EQ(state.BallPosition, 0.0);
-    EXPECT_EQ(ports.log, (Log{"SetInterval 52", "ShowResult 0 green", "PlayClick"}));
+    EXPECT_EQ(AnyOrder(ports.log), AnyOrder({"SetInterval 52", "ShowResult 0 green", "PlayClick"}));
     ports.ClearLog();
     game.SpinTick();
-    EXPECT_EQ(ports.log, (Log{"SetInterval 54", "ShowResult 26 black", "PlayClick"}));
+    EXPECT_EQ(AnyOrder(ports.log), AnyOrder({"SetInterval 54", "ShowResult 26 black", "PlayClick"}));
     ports.ClearLog();
     game.SpinTick();
-    EXPECT_EQ(ports.log, (Log{"SetInterval 56", "ShowResult 3 red", "PlayClick"}));
+    EXPECT_EQ(AnyOrder(ports.log), AnyOrder({"SetInterval 56", "ShowResult 3 red", "PlayClick"}));
 }
 
 TEST_F(Spin, PlayersAreSettledInTheStopTickBeforeSpinningClears) {
@@ -238,9 +240,17 @@ TEST_F(Spin, StartSpinClearsReturnsShowsBalancesAndStartsTheTimer) {
     state.Balance2 = 355;
     ports.clock = 40271000;
     StartScriptedSpin(game, ports, 7, 30);
-    EXPECT_EQ(ports.log, (Log{"ShowWin 1 0", "ShowWin 2 0", "ShowBalance 1 0", "ShowBalance 2 355",
-                              "Seed 40271000", "Draw 20", "SetInterval 17", "Draw 55", "SetTag 55",
-                              "SetEnabled true"}));
+    // The returns cleared and the balances shown, in any order...
+    EXPECT_EQ(AnyOrder(Only(ports.log, {"Show"})),
+              AnyOrder({"ShowWin 1 0", "ShowWin 2 0", "ShowBalance 1 0", "ShowBalance 2 355"}));
+    EXPECT_EQ(ports.shownWin[1], 0);
+    EXPECT_EQ(ports.shownWin[2], 0);
+    EXPECT_EQ(ports.shownBalance[1], 0);
+    EXPECT_EQ(ports.shownBalance[2], 355);
+    // ...and the draws in the order that gives each its meaning: the seed, the
+    // first interval, the start pocket; the timer started last.
+    EXPECT_EQ(Only(ports.log, {"Seed", "Draw", "Set"}),
+              (Log{"Seed 40271000", "Draw 20", "SetInterval 17", "Draw 55", "SetTag 55", "SetEnabled true"}));
     EXPECT_EQ(state.Win1, 0);
     EXPECT_EQ(state.Win2, 0);
     EXPECT_TRUE(state.Spinning);

@@ -11,7 +11,9 @@
 namespace tandora {
 namespace {
 
+using testing::AnyOrder;
 using testing::FakePorts;
+using testing::Only;
 using Log = std::vector<std::string>;
 
 template <class State>
@@ -90,11 +92,13 @@ TEST_P(Stakes, CaseTable) {
         const std::string readOuts[] = {"ShowTotalStake " + std::to_string(player) + " " + std::to_string(TotalOf(s, player)),
                                         "ShowBalance " + std::to_string(player) + " " + std::to_string(BalanceOf(s, player))};
         if (c.remove) {
-            EXPECT_EQ(ports.log, (Log{"SetLayerVisible " + std::to_string(layer) + " false", readOuts[0], readOuts[1]}));
+            EXPECT_EQ(AnyOrder(ports.log),
+                      AnyOrder({"SetLayerVisible " + std::to_string(layer) + " false", readOuts[0], readOuts[1]}));
             EXPECT_FALSE(ports.layerShown[layer]);
         } else {
-            EXPECT_EQ(ports.log, (Log{"SetLayerSprite " + std::to_string(layer) + " " + std::to_string(c.chip),
-                                      readOuts[0], readOuts[1]}));
+            EXPECT_EQ(AnyOrder(ports.log),
+                      AnyOrder({"SetLayerSprite " + std::to_string(layer) + " " + std::to_string(c.chip), readOuts[0],
+                                readOuts[1]}));
             EXPECT_TRUE(ports.layerShown[layer]);
             EXPECT_EQ(ports.layerSprite[layer], c.chip);
         }
@@ -190,7 +194,7 @@ TEST(StakesOfTwoPlayers, ANegativeBalanceCannotBetButCanTakeChipsOff) {
     game.RemoveChip(2, 59);
     EXPECT_EQ(s.Balance2, 5);
     EXPECT_EQ(s.TotalStake2, 0);
-    EXPECT_EQ(ports.log, (Log{"SetLayerVisible 220 false", "ShowTotalStake 2 0", "ShowBalance 2 5"}));
+    EXPECT_EQ(AnyOrder(ports.log), AnyOrder({"SetLayerVisible 220 false", "ShowTotalStake 2 0", "ShowBalance 2 5"}));
 }
 
 TEST(StakesGuards, CallsOutsideTheGameChangeNothing) {

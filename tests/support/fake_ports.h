@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,24 @@
 #include "model/wheel.h"
 
 namespace tandora::testing {
+
+// The calls of a log as a bag, for a check where their order is not what the
+// game does (the read-outs and layers of one batch show together).
+inline std::multiset<std::string> AnyOrder(const std::vector<std::string>& calls) {
+    return std::multiset<std::string>(calls.begin(), calls.end());
+}
+
+// The entries of a log that begin with one of the prefixes, in order.
+inline std::vector<std::string> Only(const std::vector<std::string>& calls, std::initializer_list<const char*> prefixes) {
+    std::vector<std::string> kept;
+    for (const std::string& call : calls)
+        for (const char* prefix : prefixes)
+            if (call.rfind(prefix, 0) == 0) {
+                kept.push_back(call);
+                break;
+            }
+    return kept;
+}
 
 class FakePorts final : public Display,
                         public Scene,
