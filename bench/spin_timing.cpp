@@ -110,14 +110,14 @@ int main(int argc, char** argv) {
         };
         // One spin with the glide on or off; none when it went wrong.
         auto spin = [&](bool glide, int run) -> std::optional<Spin> {
-            window.spinMoment().glide().SetEnabled(glide);
-            const long framesBefore = window.spinMoment().glide().Frames();
+            window.Moment().glide().SetEnabled(glide);
+            const long framesBefore = window.Moment().glide().Frames();
             std::vector<Clock::time_point> ticks;
             QEventLoop loop;
             // Connected after the window's own handler, so it sees each tick done.
-            const auto connection = QObject::connect(&window.spinTimer(), &tandora::QtSpinTimer::timeout, &loop, [&] {
+            const auto connection = QObject::connect(&window.Timer(), &tandora::QtSpinTimer::timeout, &loop, [&] {
                 ticks.push_back(Clock::now());
-                if (!window.game().State().Spinning) loop.quit();
+                if (!window.Model().State().Spinning) loop.quit();
             });
             QTimer::singleShot(120000, &loop, &QEventLoop::quit);
 
@@ -129,12 +129,12 @@ int main(int argc, char** argv) {
             const double cpuMs = ThreadCpuMs() - cpuBefore;
             QObject::disconnect(connection);
 
-            if (window.game().State().Spinning || ticks.size() != intervals.size()) {
+            if (window.Model().State().Spinning || ticks.size() != intervals.size()) {
                 std::printf("%s: the spin had %zu ticks, %zu expected%s\n", name.c_str(), ticks.size(),
-                            intervals.size(), window.game().State().Spinning ? ", and did not stop" : "");
+                            intervals.size(), window.Model().State().Spinning ? ", and did not stop" : "");
                 ok = false;
-                window.spinTimer().SetEnabled(false);
-                window.game().State().Spinning = false;
+                window.Timer().SetEnabled(false);
+                window.Model().State().Spinning = false;
                 return std::nullopt;
             }
             // How much later than its interval each tick ended, after the last.
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
                 totalLate += late;
             }
             const double wallMs = Ms(ticks.back() - pressed);
-            const double frames = double(window.spinMoment().glide().Frames() - framesBefore);
+            const double frames = double(window.Moment().glide().Frames() - framesBefore);
             std::printf("%s run %d, glide %s: %zu ticks, wall %.2f ms, sum of intervals %.0f ms, ratio %.4f, "
                         "mean lateness %.3f ms, worst %.3f ms, window thread CPU %.1f ms (%.2f%% of the spin), "
                         "%.0f glide frames\n",
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
                 plainShares.push_back(off->cpuShare);
             }
         }
-        window.spinMoment().glide().SetEnabled(true);
+        window.Moment().glide().SetEnabled(true);
         if (!plainRatios.empty()) {
             std::printf("RESULT %s_noglide_ratio %.5f\n", name.c_str(), tandora::Median(plainRatios));
             std::printf("RESULT %s_thread_cpu_share_noglide %.5f\n", name.c_str(), tandora::Median(plainShares));

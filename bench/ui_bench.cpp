@@ -40,18 +40,18 @@ using testing::WindowRig;
 WindowRig* gRig = nullptr;
 
 MainWindow& Window() { return gRig->window; }
-TableView& View() { return Window().tableView(); }
+TableView& View() { return Window().View(); }
 
 // Back to the start state with the spin stopped; then, if asked, a chip of 1
 // on every spot of both players, all 302 chip layers shown.
 void ResetTable(bool chipsEverywhere) {
-    Window().spinTimer().SetEnabled(false);
-    Window().game().State().Spinning = false;
-    Window().game().SetupTable();
+    Window().Timer().SetEnabled(false);
+    Window().Model().State().Spinning = false;
+    Window().Model().SetupTable();
     if (chipsEverywhere) {
         View().BeginSceneUpdate();
         for (int player : {1, 2})
-            for (int spot = 1; spot <= kSpotCount; ++spot) Window().game().PlaceChip(player, spot);
+            for (int spot = 1; spot <= kSpotCount; ++spot) Window().Model().PlaceChip(player, spot);
         View().EndSceneUpdate();
     }
     DeliverRepaint();
@@ -121,7 +121,7 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
     // then so that no tick is the stop tick.
     gRig->random.Force(10, 79);
     Window().PlayClick();
-    if (!Window().game().State().Spinning) {
+    if (!Window().Model().State().Spinning) {
         state.SkipWithError("the spin did not start");
         return;
     }
@@ -129,15 +129,15 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
     const long long before = gRig->tablePaints->count;
     unsigned n = 0;
     for (auto _ : state) {
-        if ((++n & 127u) == 0) Window().spinTimer().SetInterval(10);
+        if ((++n & 127u) == 0) Window().Timer().SetInterval(10);
         Window().SpinTimerTick();
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
-    if (!Window().game().State().Spinning) state.SkipWithError("a stop tick came in");
+    if (!Window().Model().State().Spinning) state.SkipWithError("a stop tick came in");
     state.SetLabel(gRig->ClickReady() ? "click playing" : "click silent (no audio device)");
-    Window().spinTimer().SetEnabled(false);
-    Window().game().State().Spinning = false;
+    Window().Timer().SetEnabled(false);
+    Window().Model().State().Spinning = false;
 }
 
 void TickNoChips(benchmark::State& state) { Tick(state, false); }
@@ -198,7 +198,7 @@ void Start(benchmark::State& state) {
     ResetTable(false);
     const long long before = gRig->tablePaints->count;
     for (auto _ : state) {
-        Window().game().SetupTable();
+        Window().Model().SetupTable();
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
@@ -228,7 +228,7 @@ void Settlement(benchmark::State& state) {
     std::vector<Result> results;
     for (int pocket = 0; pocket < kPocketCount; ++pocket)
         results.push_back({WheelOrder[pocket], PocketColour(pocket), ResultTextsOf(WheelOrder[pocket])});
-    GameState& s = Window().game().State();
+    GameState& s = Window().Model().State();
     std::size_t i = 0;
     for (auto _ : state) {
         const Result& r = results[i];
@@ -239,8 +239,8 @@ void Settlement(benchmark::State& state) {
         s.OddEvenText = r.texts.OddEven;
         s.DozenText = r.texts.Dozen;
         s.ColumnText = r.texts.Column;
-        Window().game().SettlePlayer(1);
-        Window().game().SettlePlayer(2);
+        Window().Model().SettlePlayer(1);
+        Window().Model().SettlePlayer(2);
     }
     DeliverRepaint();
 }

@@ -142,7 +142,7 @@ TEST_P(HostilePicture, OneTrueMessageAndTheWindowAnswers) {
     ASSERT_EQ(rig.errors.size(), 1u);
     const std::string text = rig.errors.front().toStdString();
     EXPECT_EQ(text.rfind(path + c.says, 0), 0u) << text;
-    EXPECT_FALSE(rig.window.tableView().SceneBuilt());
+    EXPECT_FALSE(rig.window.View().SceneBuilt());
     EXPECT_TRUE(rig.Answers());
     EXPECT_EQ(rig.errors.size(), 1u);
 }
@@ -177,7 +177,7 @@ TEST_P(UnusualFolder, PicturesAreFound) {
     Rig rig(pix.Folder());
     rig.Activate();
     EXPECT_TRUE(rig.errors.empty()) << (rig.errors.empty() ? "" : rig.errors.front().toStdString());
-    EXPECT_TRUE(rig.window.tableView().SceneBuilt());
+    EXPECT_TRUE(rig.window.View().SceneBuilt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnusualFolder, ::testing::ValuesIn(kFolders),

@@ -44,20 +44,20 @@ public:
         connect(&steps_, &QTimer::timeout, this, &Drill::Step);
         // The spin timer's own ticks run on too; connected after the window's
         // handler, this reports each one before anything else can happen.
-        connect(&window.spinTimer(), &QtSpinTimer::timeout, this, &Drill::AfterTick);
+        connect(&window.Timer(), &QtSpinTimer::timeout, this, &Drill::AfterTick);
         steps_.start(1);
     }
 
 private:
     void Step() {
         if (!window_.Activated()) return;
-        const GameState& state = window_.game().State();
+        const GameState& state = window_.Model().State();
         if (!started_) {
             started_ = true;
             Print("loaded", state);
             return;
         }
-        TableView& view = window_.tableView();
+        TableView& view = window_.View();
         if (state.Spinning) {
             window_.SpinTimerTick();
             AfterTick();
@@ -83,7 +83,7 @@ private:
             const Zone& zone = Pick(1, 2) == 1 ? kPlayer1ReleaseZone : kPlayer2ReleaseZone;
             Click(view, Qt::LeftButton, Pick(zone.left + 1, zone.right - 1), Pick(zone.top + 1, zone.bottom - 1));
         }
-        Print("shown", window_.game().State());
+        Print("shown", window_.Model().State());
     }
 
     // A layer index of one of the player's chips, 0 when there is none.
@@ -104,7 +104,7 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
     void AfterTick() {
-        const GameState& state = window_.game().State();
+        const GameState& state = window_.Model().State();
         if (spinning_ && !state.Spinning) {
             spinning_ = false;
             Say("settled");

@@ -63,22 +63,22 @@ struct KeptWindow {
         return *window.findChild<QLineEdit*>(player == 1 ? QLatin1String(names::kPlayer1.nameEdit)
                                                          : QLatin1String(names::kPlayer2.nameEdit));
     }
-    const GameState& State() { return window.game().State(); }
+    const GameState& State() { return window.Model().State(); }
     // A left or right click in the middle of the spot's chip place.
     void ClickSpot(Qt::MouseButton button, int player, int spot) {
         const PicturePoint p = AimPointOf(player, spot);
         Click(button, p.x, p.y);
     }
     void PickChip(int chip) {
-        const QRect selector = window.tableView().Layer(FirstSelectorLayer + chip - 1)->pixels;
+        const QRect selector = window.View().Layer(FirstSelectorLayer + chip - 1)->pixels;
         Click(Qt::LeftButton, selector.center().x(), selector.center().y());
     }
     void Click(Qt::MouseButton button, int x, int y) {
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const QPointF at(x + 0.5, y + 0.5);
-            QMouseEvent event(type, at, window.tableView().mapToGlobal(at), button,
+            QMouseEvent event(type, at, window.View().mapToGlobal(at), button,
                               type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&window.tableView(), &event);
+            QCoreApplication::sendEvent(&window.View(), &event);
         }
     }
     void Play() { window.findChild<QAbstractButton*>(QLatin1String(names::kPlayButton))->click(); }
@@ -126,7 +126,7 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
         EXPECT_EQ(rig.ReadOut(name).value(), value) << name;
     EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).highColour(), QColor(Qt::red));
     EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).highColour(), QColor(Qt::white));
-    const TableView& view = rig.window.tableView();
+    const TableView& view = rig.window.View();
     for (auto [layer, chip] : {std::pair{18, 9}, {100, 4}, {151 + Player2LayerOffset, 3}, {1 + Player2LayerOffset, 8}}) {
         ASSERT_TRUE(view.Layer(layer)) << layer;
         EXPECT_TRUE(view.Layer(layer)->shown) << layer;
@@ -137,13 +137,13 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
         if (layer < FirstSelectorLayer || layer > SpareLayer) shownChips += view.Layer(layer)->shown ? 1 : 0;
     EXPECT_EQ(shownChips, 4);
     EXPECT_EQ(view.Layer(BallLayer)->rect, BallRect(24));
-    EXPECT_EQ(rig.window.chipInHand().Chip(), 6) << "the tray rings the kept chip";
+    EXPECT_EQ(rig.window.HeldChip().Chip(), 6) << "the tray rings the kept chip";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_TRUE(rig.messages.isEmpty());
     // The last result whole, as the ball left it: the number framed and told large.
-    EXPECT_EQ(rig.window.spinMoment().marker().Number(), std::optional<std::int32_t>(36));
-    EXPECT_TRUE(rig.window.spinMoment().banner().Shown());
-    EXPECT_EQ(rig.window.spinMoment().banner().Number(), 36);
+    EXPECT_EQ(rig.window.Moment().Marker().Number(), std::optional<std::int32_t>(36));
+    EXPECT_TRUE(rig.window.Moment().Banner().Shown());
+    EXPECT_EQ(rig.window.Moment().Banner().Number(), 36);
     // Each player's standing: player 1 below zero is told what to do; player 2's rebuys beside the name.
     EXPECT_EQ(rig.State().Rebuys2, 3);
     EXPECT_EQ(rig.window.findChild<QLabel*>(QLatin1String(names::kPlayer2.caption))->text(), QStringLiteral("Bo"));
@@ -260,7 +260,7 @@ TEST(KeptWindow, WithoutItsPicturesTheTableTakesNoBetsAndTheSaveIsLeftAlone) {
     const QByteArray saved = Bytes(path);
     SetPlatform nowhere((emptyFolder.path() + QLatin1Char('/')).toStdString());
     KeptWindow rig(path, &nowhere);
-    ASSERT_FALSE(rig.window.tableView().SceneBuilt());
+    ASSERT_FALSE(rig.window.View().SceneBuilt());
     ASSERT_FALSE(rig.messages.isEmpty()) << "the error box said why";
     const GameState before = rig.State();
 
@@ -324,12 +324,12 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
         EXPECT_EQ(rig.State().Balance2, 1000);
         EXPECT_EQ(rig.State().TotalStake1, 0);
         EXPECT_EQ(rig.State().SelectedChip, 1);
-        EXPECT_EQ(rig.window.chipInHand().Chip(), 1);
+        EXPECT_EQ(rig.window.HeldChip().Chip(), 1);
         EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).value(), 1000);
         EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).highColour(), QColor(Qt::white));
         EXPECT_EQ(rig.ReadOut(names::kPlayer1.winReadout).value(), 0);
         EXPECT_EQ(rig.ReadOut(names::kResultNumber).value(), 0);
-        EXPECT_FALSE(rig.window.tableView().Layer(18)->shown);
+        EXPECT_FALSE(rig.window.View().Layer(18)->shown);
         EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Zoë <b>"));
         const std::optional<KeptGame> kept = LoadGame(path).game;
         ASSERT_TRUE(kept);
@@ -360,8 +360,8 @@ TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
     }
     KeptWindow rig(path);
     EXPECT_EQ(testing::StripOf(rig.window).Shown(), shown);
-    EXPECT_EQ(rig.window.spinMoment().marker().Number(), std::optional<std::int32_t>(shown.front().number));
-    EXPECT_TRUE(rig.window.spinMoment().banner().Shown());
+    EXPECT_EQ(rig.window.Moment().Marker().Number(), std::optional<std::int32_t>(shown.front().number));
+    EXPECT_TRUE(rig.window.Moment().Banner().Shown());
     EXPECT_EQ(testing::StripOf(rig.window).Reds(), counts[0]);
     EXPECT_EQ(testing::StripOf(rig.window).Blacks(), counts[1]);
     EXPECT_EQ(testing::StripOf(rig.window).Zeros(), counts[2]);
@@ -407,12 +407,12 @@ TEST(KeptWindow, AProblemWithTheSaveIsShownOverTheTableInEveryWindowStateUntilCl
         bad.write("{ not a game");
     }
     KeptWindow rig(path);
-    ProblemLine& line = rig.window.problemLine();
+    ProblemLine& line = rig.window.Problems();
     ASSERT_EQ(line.Lines().size(), 1);
     EXPECT_TRUE(line.Lines().front().contains(QLatin1String("kept as game.json.bad-"))) << line.Lines().front().toStdString();
     const auto onTop = [&] {
         if (!line.isVisible()) return false;
-        const QRect table(rig.window.tableView().mapTo(&rig.window, QPoint(0, 0)), rig.window.tableView().size());
+        const QRect table(rig.window.View().mapTo(&rig.window, QPoint(0, 0)), rig.window.View().size());
         const QPoint middle = line.geometry().center();
         QWidget* there = rig.window.childAt(middle);
         return table.contains(middle) && (there == &line || line.isAncestorOf(there));
@@ -461,9 +461,9 @@ TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
     EXPECT_EQ(rig.State().SelectedChip, 3);
     ASSERT_EQ(titles.size(), 1) << "said once";
     EXPECT_TRUE(titles.front().contains(QLatin1String("cannot be saved")));
-    ASSERT_EQ(rig.window.problemLine().Lines().size(), 1) << "over the table too";
-    EXPECT_TRUE(rig.window.problemLine().Lines().front().contains(QLatin1String("cannot be saved")));
-    EXPECT_TRUE(rig.window.problemLine().isVisible());
+    ASSERT_EQ(rig.window.Problems().Lines().size(), 1) << "over the table too";
+    EXPECT_TRUE(rig.window.Problems().Lines().front().contains(QLatin1String("cannot be saved")));
+    EXPECT_TRUE(rig.window.Problems().isVisible());
     EXPECT_TRUE(rig.messages.isEmpty()) << "no box";
     EXPECT_FALSE(QFile::exists(path));
 
@@ -472,7 +472,7 @@ TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
     Settle();
     EXPECT_TRUE(LoadGame(path).game) << "tried again at the next change";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
-    EXPECT_FALSE(rig.window.problemLine().isVisible()) << "gone once the game is saved again";
+    EXPECT_FALSE(rig.window.Problems().isVisible()) << "gone once the game is saved again";
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_P(PlayerNames, TheInsufficientFundsBoxShowsEachNameLiterally) {
         QTest::mouseClick(rig.play, Qt::LeftButton);
 
         EXPECT_EQ(s, before) << "a refused PLAY changed the game";
-        EXPECT_FALSE(rig.window.spinTimer().Enabled());
+        EXPECT_FALSE(rig.window.Timer().Enabled());
         ASSERT_EQ(rig.messages.size(), 1u);
         const Message& said = rig.messages.front();
         EXPECT_EQ(said.kind, MessageKind::Notice);

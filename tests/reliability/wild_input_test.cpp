@@ -352,7 +352,7 @@ private:
                 return "player " + std::to_string(p) + "'s total stake is " + std::to_string(TotalOf(s, p)) +
                        " but the stakes add up to " + std::to_string(sums[p]);
         if (s.SelectedChip < 1 || s.SelectedChip > 9) return "selected chip " + std::to_string(s.SelectedChip);
-        if (rig_.window.spinTimer().Enabled() != s.Spinning) return "the spin timer runs apart from the spin";
+        if (rig_.window.Timer().Enabled() != s.Spinning) return "the spin timer runs apart from the spin";
         return {};
     }
 
@@ -520,7 +520,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
 
     WindowRig rig{{.clock = true, .click = true}};
     // Ticks come only from the storm, never from the clock.
-    QObject::disconnect(&rig.window.spinTimer(), &QtSpinTimer::timeout, &rig.window, &MainWindow::SpinTimerTick);
+    QObject::disconnect(&rig.window.Timer(), &QtSpinTimer::timeout, &rig.window, &MainWindow::SpinTimerTick);
     rig.window.show();
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt()) << (rig.messages.empty() ? "" : rig.messages.front().text.toStdString());

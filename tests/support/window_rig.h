@@ -54,7 +54,7 @@ struct WindowRig {
         window.SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
             messages.push_back({kind, caption, text});
         });
-        tablePaints = new PaintCounter(window.tableView());
+        tablePaints = new PaintCounter(window.View());
         // Until a benchmark forces another, the longest spin.
         random.Force(10, 79);
         play = Find<QAbstractButton>(names::kPlayButton);
@@ -85,7 +85,7 @@ struct WindowRig {
         waited.start();
         auto ready = [this] {
             const SdlClick* own = window.OwnClick();
-            return window.Activated() && window.tableView().SceneBuilt() && tablePaints->count > 0 &&
+            return window.Activated() && window.View().SceneBuilt() && tablePaints->count > 0 &&
                    (!own || own->Settled());
         };
         while (!ready()) {
@@ -109,8 +109,8 @@ struct WindowRig {
         return found;
     }
 
-    GameState& State() { return window.game().State(); }
-    ProbedTableView& View() { return static_cast<ProbedTableView&>(window.tableView()); }
+    GameState& State() { return window.Model().State(); }
+    ProbedTableView& View() { return static_cast<ProbedTableView&>(window.View()); }
 
     ScriptedRandom random;
     SetPlatform clock{(QCoreApplication::applicationDirPath() + QStringLiteral("/")).toStdString(), 0};

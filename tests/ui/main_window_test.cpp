@@ -71,7 +71,7 @@ struct Rig {
         return found;
     }
     SevenSegment& ReadOut(const char* name) { return *Find<SevenSegment>(name); }
-    GameState& State() { return window.game().State(); }
+    GameState& State() { return window.Model().State(); }
 
     ScriptedRandom random;
     CountingClick click;
@@ -406,9 +406,9 @@ TEST(MainWindowReadOuts, PlayerNamesAreTheEditTexts) {
 
 TEST(MainWindowHandlers, SpinTimerStartsAsStoredWithTheWindow) {
     Rig rig;
-    EXPECT_EQ(rig.window.spinTimer().Tag(), 30);
-    EXPECT_EQ(rig.window.spinTimer().Interval(), 100u);
-    EXPECT_FALSE(rig.window.spinTimer().Enabled());
+    EXPECT_EQ(rig.window.Timer().Tag(), 30);
+    EXPECT_EQ(rig.window.Timer().Interval(), 100u);
+    EXPECT_FALSE(rig.window.Timer().Enabled());
 }
 
 TEST(MainWindowHandlers, NegativeBalanceRefusesTheSpinWithOneNotice) {
@@ -442,13 +442,13 @@ TEST(MainWindowHandlers, NegativeBalanceRefusesTheSpinWithOneNotice) {
             EXPECT_EQ(rig.messages[0].text, QString::fromUtf8(c.notice));
             EXPECT_EQ(rig.messages[0].caption, QStringLiteral("Tandora"));
             EXPECT_FALSE(rig.State().Spinning) << c.notice;
-            EXPECT_FALSE(rig.window.spinTimer().Enabled()) << c.notice;
+            EXPECT_FALSE(rig.window.Timer().Enabled()) << c.notice;
             EXPECT_EQ(rig.State().Win1, 7) << c.notice;
             EXPECT_EQ(rig.random.draws, 0) << c.notice;
         } else {
             EXPECT_TRUE(rig.messages.empty());
             EXPECT_TRUE(rig.State().Spinning);
-            EXPECT_TRUE(rig.window.spinTimer().Enabled());
+            EXPECT_TRUE(rig.window.Timer().Enabled());
             EXPECT_EQ(rig.State().Win1, 0);
         }
     }
@@ -488,7 +488,7 @@ TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndTheTableTakesNoSp
     EXPECT_EQ(rig.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(rig.messages[0].caption, rig.window.Title());
     EXPECT_TRUE(rig.messages[0].text.contains(QStringLiteral("bal1.bmp"))) << rig.messages[0].text.toStdString();
-    EXPECT_FALSE(rig.window.tableView().SceneBuilt());
+    EXPECT_FALSE(rig.window.View().SceneBuilt());
     // What the set-up did before the failure stays done.
     EXPECT_EQ(rig.State().Balance1, 1000);
 
@@ -508,13 +508,13 @@ TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {
     window->SetMessageHook([](MessageKind, const QString&, const QString&) {});
     Activate(*window);
     window->PlayClick();
-    ASSERT_TRUE(window->game().State().Spinning);
-    const std::uint32_t start = window->spinTimer().Interval();
+    ASSERT_TRUE(window->Model().State().Spinning);
+    const std::uint32_t start = window->Timer().Interval();
     EXPECT_GE(start, 10u);
     EXPECT_LE(start, 29u);
-    EXPECT_GE(window->spinTimer().Tag(), 25);
-    EXPECT_LE(window->spinTimer().Tag(), 79);
-    EXPECT_TRUE(WaitFor([&] { return window->spinTimer().Interval() > start; }, 5000));
+    EXPECT_GE(window->Timer().Tag(), 25);
+    EXPECT_LE(window->Timer().Tag(), 79);
+    EXPECT_TRUE(WaitFor([&] { return window->Timer().Interval() > start; }, 5000));
     window->close();
     window.reset();
 }
@@ -544,14 +544,14 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
     // Shown and activated: the set-up ran once and built the scene.
     EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
-    ASSERT_TRUE(rig.window.tableView().SceneBuilt());
+    ASSERT_TRUE(rig.window.View().SceneBuilt());
     ASSERT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
 
     // Player 1 puts a 1 on the straight of 5: a release reported by the view
     // reaches the pointer rules.
     const int spot = StraightSpot[5];
     const GridCell cell = CellOfSpot(spot);
-    emit rig.window.tableView().MouseReleased(Qt::LeftButton, 20 * cell.column + 10, 20 * cell.row + 10, std::nullopt);
+    emit rig.window.View().MouseReleased(Qt::LeftButton, 20 * cell.column + 10, 20 * cell.row + 10, std::nullopt);
     ASSERT_EQ(rig.State().Stakes[spot], 1);
     EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.stakeReadout)).text, QStringLiteral("    1"));
     EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.balanceReadout)).text, QStringLiteral("    999"));
@@ -562,8 +562,8 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         auto* play = rig.Find<PlayButton>(names::kPlayButton);
         QTest::mouseClick(play, Qt::LeftButton);
         ASSERT_TRUE(rig.State().Spinning);
-        EXPECT_EQ(rig.window.spinTimer().Interval(), 29u);
-        EXPECT_EQ(rig.window.spinTimer().Tag(), 25);
+        EXPECT_EQ(rig.window.Timer().Interval(), 29u);
+        EXPECT_EQ(rig.window.Timer().Tag(), 25);
         // A press during the spin changes nothing.
         QTest::mouseClick(play, Qt::LeftButton);
         EXPECT_EQ(rig.random.draws, 2 * (spin + 1));
@@ -573,7 +573,7 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         pocket = (pocket + ticks) % kPocketCount;
         const std::int32_t number = WheelOrder[std::size_t(pocket)];
 
-        EXPECT_FALSE(rig.window.spinTimer().Enabled());
+        EXPECT_FALSE(rig.window.Timer().Enabled());
         EXPECT_EQ(rig.click.clicks, ticks * (spin + 1));
         EXPECT_EQ(std::lround(rig.State().BallPosition), pocket);
         EXPECT_EQ(rig.State().ResultNumber, number);
@@ -592,7 +592,7 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.balanceReadout)).text,
                   ExpectedText(balance, 6, -999999, 999999));
 
-        const auto ball = rig.window.tableView().Layer(BallLayer);
+        const auto ball = rig.window.View().Layer(BallLayer);
         ASSERT_TRUE(ball.has_value());
         EXPECT_EQ(ball->rect, BallRect(pocket));
     }

@@ -101,7 +101,7 @@ TEST_F(OverlayRepaint, TheTrayRingMovesWithTheChipInHandAndLeavesNothingBehind) 
     for (int chip : {6, 1, 2, 5, 9, 7, 3, 8, 4, 1}) {
         const QRect selector = view.Layer(SelectorLayer(chip))->pixels;
         screen.After("chip " + std::to_string(chip), [&] { Click(view, selector.center().x(), selector.center().y()); });
-        ASSERT_EQ(rig.window.chipInHand().Chip(), chip);
+        ASSERT_EQ(rig.window.HeldChip().Chip(), chip);
     }
 }
 

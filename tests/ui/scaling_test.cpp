@@ -58,7 +58,7 @@ struct ShownWindow {
         window.SetUpOnce();
         QCoreApplication::processEvents();
     }
-    TableView& View() { return window.tableView(); }
+    TableView& View() { return window.View(); }
 
     ScriptedRandom random;
     CountingClick click;
@@ -132,7 +132,7 @@ TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
 
         // Through the window, as the window system delivers clicks: the left
         // button puts chip 1 down, the right one takes it off again.
-        const GameState& state = shown.window.game().State();
+        const GameState& state = shown.window.Model().State();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             QTest::mouseClick(screenWindow, button, Qt::NoModifier, at);
             QCoreApplication::processEvents();
@@ -346,7 +346,7 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
 
     // The table as shown, brought back to picture pixels, is its picture:
     // no part missing or dark.
-    TableView& view = window.tableView();
+    TableView& view = window.View();
     const QImage seen = view.grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(
         TableView::kWidth, TableView::kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage frame = view.Frame().convertToFormat(QImage::Format_RGB32);
@@ -412,7 +412,7 @@ TEST(Screen, TheWindowOpensWithinTheScreensFreeAreaAtTheLargestSizeUpToItsDesign
     QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       shown.View().mapTo(&shown.window, QPoint(int(100 * shown.View().ScaleX()),
                                                                int(300 * shown.View().ScaleY()))));
-    EXPECT_EQ(shown.window.game().State().TotalStake1, 1);
+    EXPECT_EQ(shown.window.Model().State().TotalStake1, 1);
 }
 
 TEST(Screen, FullscreenOnAndOffGivesTheWindowItsSizeBack) {

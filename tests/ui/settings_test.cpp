@@ -122,7 +122,7 @@ TEST_P(HostileSettings, TheWindowRunsOnDefaultsSaysSoOnceAndWritesNothing) {
     WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path_});
     rig.window.KeepShapeIn(path_);
     ASSERT_TRUE(rig.Start());
-    EXPECT_FALSE(rig.window.sounds().Muted());
+    EXPECT_FALSE(rig.window.Sounds().Muted());
     EXPECT_FALSE(rig.window.isFullScreen());
     // The sound switch, the window's size, the fullscreen key: each would write.
     testing::SpeakerOf(rig.window).click();
@@ -130,8 +130,8 @@ TEST_P(HostileSettings, TheWindowRunsOnDefaultsSaysSoOnceAndWritesNothing) {
     rig.window.ToggleFullScreen();
     QTest::qWait(700);
     rig.window.close();
-    EXPECT_TRUE(rig.window.sounds().Muted()) << "the switch still turns";
-    EXPECT_EQ(rig.window.problemLine().Lines().size(), 1) << rig.window.problemLine().Lines().join(u'|').toStdString();
+    EXPECT_TRUE(rig.window.Sounds().Muted()) << "the switch still turns";
+    EXPECT_EQ(rig.window.Problems().Lines().size(), 1) << rig.window.Problems().Lines().join(u'|').toStdString();
     EXPECT_TRUE(rig.messages.empty()) << "no box";
     EXPECT_EQ(Look(thing_), before_);
 }

@@ -69,9 +69,9 @@ struct Rig {
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activate);
     }
-    GameState& State() { return window.game().State(); }
-    TableView& View() { return window.tableView(); }
-    SpinMoment& Moment() { return window.spinMoment(); }
+    GameState& State() { return window.Model().State(); }
+    TableView& View() { return window.View(); }
+    SpinMoment& Moment() { return window.Moment(); }
 
     int ReadOut(const char* name) {
         auto* readOut = window.findChild<SevenSegment*>(QLatin1String(name));
@@ -131,7 +131,7 @@ TEST(ResultOnTheTable, TheMarkStandsOnTheNumberOfTheResultReadOutOnBothLayouts) 
         rig.SpinByHand();
         const int shown = rig.ReadOut(names::kResultNumber);
         SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << shown);
-        ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(shown));
+        ASSERT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(shown));
 
         const QImage table = rig.Table();
         const std::int32_t other = shown == 17 ? 20 : 17;
@@ -140,10 +140,10 @@ TEST(ResultOnTheTable, TheMarkStandsOnTheNumberOfTheResultReadOutOnBothLayouts) 
             EXPECT_NE(table.pixel(MarkPoint(player, other)), kMarkGold) << "player " << player;
         }
         // The result told large: the number on a disc of the panel's colour, and its line.
-        EXPECT_TRUE(rig.Moment().banner().Shown());
-        EXPECT_EQ(rig.Moment().banner().Number(), shown);
+        EXPECT_TRUE(rig.Moment().Banner().Shown());
+        EXPECT_EQ(rig.Moment().Banner().Number(), shown);
         EXPECT_EQ(table.pixel(322 - 26, 126), rig.ColourPanel());
-        EXPECT_EQ(rig.Moment().banner().Line().toStdString(), ResultLine(rig.State()));
+        EXPECT_EQ(rig.Moment().Banner().Line().toStdString(), ResultLine(rig.State()));
     }
 }
 
@@ -154,7 +154,7 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
     rig.State().BallPosition = (kPocketCount - 55 % kPocketCount) % kPocketCount;
     rig.SpinByHand();
     ASSERT_EQ(rig.ReadOut(names::kResultNumber), 0);
-    ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(0));
+    ASSERT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(0));
     const QImage table = rig.Table();
     for (int player : {1, 2}) {
         const RectF zero = NumberBox(player, 0);
@@ -162,7 +162,7 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
         EXPECT_EQ(table.pixel(int(zero.left) + 1, 30), kMarkGold) << player;
         EXPECT_EQ(table.pixel(int(zero.right) - 2, 30), kMarkGold) << player;
     }
-    EXPECT_EQ(rig.Moment().banner().Line(), QStringLiteral("0 GREEN"));
+    EXPECT_EQ(rig.Moment().Banner().Line(), QStringLiteral("0 GREEN"));
 }
 
 TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
@@ -180,24 +180,24 @@ TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
         rig.PutChip(1, RedSpot);
         rig.SpinByHand();
         const int shown = rig.ReadOut(names::kResultNumber);
-        ASSERT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(shown));
+        ASSERT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(shown));
 
         // A move over the table and a press on nothing change no chip.
         rig.Press({320, 580});
-        EXPECT_TRUE(rig.Moment().marker().Number().has_value());
+        EXPECT_TRUE(rig.Moment().Marker().Number().has_value());
 
         rig.PutChip(c.player, c.button == Qt::RightButton ? RedSpot : BlackSpot, c.button);
-        EXPECT_FALSE(rig.Moment().marker().Number().has_value());
-        EXPECT_FALSE(rig.Moment().wins().Change(1).has_value());
+        EXPECT_FALSE(rig.Moment().Marker().Number().has_value());
+        EXPECT_FALSE(rig.Moment().Wins().Change(1).has_value());
         QImage table = rig.Table();
         for (int player : {1, 2}) EXPECT_NE(table.pixel(MarkPoint(player, shown)), kMarkGold);
         // The result line stays until PLAY.
-        EXPECT_TRUE(rig.Moment().banner().Shown());
+        EXPECT_TRUE(rig.Moment().Banner().Shown());
         rig.window.PlayClick();
-        EXPECT_FALSE(rig.Moment().banner().Shown());
+        EXPECT_FALSE(rig.Moment().Banner().Shown());
         table = rig.Table();
         EXPECT_NE(table.pixel(322 - 26, 126), rig.ColourPanel());
-        rig.window.spinTimer().SetEnabled(false);
+        rig.window.Timer().SetEnabled(false);
         rig.State().Spinning = false;
     }
 }
@@ -207,14 +207,14 @@ TEST(ResultOnTheTable, PlayTakesTheMarkAndTheWinsAway) {
     rig.PutChip(1, RedSpot);
     rig.PutChip(1, BlackSpot);
     rig.SpinByHand();
-    ASSERT_TRUE(rig.Moment().marker().Number().has_value());
+    ASSERT_TRUE(rig.Moment().Marker().Number().has_value());
     rig.window.PlayClick();
-    EXPECT_FALSE(rig.Moment().marker().Number().has_value());
-    EXPECT_FALSE(rig.Moment().wins().Change(1).has_value());
-    EXPECT_FALSE(rig.Moment().banner().Shown());
+    EXPECT_FALSE(rig.Moment().Marker().Number().has_value());
+    EXPECT_FALSE(rig.Moment().Wins().Change(1).has_value());
+    EXPECT_FALSE(rig.Moment().Banner().Shown());
     // The spin just started shows it all again when it stops.
     for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.SpinTimerTick();
-    EXPECT_EQ(rig.Moment().marker().Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
+    EXPECT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
 }
 
 // Whether the table shows a pixel of the colour inside the rectangle.
@@ -247,7 +247,7 @@ TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheW
             const int win = rig.ReadOut(player == 1 ? names::kPlayer1.winReadout : names::kPlayer2.winReadout);
             const int change = rig.ReadOut(player == 1 ? names::kPlayer1.balanceReadout : names::kPlayer2.balanceReadout) - before[player];
             const int stakes = rig.ReadOut(player == 1 ? names::kPlayer1.stakeReadout : names::kPlayer2.stakeReadout);
-            const WinMarker& wins = rig.Moment().wins();
+            const WinMarker& wins = rig.Moment().Wins();
             ASSERT_EQ(wins.Change(player), std::optional<std::int32_t>(change)) << "player " << player;
             EXPECT_EQ(change, win - stakes) << "the chips stay on and are charged again";
             const QString sign = change < 0 ? QStringLiteral("-") : QStringLiteral("+");
@@ -275,7 +275,7 @@ TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheW
         // Player 1's one even-money or zero chip that won is the one ringed.
         const int number = rig.ReadOut(names::kResultNumber);
         const int expected = number == 0 ? ZeroSpot : rig.ColourPanel() == 0xFFFF0000u ? RedSpot : BlackSpot;
-        EXPECT_EQ(rig.Moment().wins().Spots(1), std::vector<int>{expected});
+        EXPECT_EQ(rig.Moment().Wins().Spots(1), std::vector<int>{expected});
     }
     EXPECT_GT(player2Wins, 0) << "the script should let player 2 win at least once";
     EXPECT_GT(player2Losses, 0) << "the script should let player 2 lose at least once";
@@ -289,17 +289,17 @@ TEST(Wins, APlayerWithoutChipsIsShownNothingAndAnEvenSpinShowsAGreyNought) {
     rig.SpinByHand();
     // Red or black pays 2 for 3 staked (-1); the zero pays 36 (+33).
     const std::int32_t change = rig.ReadOut(names::kResultNumber) == 0 ? 33 : -1;
-    EXPECT_EQ(rig.Moment().wins().Change(1), std::optional<std::int32_t>(change));
-    EXPECT_FALSE(rig.Moment().wins().Change(2).has_value());
-    EXPECT_TRUE(rig.Moment().wins().Lines(2).isEmpty());
+    EXPECT_EQ(rig.Moment().Wins().Change(1), std::optional<std::int32_t>(change));
+    EXPECT_FALSE(rig.Moment().Wins().Change(2).has_value());
+    EXPECT_TRUE(rig.Moment().Wins().Lines(2).isEmpty());
 
     // Two chips of 1 on red and black alone: 2 back for 2 staked, "+0" unless the zero came.
     rig.PutChip(1, ZeroSpot, Qt::RightButton);
     rig.SpinByHand();
     if (rig.ReadOut(names::kResultNumber) != 0) {
-        EXPECT_EQ(rig.Moment().wins().Change(1), std::optional<std::int32_t>(0));
-        EXPECT_EQ(rig.Moment().wins().Lines(1), (QStringList{"+0", "stakes stay: 2"}));
-        const QColor grey = rig.Moment().wins().ChangeColour(1);
+        EXPECT_EQ(rig.Moment().Wins().Change(1), std::optional<std::int32_t>(0));
+        EXPECT_EQ(rig.Moment().Wins().Lines(1), (QStringList{"+0", "stakes stay: 2"}));
+        const QColor grey = rig.Moment().Wins().ChangeColour(1);
         EXPECT_EQ(grey.red(), grey.green());
         EXPECT_EQ(grey.green(), grey.blue());
     }
@@ -360,7 +360,7 @@ TEST(BallGlide, AtEachTickTheBallIsOnThatTicksPocketAndBetweenTicksOnItsWayToThe
     ASSERT_EQ(qAlpha(ballMiddle), 255) << "the test reads the ball by its opaque middle";
 
     int ticks = 0, misplacedTicks = 0, samples = 0, gliding = 0, offTheWay = 0;
-    QMetaObject::Connection onTick = QObject::connect(&rig.window.spinTimer(), &QtSpinTimer::timeout, [&] {
+    QMetaObject::Connection onTick = QObject::connect(&rig.window.Timer(), &QtSpinTimer::timeout, [&] {
         ++ticks;
         const int pocket = int(std::lround(rig.State().BallPosition));
         const auto layer = view.Layer(BallLayer);
@@ -429,7 +429,7 @@ TEST(Sounds, TheDropOnceAtTheStopAndBothSilentWhenMuted) {
         SCOPED_TRACE(c.muted ? "muted" : "sounding");
         Rig rig;
         if (c.muted) testing::SpeakerOf(rig.window).click();
-        ASSERT_EQ(rig.window.sounds().Muted(), c.muted);
+        ASSERT_EQ(rig.window.Sounds().Muted(), c.muted);
         int dropsBeforeStop = -1;
         rig.window.PlayClick();
         while (rig.State().Spinning) {
@@ -449,25 +449,25 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
     CountingSound click, drop;
     {
         MainWindow window(MainWindow::Parts{&random, nullptr, &click, &drop, file});
-        EXPECT_FALSE(window.sounds().Muted());
+        EXPECT_FALSE(window.Sounds().Muted());
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_M);
-        EXPECT_TRUE(window.sounds().Muted());
+        EXPECT_TRUE(window.Sounds().Muted());
         EXPECT_TRUE(testing::SpeakerOf(window).isChecked());
         // Typed into a name box, M is a letter.
         auto* name = window.findChild<QWidget*>(QLatin1String(names::kPlayer1.nameEdit));
         name->setFocus();
         QTest::keyClick(name, Qt::Key_M);
-        EXPECT_TRUE(window.sounds().Muted());
+        EXPECT_TRUE(window.Sounds().Muted());
         testing::SpeakerOf(window).click();
-        EXPECT_FALSE(window.sounds().Muted());
+        EXPECT_FALSE(window.Sounds().Muted());
         testing::SpeakerOf(window).click();
-        EXPECT_TRUE(window.sounds().Muted());
+        EXPECT_TRUE(window.Sounds().Muted());
     }
     MainWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, file});
-    EXPECT_TRUE(again.sounds().Muted());
+    EXPECT_TRUE(again.Sounds().Muted());
     EXPECT_TRUE(testing::SpeakerOf(again).isChecked());
     // The speaker sits in the left panel's free space and takes no Tab focus.
     const QRect at(testing::SpeakerOf(again).mapTo(&again, QPoint(0, 0)), testing::SpeakerOf(again).size());

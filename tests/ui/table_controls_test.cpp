@@ -41,7 +41,7 @@ QPoint OnSpot(int player, int spot) {
 }
 
 void StopSpin(WindowRig& rig) {
-    rig.window.spinTimer().SetEnabled(false);
+    rig.window.Timer().SetEnabled(false);
     rig.State().Spinning = false;
 }
 
@@ -155,7 +155,7 @@ TEST(ClearBetsControls, NothingHappensDuringASpin) {
     PutDown(rig);
     rig.play->click();
     ASSERT_TRUE(rig.State().Spinning);
-    rig.window.spinTimer().SetEnabled(false);
+    rig.window.Timer().SetEnabled(false);
     const GameState before = rig.State();
     const int repaints = rig.View().RepaintRequests();
     for (int player : {1, 2}) {
@@ -260,7 +260,7 @@ TEST(Keys, OneFreshPressSpinsOnceHoweverLongTheKeyIsHeld) {
         }
         for (int i = 0; i < 5; ++i) {
             spins += rig.State().Spinning;
-            rig.window.spinTimer().SetEnabled(false);
+            rig.window.Timer().SetEnabled(false);
             rig.State().Spinning = false;  // whatever started, stopped: a second start would show
             SendKey(target, QEvent::KeyRelease, Qt::Key_Space, true);
             SendKey(target, QEvent::KeyPress, Qt::Key_Space, true);

@@ -306,7 +306,7 @@ void MainWindow::KeepGameAt(const QString& path) {
     keeping_ = std::make_unique<GameKeeping>(
         path, GameKeeping::Sources{.game = [this]() -> const Game& { return *game_; },
                                    .name = [this](int player) { return PlayerName(player); },
-                                   .history = [this]() -> const NumberHistory& { return spinMoment_->history(); }});
+                                   .history = [this]() -> const NumberHistory& { return spinMoment_->History(); }});
     GameKeeper* keeper = &keeping_->Keeper();
     connect(keeper, &GameKeeper::CannotSave, this, [this](const QString& why) {
         ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));

@@ -88,13 +88,13 @@ public:
     std::string ExecutableFolder() const override;
     std::uint32_t MillisecondsSinceMidnightUtc() const override;
 
-    Game& game() { return *game_; }
-    TableView& tableView() { return *tableView_; }
-    QtSpinTimer& spinTimer() { return spinTimer_; }
-    const LandingPreview& landingPreview() const { return *landingPreview_; }
-    const ChipInHand& chipInHand() const { return *chipInHand_; }
-    SpinMoment& spinMoment() { return *spinMoment_; }
-    SoundSwitch& sounds() { return *sounds_; }
+    Game& Model() { return *game_; }
+    TableView& View() { return *tableView_; }
+    QtSpinTimer& Timer() { return spinTimer_; }
+    const LandingPreview& Preview() const { return *landingPreview_; }
+    const ChipInHand& HeldChip() const { return *chipInHand_; }
+    SpinMoment& Moment() { return *spinMoment_; }
+    SoundSwitch& Sounds() { return *sounds_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -115,7 +115,7 @@ public:
     void KeepShapeIn(const QString& settingsFile);
     // The line over the table that tells of problems with keeping the game
     // and its settings.
-    ProblemLine& problemLine() { return *problemLine_; }
+    ProblemLine& Problems() { return *problemLine_; }
     // The size the window is to have when neither maximised nor fullscreen:
     // the player's own, never one a small screen forced on it.
     QSize ChosenSize() const;

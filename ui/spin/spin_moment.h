@@ -45,10 +45,10 @@ public:
     void TakeHistory(const NumberHistory& history);
 
     BallGlide& glide() { return glide_; }
-    const ResultMarker& marker() const { return marker_; }
-    const ResultBanner& banner() const { return banner_; }
-    const WinMarker& wins() const { return wins_; }
-    const NumberHistory& history() const { return history_; }
+    const ResultMarker& Marker() const { return marker_; }
+    const ResultBanner& Banner() const { return banner_; }
+    const WinMarker& Wins() const { return wins_; }
+    const NumberHistory& History() const { return history_; }
 
 private:
     // Nothing of the last spin's result left showing.

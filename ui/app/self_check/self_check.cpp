@@ -34,7 +34,7 @@ void StartFoundCheck(MainWindow& window) {
         const bool settled = window.Activated() && click && click->Settled();
         if (!settled && !waited.hasExpired(kPatienceMs)) return;
         poll->stop();
-        const bool scene = window.tableView().SceneBuilt();
+        const bool scene = window.View().SceneBuilt();
         const bool icon = window.windowIcon().availableSizes().contains(QSize(32, 32));
         const bool sound = click && click->Ready();
         const auto said = [](bool found) { return found ? "yes" : "no"; };
@@ -52,7 +52,7 @@ void StartFoundCheck(MainWindow& window) {
 class FirstFrameReport : public QObject {
 public:
     explicit FirstFrameReport(MainWindow& window) : QObject(&window), window_(window) {
-        window.tableView().installEventFilter(this);
+        window.View().installEventFilter(this);
         window.SetMessageHook([](MessageKind, const QString&, const QString& text) {
             std::printf("error: %s\n", qUtf8Printable(text));
             std::fflush(stdout);
@@ -62,7 +62,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_ && window_.tableView().SceneBuilt()) {
+        if (event->type() == QEvent::Paint && !reported_ && window_.View().SceneBuilt()) {
             reported_ = true;
             ReportFirstFrameAndQuit(this);
         }
