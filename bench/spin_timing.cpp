@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
             std::vector<Clock::time_point> ticks;
             QEventLoop loop;
             // Connected after the window's own handler, so it sees each tick done.
-            const auto connection = QObject::connect(&window.Timer(), &tandora::QtSpinTimer::timeout, &loop, [&] {
+            const auto connection = QObject::connect(&window.Timer(), &tandora::QtSpinTimer::Ticked, &loop, [&] {
                 ticks.push_back(Clock::now());
                 if (!window.Model().State().Spinning) loop.quit();
             });

@@ -44,7 +44,7 @@ public:
         connect(&steps_, &QTimer::timeout, this, &Drill::Step);
         // The spin timer's own ticks run on too; connected after the window's
         // handler, this reports each one before anything else can happen.
-        connect(&window.Timer(), &QtSpinTimer::timeout, this, &Drill::AfterTick);
+        connect(&window.Timer(), &QtSpinTimer::Ticked, this, &Drill::AfterTick);
         steps_.start(1);
     }
 

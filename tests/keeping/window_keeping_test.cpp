@@ -123,9 +123,9 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
                                {names::kPlayer2.winReadout, 0},
                                {names::kPlayer2.balanceReadout, 2000},
                                {names::kResultNumber, 36}})
-        EXPECT_EQ(rig.ReadOut(name).value(), value) << name;
-    EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).highColour(), QColor(Qt::red));
-    EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).highColour(), QColor(Qt::white));
+        EXPECT_EQ(rig.ReadOut(name).Value(), value) << name;
+    EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).HighColour(), QColor(Qt::red));
+    EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).HighColour(), QColor(Qt::white));
     const TableView& view = rig.window.View();
     for (auto [layer, chip] : {std::pair{18, 9}, {100, 4}, {151 + Player2LayerOffset, 3}, {1 + Player2LayerOffset, 8}}) {
         ASSERT_TRUE(view.Layer(layer)) << layer;
@@ -235,7 +235,7 @@ TEST(KeptWindow, ABadSaveStartsFreshKeepsTheFileAndSaysSoInOneLine) {
 
         EXPECT_EQ(rig.State().Balance1, 1000);
         EXPECT_EQ(rig.State().TotalStake2, 0);
-        EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).value(), 1000);
+        EXPECT_EQ(rig.ReadOut(names::kPlayer2.balanceReadout).Value(), 1000);
         EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Player 1"));
         const QString title = rig.window.windowTitle();
         EXPECT_TRUE(title.startsWith(QStringLiteral("Tandora - The saved game could not be used"))) << title.toStdString();
@@ -273,7 +273,7 @@ TEST(KeptWindow, WithoutItsPicturesTheTableTakesNoBetsAndTheSaveIsLeftAlone) {
     QTest::qWait(GameKeeper::kTypingPauseMs + 200);
 
     EXPECT_EQ(rig.State(), before);
-    EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).value(), 1000);
+    EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).Value(), 1000);
     EXPECT_EQ(Bytes(path), saved);
 }
 
@@ -325,10 +325,10 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
         EXPECT_EQ(rig.State().TotalStake1, 0);
         EXPECT_EQ(rig.State().SelectedChip, 1);
         EXPECT_EQ(rig.window.HeldChip().Chip(), 1);
-        EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).value(), 1000);
-        EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).highColour(), QColor(Qt::white));
-        EXPECT_EQ(rig.ReadOut(names::kPlayer1.winReadout).value(), 0);
-        EXPECT_EQ(rig.ReadOut(names::kResultNumber).value(), 0);
+        EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).Value(), 1000);
+        EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).HighColour(), QColor(Qt::white));
+        EXPECT_EQ(rig.ReadOut(names::kPlayer1.winReadout).Value(), 0);
+        EXPECT_EQ(rig.ReadOut(names::kResultNumber).Value(), 0);
         EXPECT_FALSE(rig.window.View().Layer(18)->shown);
         EXPECT_EQ(rig.Name(1).text(), QStringLiteral("Zoë <b>"));
         const std::optional<KeptGame> kept = LoadGame(path).game;

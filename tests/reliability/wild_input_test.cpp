@@ -381,7 +381,7 @@ private:
 
     std::string CheckReadOuts(const GameState& s) const {
         auto shows = [](const SevenSegment* readOut, std::int64_t value) {
-            return readOut->value() == std::clamp<std::int64_t>(value, readOut->minimum(), readOut->maximum());
+            return readOut->Value() == std::clamp<std::int64_t>(value, readOut->Minimum(), readOut->Maximum());
         };
         for (int p : {1, 2}) {
             const std::string who = "player " + std::to_string(p) + "'s ";
@@ -389,7 +389,7 @@ private:
             if (!shows(rig_.win[p], WinOf(s, p))) return who + "WIN read-out disagrees with the return";
             if (!shows(rig_.balance[p], BalanceOf(s, p))) return who + "BALANCE read-out disagrees with the balance";
             const QColor lit = BalanceOf(s, p) < 0 ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF);
-            if (rig_.balance[p]->highColour() != lit) return who + "balance is lit in the wrong colour";
+            if (rig_.balance[p]->HighColour() != lit) return who + "balance is lit in the wrong colour";
         }
         if (!shows(rig_.result, s.ResultNumber)) return "the result read-out disagrees with the result";
         return {};
@@ -520,7 +520,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
 
     WindowRig rig{{.clock = true, .click = true}};
     // Ticks come only from the storm, never from the clock.
-    QObject::disconnect(&rig.window.Timer(), &QtSpinTimer::timeout, &rig.window, &MainWindow::SpinTimerTick);
+    QObject::disconnect(&rig.window.Timer(), &QtSpinTimer::Ticked, &rig.window, &MainWindow::SpinTimerTick);
     rig.window.show();
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt()) << (rig.messages.empty() ? "" : rig.messages.front().text.toStdString());

@@ -216,8 +216,8 @@ TEST(MainWindowLayout, PlayerTwoMirrorsPlayerOne) {
         if (auto* readOut = qobject_cast<SevenSegment*>(a)) {
             auto* other = qobject_cast<SevenSegment*>(b);
             EXPECT_EQ(ReadSegments(*other).text, ReadSegments(*readOut).text) << second;
-            EXPECT_EQ(other->minimum(), readOut->minimum()) << second;
-            EXPECT_EQ(other->maximum(), readOut->maximum()) << second;
+            EXPECT_EQ(other->Minimum(), readOut->Minimum()) << second;
+            EXPECT_EQ(other->Maximum(), readOut->Maximum()) << second;
         }
     }
 }
@@ -253,7 +253,7 @@ TEST(MainWindowLayout, TheGamesWordsShowWholeAndStandOutFromTheirPanel) {
     auto* name = rig.Find(names::kPlayer1.nameEdit);
     EXPECT_GE(Contrast(name->palette().color(QPalette::Text), name->palette().color(QPalette::Base)), 4.5);
     auto* play = rig.Find<PlayButton>(names::kPlayButton);
-    EXPECT_GE(Contrast(play->captionColour(), play->faceColour()), 4.5);
+    EXPECT_GE(Contrast(play->CaptionColour(), play->FaceColour()), 4.5);
     auto* credit = rig.Find<QLabel>(names::kCreditLine);
     EXPECT_TRUE(credit->text().startsWith(QStringLiteral("Tandora"))) << credit->text().toStdString();
     EXPECT_TRUE(credit->wordWrap());
@@ -364,7 +364,7 @@ TEST(MainWindowReadOuts, DisplayOperationsShowClampedValuesInTheirColours) {
         c.show(rig.window);
         SevenSegment& readOut = rig.ReadOut(c.readOut);
         const test::Reading r = ReadSegments(readOut);
-        EXPECT_EQ(r.text, ExpectedText(c.value, readOut.digits(), readOut.minimum(), readOut.maximum())) << c.what;
+        EXPECT_EQ(r.text, ExpectedText(c.value, readOut.Digits(), readOut.Minimum(), readOut.Maximum())) << c.what;
         EXPECT_EQ(r.lit, c.lit) << c.what;
         EXPECT_TRUE(r.clean) << c.what;
     }

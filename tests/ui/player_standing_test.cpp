@@ -117,7 +117,7 @@ TEST(PlayerStanding, BelowZeroThenOutThenARebuy) {
     rig.Rebuy(2).click();
     EXPECT_EQ(rig.State().Balance2, 1000);
     EXPECT_EQ(rig.State().Rebuys2, 1);
-    EXPECT_EQ(rig.balance[2]->value(), 1000);
+    EXPECT_EQ(rig.balance[2]->Value(), 1000);
     EXPECT_FALSE(rig.Advice(2).isVisibleTo(&rig.window));
     EXPECT_FALSE(rig.Rebuy(2).isVisibleTo(&rig.window));
     EXPECT_TRUE(rig.Clear(2).isVisibleTo(&rig.window));

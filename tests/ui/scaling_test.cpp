@@ -325,7 +325,7 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
         auto* readOut = window.findChild<SevenSegment*>(QLatin1String(s.name));
         ASSERT_NE(readOut, nullptr);
         const Reading reading = ReadSegments(*readOut);
-        EXPECT_EQ(reading.text, ExpectedText(s.value, readOut->digits(), readOut->minimum(), readOut->maximum()));
+        EXPECT_EQ(reading.text, ExpectedText(s.value, readOut->Digits(), readOut->Minimum(), readOut->Maximum()));
         EXPECT_TRUE(reading.clean);
     }
 

@@ -31,14 +31,14 @@ inline Reading ReadSegments(SevenSegment& readOut) {
     // Board pixels to the image's pixels: the board's scale and the screen's.
     const qreal ratio = BoardScale(readOut) * readOut.devicePixelRatioF();
     const QSize board = BoardSizeOf(readOut);
-    const QSize cell = readOut.cellSize();
-    const bool sign = readOut.minimum() < 0;
-    const int cells = readOut.digits() + (sign ? 1 : 0);
+    const QSize cell = readOut.CellSize();
+    const bool sign = readOut.Minimum() < 0;
+    const int cells = readOut.Digits() + (sign ? 1 : 0);
     const int rowWidth = cells * cell.width() + (cells - 1) * 2;
     const int left = (board.width() - rowWidth) / 2;
     const int top = (board.height() - cell.height()) / 2;
     // A cell lies on whole image pixels, as many as it covers.
-    const QSize shown = SevenSegment::deviceCell(cell, ratio);
+    const QSize shown = SevenSegment::DeviceCell(cell, ratio);
     const int w = shown.width();
     const int h = shown.height();
 
@@ -50,9 +50,9 @@ inline Reading ReadSegments(SevenSegment& readOut) {
     const int digitBits[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
     Reading reading;
-    const QColor low = readOut.lowColour();
+    const QColor low = readOut.LowColour();
     for (int i = 0; i < cells; ++i) {
-        const QPoint origin = SevenSegment::devicePoint(QPoint(left + i * (cell.width() + 2), top), ratio);
+        const QPoint origin = SevenSegment::DevicePoint(QPoint(left + i * (cell.width() + 2), top), ratio);
         int bits = 0;
         bool blankOnly = true;
         for (int s = 0; s < 7; ++s) {

@@ -40,7 +40,7 @@ TEST(SevenSegment, EveryDigitReadsBackInEveryShape) {
             // d repeated over every digit cell (clamped where the range is smaller).
             std::int64_t value = 0;
             for (int i = 0; i < shape.digits; ++i) value = value * 10 + d;
-            readOut.setValue(std::int32_t(value));
+            readOut.SetValue(std::int32_t(value));
             const test::Reading r = ReadSegments(readOut);
             EXPECT_EQ(r.text, ExpectedText(value, shape.digits, shape.min, shape.max))
                 << shape.name << " digit " << d;
@@ -56,8 +56,8 @@ TEST(SevenSegment, ClampsAndPadsWithBlankCells) {
         SevenSegment readOut(Config(shape.digits, shape.cell, shape.min, shape.max));
         readOut.resize(shape.widget);
         for (std::int64_t v : values) {
-            readOut.setValue(std::int32_t(v));
-            EXPECT_EQ(readOut.value(), std::clamp<std::int64_t>(v, shape.min, shape.max)) << shape.name << " " << v;
+            readOut.SetValue(std::int32_t(v));
+            EXPECT_EQ(readOut.Value(), std::clamp<std::int64_t>(v, shape.min, shape.max)) << shape.name << " " << v;
             EXPECT_EQ(ReadSegments(readOut).text, ExpectedText(v, shape.digits, shape.min, shape.max))
                 << shape.name << " " << v;
         }
@@ -71,7 +71,7 @@ TEST(SevenSegment, SignCellOnlyWhenTheRangeGoesBelowZero) {
     without.resize(65, 26);
     EXPECT_EQ(ReadSegments(withSign).text, QStringLiteral("-     5"));
     EXPECT_EQ(ReadSegments(without).text, QStringLiteral("    5"));
-    withSign.setValue(5);
+    withSign.SetValue(5);
     EXPECT_EQ(ReadSegments(withSign).text, QStringLiteral("      5"));
 }
 
@@ -79,7 +79,7 @@ TEST(SevenSegment, LitSegmentsTakeTheHighColour) {
     SevenSegment readOut(Config(6, SevenSegment::Cell7x13, -999999, 999999, 88));
     readOut.resize(69, 26);
     EXPECT_EQ(ReadSegments(readOut).lit, QColor(Qt::white));
-    readOut.setHighColour(QColor(0xFF, 0, 0));
+    readOut.SetHighColour(QColor(0xFF, 0, 0));
     const test::Reading r = ReadSegments(readOut);
     EXPECT_EQ(r.lit, QColor(0xFF, 0, 0));
     EXPECT_EQ(r.text, QStringLiteral("     88"));
@@ -94,15 +94,15 @@ TEST(SevenSegment, NothingChangedAsksForNoRedraw) {
         bool redraws;
     };
     const Step steps[] = {
-        {"same value", [&] { readOut.setValue(0); }, false},
-        {"negative clamps to the 0 shown", [&] { readOut.setValue(-3); }, false},
-        {"new value", [&] { readOut.setValue(12); }, true},
-        {"same again", [&] { readOut.setValue(12); }, false},
-        {"above the range", [&] { readOut.setValue(123456); }, true},
-        {"clamps to the 99999 shown", [&] { readOut.setValue(100000); }, false},
-        {"same colour", [&] { readOut.setHighColour(Qt::white); }, false},
-        {"new colour", [&] { readOut.setHighColour(QColor(0xFF, 0, 0)); }, true},
-        {"that colour again", [&] { readOut.setHighColour(QColor(0xFF, 0, 0)); }, false},
+        {"same value", [&] { readOut.SetValue(0); }, false},
+        {"negative clamps to the 0 shown", [&] { readOut.SetValue(-3); }, false},
+        {"new value", [&] { readOut.SetValue(12); }, true},
+        {"same again", [&] { readOut.SetValue(12); }, false},
+        {"above the range", [&] { readOut.SetValue(123456); }, true},
+        {"clamps to the 99999 shown", [&] { readOut.SetValue(100000); }, false},
+        {"same colour", [&] { readOut.SetHighColour(Qt::white); }, false},
+        {"new colour", [&] { readOut.SetHighColour(QColor(0xFF, 0, 0)); }, true},
+        {"that colour again", [&] { readOut.SetHighColour(QColor(0xFF, 0, 0)); }, false},
     };
     for (const Step& step : steps)
         EXPECT_EQ(testing::PaintsFor(readOut, step.act), step.redraws ? 1 : 0) << step.what;
@@ -117,16 +117,16 @@ TEST(SevenSegment, ABlinkGoesDarkAndBackAsOftenAsAskedAndKeepsTheValue) {
         SCOPED_TRACE(c.times);
         SevenSegment readOut(Config(6, SevenSegment::Cell7x13, -999999, 999999, -40));
         readOut.resize(69, 26);
-        readOut.setHighColour(QColor(0xFF, 0, 0));
-        readOut.blink(c.times, c.phaseMs);
-        EXPECT_TRUE(readOut.blinkedOff());
+        readOut.SetHighColour(QColor(0xFF, 0, 0));
+        readOut.Blink(c.times, c.phaseMs);
+        EXPECT_TRUE(readOut.BlinkedOff());
         const test::BlinkSeen seen = test::WatchBlink(readOut, 2 * c.times * c.phaseMs + 400);
         EXPECT_EQ(seen.darkPhases, c.times);
         EXPECT_GE(seen.lastLitAgainMs, (2 * c.times - 1) * c.phaseMs - 20) << "each phase lasts its time";
-        EXPECT_FALSE(readOut.blinkedOff());
+        EXPECT_FALSE(readOut.BlinkedOff());
         EXPECT_EQ(seen.end.text, QStringLiteral("-    40"));
         EXPECT_EQ(seen.end.lit, QColor(0xFF, 0, 0));
-        EXPECT_EQ(readOut.value(), -40);
+        EXPECT_EQ(readOut.Value(), -40);
     }
 }
 

@@ -360,7 +360,7 @@ TEST(BallGlide, AtEachTickTheBallIsOnThatTicksPocketAndBetweenTicksOnItsWayToThe
     ASSERT_EQ(qAlpha(ballMiddle), 255) << "the test reads the ball by its opaque middle";
 
     int ticks = 0, misplacedTicks = 0, samples = 0, gliding = 0, offTheWay = 0;
-    QMetaObject::Connection onTick = QObject::connect(&rig.window.Timer(), &QtSpinTimer::timeout, [&] {
+    QMetaObject::Connection onTick = QObject::connect(&rig.window.Timer(), &QtSpinTimer::Ticked, [&] {
         ++ticks;
         const int pocket = int(std::lround(rig.State().BallPosition));
         const auto layer = view.Layer(BallLayer);

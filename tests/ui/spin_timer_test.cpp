@@ -23,7 +23,7 @@ TEST(SpinTimer, KeepsItsSettingsAndTicksOnlyWhileEnabled) {
     EXPECT_EQ(timer.Interval(), 10u);
     EXPECT_FALSE(timer.Enabled());
 
-    QSignalSpy ticks(&timer, &QtSpinTimer::timeout);
+    QSignalSpy ticks(&timer, &QtSpinTimer::Ticked);
     timer.SetEnabled(true);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_TRUE(ticks.wait(5000));
@@ -44,7 +44,7 @@ TEST(SpinTimer, ANewIntervalWhileRunningRestartsTheCountdown) {
     QtSpinTimer timer;
     QElapsedTimer clock;
     std::vector<qint64> tickTimes;
-    QObject::connect(&timer, &QtSpinTimer::timeout, [&] { tickTimes.push_back(clock.elapsed()); });
+    QObject::connect(&timer, &QtSpinTimer::Ticked, [&] { tickTimes.push_back(clock.elapsed()); });
     timer.SetInterval(kInterval);
     clock.start();
     timer.SetEnabled(true);
@@ -53,7 +53,7 @@ TEST(SpinTimer, ANewIntervalWhileRunningRestartsTheCountdown) {
     const std::size_t ticksBefore = tickTimes.size();
     timer.SetInterval(kInterval);
 
-    QSignalSpy ticks(&timer, &QtSpinTimer::timeout);
+    QSignalSpy ticks(&timer, &QtSpinTimer::Ticked);
     ASSERT_TRUE(ticks.wait(10 * kInterval));
     ASSERT_GT(tickTimes.size(), ticksBefore);
     for (std::size_t i = 0; i < ticksBefore; ++i) EXPECT_GE(tickTimes[i], kInterval - kSlack) << "tick " << i;

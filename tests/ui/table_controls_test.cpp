@@ -75,7 +75,7 @@ TEST(RefusedChip, ThePlayersBalanceBlinksAndNothingElse) {
         ClickTable(rig.View(), at.x(), at.y());
         EXPECT_EQ(rig.State() == before, c.refused) << "a refused chip changes nothing";
         const int other = 3 - c.player;
-        EXPECT_FALSE(rig.balance[other]->blinkedOff());
+        EXPECT_FALSE(rig.balance[other]->BlinkedOff());
         const test::BlinkSeen seen = test::WatchBlink(*rig.balance[c.player], 1300);
         if (c.refused) {
             EXPECT_GE(seen.darkPhases, 2);
@@ -314,9 +314,9 @@ TEST(OneRelease, ReachesThePointerRulesOnceWhateverWayItCame) {
         way.release(rig, OnSpot(2, spot));
         EXPECT_EQ(rig.View().RepaintRequests() - repaintsBefore, 1);
         EXPECT_EQ(rig.State().Stakes[LayerOfSpot(2, spot)], 10);
-        EXPECT_EQ(rig.bet[2]->value(), 10);
-        EXPECT_EQ(rig.balance[2]->value(), 990);
-        EXPECT_EQ(rig.balance[1]->value(), 1000);
+        EXPECT_EQ(rig.bet[2]->Value(), 10);
+        EXPECT_EQ(rig.balance[2]->Value(), 990);
+        EXPECT_EQ(rig.balance[1]->Value(), 1000);
     }
 }
 

@@ -140,7 +140,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
                     .newGame = [this] { NewGameClick(); },
                     .toggleFullScreen = [this] { ToggleFullScreen(); },
                     .toggleSounds = [this] { controls_->Speaker().toggle(); }});
-    connect(&spinTimer_, &QtSpinTimer::timeout, this, &MainWindow::SpinTimerTick);
+    connect(&spinTimer_, &QtSpinTimer::Ticked, this, &MainWindow::SpinTimerTick);
     // Each pointer report of the view reaches its one handler once, which
     // runs the pointer rules and then shows what they left to see.
     connect(tableView_, &TableView::MouseMoved, this, &MainWindow::TableMouseMove);

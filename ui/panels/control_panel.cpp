@@ -37,8 +37,8 @@ ControlPanel::ControlPanel(QFrame& panel) {
 }
 
 void ControlPanel::ShowResult(std::int32_t number, const QColor& colour) {
-    resultNumber_->setValue(number);
-    resultColour_->setFace(colour);
+    resultNumber_->SetValue(number);
+    resultColour_->SetFace(colour);
 }
 
 void ControlPanel::ClearResult() { ShowResult(0, palette::kPanel); }

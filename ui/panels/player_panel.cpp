@@ -79,16 +79,16 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(
     connect(standing_, &PlayerStanding::RebuyClicked, this, [this] { emit RebuyClicked(player_); });
 }
 
-void PlayerPanel::ShowStake(std::int32_t value) { stake_->setValue(value); }
+void PlayerPanel::ShowStake(std::int32_t value) { stake_->SetValue(value); }
 
-void PlayerPanel::ShowWin(std::int32_t value) { win_->setValue(value); }
+void PlayerPanel::ShowWin(std::int32_t value) { win_->SetValue(value); }
 
 void PlayerPanel::ShowBalance(std::int32_t value) {
-    balance_->setValue(value);
-    balance_->setHighColour(value < 0 ? palette::kBalanceNegative : palette::kSegmentLit);
+    balance_->SetValue(value);
+    balance_->SetHighColour(value < 0 ? palette::kBalanceNegative : palette::kSegmentLit);
 }
 
-void PlayerPanel::BlinkBalance() { balance_->blink(); }
+void PlayerPanel::BlinkBalance() { balance_->Blink(); }
 
 std::string PlayerPanel::Name() const { return nameBox_->text().toStdString(); }
 

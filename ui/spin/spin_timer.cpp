@@ -18,7 +18,7 @@ QtSpinTimer::QtSpinTimer(QObject* parent) : QObject(parent) {
     // bunch them.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(QtInterval(interval_));
-    connect(&timer_, &QTimer::timeout, this, &QtSpinTimer::timeout);
+    connect(&timer_, &QTimer::timeout, this, &QtSpinTimer::Ticked);
 }
 
 void QtSpinTimer::SetInterval(std::uint32_t ms) {

@@ -1,5 +1,5 @@
 // The spin timer on a QTimer: Interval, Tag and Enabled as the game model
-// expects them; timeout() is the tick.
+// expects them; Ticked() is the tick.
 #pragma once
 
 #include <QObject>
@@ -29,7 +29,8 @@ public:
     void SetEnabled(bool enabled) override;
 
 signals:
-    void timeout();
+    // A tick of the spin: the interval has run out.
+    void Ticked();
 
 private:
     QTimer timer_;

@@ -16,10 +16,10 @@ ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QColor ColourPanel::face() const { return faceSet_ ? face_ : palette().color(QPalette::Window); }
+QColor ColourPanel::Face() const { return faceSet_ ? face_ : palette().color(QPalette::Window); }
 
-void ColourPanel::setFace(const QColor& colour) {
-    if (colour == face()) return;
+void ColourPanel::SetFace(const QColor& colour) {
+    if (colour == Face()) return;
     face_ = colour;
     faceSet_ = true;
     update();
@@ -40,7 +40,7 @@ void ColourPanel::paintEvent(QPaintEvent*) {
     const bool sunken = frameShadow() == QFrame::Sunken;
     const QColor& topLeft = sunken ? dark : light;
     const QColor& bottomRight = sunken ? light : dark;
-    p.fillRect(line, line, w - 2 * line, h - 2 * line, face());
+    p.fillRect(line, line, w - 2 * line, h - 2 * line, Face());
     p.fillRect(0, 0, w - line, line, topLeft);
     p.fillRect(0, line, line, h - 2 * line, topLeft);
     p.fillRect(0, h - line, w, line, bottomRight);

@@ -15,9 +15,9 @@ public:
     // The face starts in the palette's window colour as it is at the first paint.
     explicit ColourPanel(QWidget* parent = nullptr);
 
-    QColor face() const;
+    QColor Face() const;
     // Setting the colour already shown repaints nothing.
-    void setFace(const QColor& colour);
+    void SetFace(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

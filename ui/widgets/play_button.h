@@ -17,8 +17,8 @@ public:
 
     explicit PlayButton(const QString& caption, QWidget* parent = nullptr);
 
-    QColor faceColour() const { return face_; }
-    QColor captionColour() const { return caption_; }
+    QColor FaceColour() const { return face_; }
+    QColor CaptionColour() const { return caption_; }
 
     QSize sizeHint() const override;
 

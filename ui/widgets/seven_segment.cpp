@@ -37,36 +37,36 @@ SevenSegment::SevenSegment(const Config& config, QWidget* parent)
             blinkTimer_.stop();
             blinkedOff_ = false;
         }
-        requestRedraw();
+        RequestRedraw();
     });
 }
 
-void SevenSegment::blink(int times, int phaseMs) {
+void SevenSegment::Blink(int times, int phaseMs) {
     if (times <= 0) return;
     // Off now, then on and off in turn: every blink is an off and an on phase.
     blinkPhasesLeft_ = 2 * times - 1;
     blinkedOff_ = true;
     blinkTimer_.start(std::max(1, phaseMs));
-    requestRedraw();
+    RequestRedraw();
 }
 
-void SevenSegment::setValue(std::int32_t value) {
+void SevenSegment::SetValue(std::int32_t value) {
     const std::int32_t clamped = std::clamp(value, min_, max_);
     if (clamped == value_) return;
     value_ = clamped;
-    requestRedraw();
+    RequestRedraw();
 }
 
-void SevenSegment::setHighColour(const QColor& colour) {
+void SevenSegment::SetHighColour(const QColor& colour) {
     if (colour == high_) return;
     high_ = colour;
     cellPictures_.fill(QImage());
-    requestRedraw();
+    RequestRedraw();
 }
 
-void SevenSegment::requestRedraw() { update(); }
+void SevenSegment::RequestRedraw() { update(); }
 
-std::uint8_t SevenSegment::digitMask(int digit) {
+std::uint8_t SevenSegment::DigitMask(int digit) {
     static constexpr std::uint8_t kMasks[10] = {
         Bit(A) | Bit(B) | Bit(C) | Bit(D) | Bit(E) | Bit(F),          // 0
         Bit(B) | Bit(C),                                              // 1
@@ -82,21 +82,21 @@ std::uint8_t SevenSegment::digitMask(int digit) {
     return digit >= 0 && digit <= 9 ? kMasks[digit] : 0;
 }
 
-std::vector<std::uint8_t> SevenSegment::litMasks() const {
-    std::vector<std::uint8_t> masks(std::size_t(cellCount()), 0);
+std::vector<std::uint8_t> SevenSegment::LitMasks() const {
+    std::vector<std::uint8_t> masks(std::size_t(CellCount()), 0);
     // The magnitude of INT32_MIN does not fit an int32, so widen first.
     const std::string magnitude = std::to_string(std::llabs(static_cast<long long>(value_)));
     const std::size_t shown = std::min(magnitude.size(), std::size_t(digits_));
     for (std::size_t i = 0; i < shown; ++i) {
         const char c = magnitude[magnitude.size() - shown + i];
-        masks[masks.size() - shown + i] = digitMask(c - '0');
+        masks[masks.size() - shown + i] = DigitMask(c - '0');
     }
-    if (hasSignCell() && value_ < 0) masks[0] = Bit(G);
+    if (HasSignCell() && value_ < 0) masks[0] = Bit(G);
     return masks;
 }
 
-QRect SevenSegment::cellRect(int i) const {
-    const int n = cellCount();
+QRect SevenSegment::CellRect(int i) const {
+    const int n = CellCount();
     const int rowWidth = n * cell_.width() + (n - 1) * kSpacing;
     const QSize board = BoardSizeOf(*this);
     const int left = (board.width() - rowWidth) / 2;
@@ -104,12 +104,12 @@ QRect SevenSegment::cellRect(int i) const {
     return QRect(left + i * (cell_.width() + kSpacing), top, cell_.width(), cell_.height());
 }
 
-QPolygonF SevenSegment::segmentShape(QSize cell, Segment segment) {
+QPolygonF SevenSegment::SegmentShape(QSize cell, Segment segment) {
     // Bars one sixth of the cell wide.
-    return segmentShape(cell, std::max(1, cell.width() / 6), segment);
+    return SegmentShape(cell, std::max(1, cell.width() / 6), segment);
 }
 
-QPolygonF SevenSegment::segmentShape(QSize cell, int thickness, Segment segment) {
+QPolygonF SevenSegment::SegmentShape(QSize cell, int thickness, Segment segment) {
     const qreal w = cell.width();
     const qreal h = cell.height();
     const int bar = std::max(1, thickness);
@@ -169,20 +169,20 @@ QPolygonF SevenSegment::segmentShape(QSize cell, int thickness, Segment segment)
 }
 
 QSize SevenSegment::sizeHint() const {
-    const int n = cellCount();
+    const int n = CellCount();
     return {n * cell_.width() + (n - 1) * kSpacing + 4, cell_.height() + 2};
 }
 
-QPoint SevenSegment::devicePoint(QPoint board, qreal ratio) {
+QPoint SevenSegment::DevicePoint(QPoint board, qreal ratio) {
     return QPoint(int(std::lround(board.x() * ratio)), int(std::lround(board.y() * ratio)));
 }
 
-QSize SevenSegment::deviceCell(QSize cell, qreal ratio) {
+QSize SevenSegment::DeviceCell(QSize cell, qreal ratio) {
     // Never so small that a digit's bars run into each other.
     return QSize(std::max(3, int(std::lround(cell.width() * ratio))), std::max(5, int(std::lround(cell.height() * ratio))));
 }
 
-const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const {
+const QImage& SevenSegment::CellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const {
     if (ratio != picturesRatio_ || screenRatio != picturesScreenRatio_) {
         cellPictures_.fill(QImage());
         picturesRatio_ = ratio;
@@ -193,7 +193,7 @@ const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal r
     // The cell is drawn in the device pixels it takes, never scaled after:
     // bars of whole pixels, at least one thick, so that every bar shows
     // at every scale.
-    const QSize device = deviceCell(cell_, ratio);
+    const QSize device = DeviceCell(cell_, ratio);
     const int bar = std::max(1, int(std::lround(std::max(1, cell_.width() / 6) * ratio)));
     picture = QImage(device, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
@@ -204,7 +204,7 @@ const QImage& SevenSegment::cellPicture(std::uint8_t lit, bool signCell, qreal r
         for (int s = 0; s < SegmentCount; ++s) {
             if (signCell && s != G) continue;
             p.setBrush(lit & (1u << s) ? high_ : low_);
-            p.drawPolygon(segmentShape(device, bar, Segment(s)));
+            p.drawPolygon(SegmentShape(device, bar, Segment(s)));
         }
     }
     // Drawn one image pixel to one screen pixel.
@@ -219,11 +219,11 @@ void SevenSegment::paintEvent(QPaintEvent*) {
     // take there.
     const qreal screenRatio = devicePixelRatioF();
     const qreal ratio = screenRatio * BoardScale(*this);
-    std::vector<std::uint8_t> masks = litMasks();
+    std::vector<std::uint8_t> masks = LitMasks();
     if (blinkedOff_) std::fill(masks.begin(), masks.end(), std::uint8_t(0));
     for (int i = 0; i < int(masks.size()); ++i)
-        p.drawImage(QPointF(devicePoint(cellRect(i).topLeft(), ratio)) / screenRatio,
-                    cellPicture(masks[std::size_t(i)], hasSignCell() && i == 0, ratio, screenRatio));
+        p.drawImage(QPointF(DevicePoint(CellRect(i).topLeft(), ratio)) / screenRatio,
+                    CellPicture(masks[std::size_t(i)], HasSignCell() && i == 0, ratio, screenRatio));
 }
 
 }  // namespace tandora

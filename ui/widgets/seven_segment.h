@@ -45,44 +45,44 @@ public:
     explicit SevenSegment(const Config& config, QWidget* parent = nullptr);
 
     // Clamps to Min..Max; showing the value already shown repaints nothing.
-    void setValue(std::int32_t value);
-    std::int32_t value() const { return value_; }
+    void SetValue(std::int32_t value);
+    std::int32_t Value() const { return value_; }
 
     // Setting the colour already in use repaints nothing.
-    void setHighColour(const QColor& colour);
-    QColor highColour() const { return high_; }
-    QColor lowColour() const { return low_; }
+    void SetHighColour(const QColor& colour);
+    QColor HighColour() const { return high_; }
+    QColor LowColour() const { return low_; }
 
     // Turns the lit segments off and on again `times` times, each half of a
     // blink `phaseMs` long; a blink asked for during one starts over. Only
     // the look blinks: value and colours stay as they are.
-    void blink(int times = 3, int phaseMs = 150);
+    void Blink(int times = 3, int phaseMs = 150);
     // The lit segments are off for a blink right now.
-    bool blinkedOff() const { return blinkedOff_; }
+    bool BlinkedOff() const { return blinkedOff_; }
 
-    int digits() const { return digits_; }
-    QSize cellSize() const { return cell_; }
-    std::int32_t minimum() const { return min_; }
-    std::int32_t maximum() const { return max_; }
-    bool hasSignCell() const { return min_ < 0; }
-    int cellCount() const { return digits_ + (hasSignCell() ? 1 : 0); }
+    int Digits() const { return digits_; }
+    QSize CellSize() const { return cell_; }
+    std::int32_t Minimum() const { return min_; }
+    std::int32_t Maximum() const { return max_; }
+    bool HasSignCell() const { return min_ < 0; }
+    int CellCount() const { return digits_ + (HasSignCell() ? 1 : 0); }
 
     // Lit segments of each cell, left to right, as bit masks (bit i = Segment i).
-    std::vector<std::uint8_t> litMasks() const;
+    std::vector<std::uint8_t> LitMasks() const;
     // Where cell i (0 = leftmost) lies in the widget.
-    QRect cellRect(int i) const;
+    QRect CellRect(int i) const;
 
     // Outline of a segment inside a cell whose top-left corner is 0, 0, with
     // bars one sixth of the cell wide or `thickness` pixels.
-    static QPolygonF segmentShape(QSize cell, Segment segment);
-    static QPolygonF segmentShape(QSize cell, int thickness, Segment segment);
+    static QPolygonF SegmentShape(QSize cell, Segment segment);
+    static QPolygonF SegmentShape(QSize cell, int thickness, Segment segment);
     // Where a board point of the read-out falls in device pixels at `ratio`
     // device pixels a board pixel, and the device pixels a cell takes there:
     // a cell is drawn at these, whole.
-    static QPoint devicePoint(QPoint board, qreal ratio);
-    static QSize deviceCell(QSize cell, qreal ratio);
+    static QPoint DevicePoint(QPoint board, qreal ratio);
+    static QSize DeviceCell(QSize cell, qreal ratio);
     // Segment bit mask of a decimal digit.
-    static std::uint8_t digitMask(int digit);
+    static std::uint8_t DigitMask(int digit);
 
     QSize sizeHint() const override;
 
@@ -90,12 +90,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void requestRedraw();
+    void RequestRedraw();
     // A cell as painted: black with its segments, lit ones in the high colour.
     // Antialiased polygons cost far more than a copy, and a tick repaints the
     // result read-out, so each cell that appears is drawn once and kept until
     // the colour or the screen's pixel ratio changes.
-    const QImage& cellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const;
+    const QImage& CellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const;
 
     int digits_;
     QSize cell_;
