@@ -158,6 +158,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     connect(tableView_, &TableView::PointerLeft, this, &MainWindow::TablePointerLeft);
 
     accessibleNames_ = new AccessibleNames(*this);
+    SpeakTable();
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
     boardLayout_.Record(*this);
@@ -283,7 +284,7 @@ void MainWindow::SetUpOnce() {
     if (activated_) return;
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
-    if (tableView_->SceneBuilt()) chipInHand_->Show(game_->State().SelectedChip);
+    if (tableView_->SceneBuilt()) ShowChipInHand();
     if (keeping_) {
         // A table without its pictures takes no bets; the kept game waits,
         // untouched, for a start with good pictures.
@@ -474,11 +475,11 @@ void MainWindow::SpeakTable() {
         const KeyboardCursor& cursor = cursors_[player - 1];
         tableSpeech_->Say(player == 1 ? TableSpeech::Cursor1 : TableSpeech::Cursor2,
                           QString::fromStdString(SayInEnglish(DescribeSpot(state, player, cursor.Spot()))),
-                          tr("chip %1 in hand").arg(ChipValues[std::size_t(cursor.Chip())]));
+                          ChipValues[std::size_t(cursor.Chip())]);
     }
     const int chip = state.SelectedChip;
     tableSpeech_->Say(TableSpeech::ChipInHand, tr("Chip in hand"),
-                      chip >= 1 && chip <= kChipCount ? QString::number(ChipValues[std::size_t(chip)]) : QString());
+                      chip >= 1 && chip <= kChipCount ? std::optional<int>(ChipValues[std::size_t(chip)]) : std::nullopt);
 }
 
 void MainWindow::ClearBetsClick(int player) {

@@ -9,7 +9,7 @@ namespace {
 
 // One part of the table's speech, a child of the view's interface without an
 // object of its own: its words are read from the speech each time.
-class PartAccessible final : public QAccessibleInterface {
+class PartAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
 public:
     PartAccessible(TableView* view, TableSpeech::Part part) : view_(view), part_(part) {}
 
@@ -25,9 +25,23 @@ public:
         const TableSpeech* speech = view_ ? TableSpeech::Of(view_) : nullptr;
         if (!speech) return {};
         if (t == QAccessible::Name) return speech->Name(part_);
-        if (t == QAccessible::Value) return speech->Value(part_);
+        if (t == QAccessible::Value && speech->Value(part_)) return QString::number(*speech->Value(part_));
         return {};
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        const TableSpeech* speech = view_ ? TableSpeech::Of(view_) : nullptr;
+        if (type == QAccessible::ValueInterface && speech && speech->Value(part_))
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+    QVariant currentValue() const override {
+        const TableSpeech* speech = view_ ? TableSpeech::Of(view_) : nullptr;
+        return speech && speech->Value(part_) ? QVariant(*speech->Value(part_)) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return 1; }
     void setText(QAccessible::Text, const QString&) override {}
     // The view's rectangle: the parts are spoken, not placed.
     QRect rect() const override { return parent() ? parent()->rect() : QRect(); }
@@ -53,14 +67,14 @@ TableSpeech* TableSpeech::Of(const QObject* view) {
     return view ? view->findChild<TableSpeech*>(QStringLiteral("tableSpeech"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void TableSpeech::Say(Part part, const QString& name, const QString& value) {
+void TableSpeech::Say(Part part, const QString& name, std::optional<int> value) {
     Words& words = parts_[part];
     const bool nameChanged = words.name != name;
     const bool valueChanged = words.value != value;
     words = {name, value};
     // Every result is news, even one that reads as the last did.
     const bool news = part == Result;
-    if (!QAccessible::isActive() || (!nameChanged && !valueChanged && !news)) return;
+    if (!nameChanged && !valueChanged && !news) return;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view_);
     QAccessibleInterface* child = table ? table->child(part) : nullptr;
     if (!child) return;
@@ -68,8 +82,8 @@ void TableSpeech::Say(Part part, const QString& name, const QString& value) {
         QAccessibleEvent event(child, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (valueChanged) {
-        QAccessibleEvent event(child, QAccessible::ValueChanged);
+    if (valueChanged && value) {
+        QAccessibleValueChangeEvent event(child, *value);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace tandora {
 
@@ -23,11 +24,12 @@ public:
     // Speaks for the view; owned by it.
     explicit TableSpeech(TableView& view);
 
-    // Sets a part's words: its accessible name and, where it has one, value.
-    // A changed part, and every result, is sent as an accessibility event.
-    void Say(Part part, const QString& name, const QString& value = {});
+    // Sets a part's accessible name and, where it has one, its value (a
+    // chip's worth). A changed part, and every result, is sent as an
+    // accessibility event.
+    void Say(Part part, const QString& name, std::optional<int> value = {});
     QString Name(Part part) const { return parts_[part].name; }
-    QString Value(Part part) const { return parts_[part].value; }
+    std::optional<int> Value(Part part) const { return parts_[part].value; }
 
     // The speech of a view, null when it has none.
     static TableSpeech* Of(const QObject* view);
@@ -35,7 +37,7 @@ public:
 private:
     struct Words {
         QString name;
-        QString value;
+        std::optional<int> value;
     };
     TableView& view_;
     std::array<Words, PartCount> parts_;

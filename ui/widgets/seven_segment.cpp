@@ -58,10 +58,8 @@ void SevenSegment::SetValue(std::int32_t value) {
     value_ = clamped;
     RequestRedraw();
     // A screen reader hears the new number.
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, value_);
-        QAccessible::updateAccessibility(&changed);
-    }
+    QAccessibleValueChangeEvent changed(this, value_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SevenSegment::SetHighColour(const QColor& colour) {
