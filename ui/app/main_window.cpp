@@ -478,8 +478,9 @@ void MainWindow::SpeakTable() {
                           ChipValues[std::size_t(cursor.Chip())]);
     }
     const int chip = state.SelectedChip;
-    tableSpeech_->Say(TableSpeech::ChipInHand, tr("Chip in hand"),
-                      chip >= 1 && chip <= kChipCount ? std::optional<int>(ChipValues[std::size_t(chip)]) : std::nullopt);
+    const std::optional<int> worth =
+        chip >= 1 && chip <= kChipCount ? std::optional<int>(ChipValues[std::size_t(chip)]) : std::nullopt;
+    tableSpeech_->Say(TableSpeech::ChipInHand, tr("Chip in hand"), worth);
 }
 
 void MainWindow::ClearBetsClick(int player) {

@@ -16,7 +16,9 @@ public:
     bool isValid() const override { return view_ && TableSpeech::Of(view_); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface* parent() const override { return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -61,7 +63,9 @@ private:
 
 }  // namespace
 
-TableSpeech::TableSpeech(TableView& view) : QObject(&view), view_(view) { setObjectName(QStringLiteral("tableSpeech")); }
+TableSpeech::TableSpeech(TableView& view) : QObject(&view), view_(view) {
+    setObjectName(QStringLiteral("tableSpeech"));
+}
 
 TableSpeech* TableSpeech::Of(const QObject* view) {
     return view ? view->findChild<TableSpeech*>(QStringLiteral("tableSpeech"), Qt::FindDirectChildrenOnly) : nullptr;
