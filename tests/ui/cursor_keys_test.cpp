@@ -120,10 +120,21 @@ TEST(CursorKeys, AKeyPlacesAsAClickDoesAndIsUndoneAsOne) {
     rig.Activate();
     rig.play->setFocus();
     const int spot = KeyboardCursor::kStartSpot;
-    // Chip 9 (500) twice on 1000 is two chips; a third on 400 is refused.
-    PressAll(rig.play, {{Qt::Key_9}, {Qt::Key_E}, {Qt::Key_D}, {Qt::Key_E}});
+    // Chip 9 (500) twice on 1000 is two chips; a third on 0 is refused. A
+    // chip put down or taken off is one scene batch, as a click's; a move or
+    // a chip chosen is none (the mark is drawn over the scene).
+    struct Step {
+        int key;
+        int batches;
+    };
+    const Step steps[] = {{Qt::Key_9, 0}, {Qt::Key_E, 1}, {Qt::Key_D, 0}, {Qt::Key_E, 1}, {Qt::Key_D, 0}};
+    for (const Step& step : steps) {
+        const int before = rig.View().RepaintRequests();
+        Press(rig.play, {step.key});
+        EXPECT_EQ(rig.View().RepaintRequests() - before, step.batches) << "key " << step.key;
+    }
     EXPECT_EQ(rig.balance[1]->Value(), 0);
-    PressAll(rig.play, {{Qt::Key_D}, {Qt::Key_E}});
+    Press(rig.play, {Qt::Key_E});
     EXPECT_EQ(rig.bet[1]->Value(), 1000) << "the chip worth more than the balance is refused";
     EXPECT_EQ(ChipOn(rig, 1, SpotAfter({CursorMove::Right, CursorMove::Right})), 0);
 
