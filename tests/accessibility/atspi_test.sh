@@ -29,7 +29,9 @@ export DISPLAY
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# Qt's bridge to the accessibility bus, on whatever the desktop says.
+# Qt's bridge to the accessibility bus. On a desktop it comes on when a
+# screen reader sets the bus's IsEnabled; here none runs, and without this the
+# game never shows on the bus.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 # The key E of player 1's cursor, on the X server's keyboard.
