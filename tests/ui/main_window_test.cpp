@@ -128,7 +128,9 @@ std::vector<const char*> PanelControls(int player) {
                                  names::kSpeakerButton})
             controls.push_back(name);
     } else {
-        for (const char* name : {names::kNumberStrip, names::kCreditLine}) controls.push_back(name);
+        for (const char* name : {names::kNumberStrip, names::kCreditLine, names::kLeaderMark, names::kUndoButton,
+                                 names::kRedoButton, names::kSpeedButton, names::kSessionButton, names::kHelpButton})
+            controls.push_back(name);
     }
     return controls;
 }
