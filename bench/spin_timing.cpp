@@ -1,7 +1,7 @@
 // A real spin on the window's QTimer, for the slowest parameters (start 10,
-// divisor 79: 158 ticks) and the fastest (start 29, divisor 25: 55 ticks):
-// wall time from the press of PLAY to the end of the stop tick, against the
-// sum of the intervals that timed its ticks. Each tick repaints as in play.
+// divisor 79: 158 ticks) and the fastest (start 29, divisor 25: 55 ticks), at
+// each spin speed: wall time from the press of PLAY to the end of the stop
+// tick, against the sum of the paced intervals that timed its ticks. Each tick repaints as in play.
 //
 // The ball glides between ticks as in play; each case also runs with the glide
 // switched off, and the window thread's CPU time of both tells what the glide
@@ -9,7 +9,7 @@
 //
 // Usage: tandora_spin_timing [runs per case, default 1]
 // Prints one line per spin and "RESULT <name> <value>" lines: per case the
-// median and the worst ratio of wall time to the sum of intervals with the
+// median and the worst ratio (names end in _fast and _fastest at those speeds) of wall time to the sum of intervals with the
 // glide, the same without it, the ratio of the same schedule on a bare QTimer
 // that does nothing else, and the glide's share of a core.
 #include <QApplication>
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/median.h"
+#include "model/spin_speed.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
 #include "ui/spin/ball_glide.h"
@@ -45,11 +46,12 @@ double ThreadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The intervals that time the ticks of a spin, by the spin's rule.
-std::vector<std::uint32_t> SpinIntervals(std::uint32_t start, std::int32_t divisor) {
+// The waits that time the ticks of a spin at a speed: the spin's own
+// intervals by its rule, paced.
+std::vector<std::uint32_t> SpinIntervals(std::uint32_t start, std::int32_t divisor, tandora::SpinSpeed speed) {
     std::vector<std::uint32_t> intervals;
     for (std::uint32_t i = start;; i += tandora::SpinStep(i, divisor)) {
-        intervals.push_back(i);
+        intervals.push_back(tandora::PacedInterval(i, speed));
         if (i > tandora::kStopThreshold) break;
     }
     return intervals;
@@ -99,11 +101,16 @@ int main(int argc, char** argv) {
         std::int32_t divisor;
     };
     bool ok = true;
+    for (const tandora::SpinSpeed speed : tandora::kSpinSpeeds)
     for (const Case c : {Case{10, 79}, Case{29, 25}}) {
-        const std::vector<std::uint32_t> intervals = SpinIntervals(c.start, c.divisor);
+        window.SetSpinSpeed(speed);
+        const std::vector<std::uint32_t> intervals = SpinIntervals(c.start, c.divisor, speed);
         double sumMs = 0;
         for (std::uint32_t i : intervals) sumMs += i;
-        const std::string name = "spin_" + std::to_string(c.start) + "_" + std::to_string(c.divisor);
+        const std::string name = "spin_" + std::to_string(c.start) + "_" + std::to_string(c.divisor) +
+                                 (speed == tandora::SpinSpeed::Normal
+                                      ? std::string()
+                                      : "_" + std::string(tandora::SpinSpeedName(speed)));
 
         struct Spin {
             double ratio, cpuShare, framesPerSecond;

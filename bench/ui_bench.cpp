@@ -129,7 +129,7 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
     const long long before = gRig->tablePaints->count;
     unsigned n = 0;
     for (auto _ : state) {
-        if ((++n & 127u) == 0) Window().Timer().SetInterval(10);
+        if ((++n & 127u) == 0) Window().PacedTimer().SetInterval(10);
         Window().SpinTimerTick();
         DeliverRepaint();
     }

@@ -158,6 +158,10 @@ END {
         row("3x: peak resident memory", "missing", "", "", "<= +60 MB", "missing")
     spin("spin_10_79", "spin 10/79 + glide, worst")
     spin("spin_29_25", "spin 29/25 + glide, worst")
+    spin("spin_10_79_fast", "fast: spin 10/79 + glide, worst")
+    spin("spin_29_25_fast", "fast: spin 29/25 + glide, worst")
+    spin("spin_10_79_fastest", "fastest: spin 10/79 + glide, worst")
+    spin("spin_29_25_fastest", "fastest: spin 29/25 + glide, worst")
     glide("spin_10_79", "glide CPU, spin 10/79")
     glide("spin_29_25", "glide CPU, spin 29/25")
     if (have["startup_game_ms"] && have["startup_bare_ms"]) {

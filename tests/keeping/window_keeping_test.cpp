@@ -196,7 +196,11 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     rig.TickToTheEnd();
     Settle();
     kept = *LoadGame(path).game;
-    KeptGame settled = KeepGame(rig.State(), "Player 1", "Player 2!");
+    // The settled game with its session: the one spin, and the balances after it.
+    KeptGame settled = rig.window.Model().Kept("Player 1", "Player 2!");
+    ASSERT_EQ(settled.session.spins, 1);
+    ASSERT_EQ(settled.session.lastSpins.size(), 1u);
+    EXPECT_EQ(settled.session.lastSpins[0].balance1, rig.State().Balance1);
     // The strip's first result and its count come along with the settled game.
     const std::int64_t result = rig.State().ResultNumber;
     settled.lastNumbers = {result};

@@ -148,7 +148,7 @@ std::string Describe(const Event& e, Qt::MouseButtons held) {
 
 struct Tally {
     long events = 0, moves = 0, presses = 0, releases = 0, plays = 0, ticks = 0, spinTicks = 0;
-    long spins = 0, refused = 0, ignoredPlays = 0, placed = 0, removed = 0, selected = 0;
+    long spins = 0, refused = 0, finishingPlays = 0, placed = 0, removed = 0, selected = 0;
     long farLeftReleases = 0, releasesWhileSpinning = 0, topUps = 0, frameChecks = 0;
 };
 
@@ -404,9 +404,13 @@ private:
         if (QApplication::activeModalWidget()) return "a modal box is open";
         const std::size_t newMessages = rig_.messages.size() - messagesBefore;
 
-        const bool stopTick = e.kind == Kind::Tick && before.Spinning && !after.Spinning;
+        // A press of PLAY during a spin runs its remaining ticks at once: it
+        // ends the spin as its stop tick would have.
+        const bool finishing = e.kind == Kind::Play && before.Spinning;
+        const bool stopTick = (e.kind == Kind::Tick || finishing) && before.Spinning && !after.Spinning;
         if (stopTick) {
             ++tally.spins;
+            if (finishing) ++tally.finishingPlays;
             if (after.Stakes != before.Stakes || after.SelectedChip != before.SelectedChip)
                 return "the stop tick changed the stakes or the chip";
             for (int p : {1, 2}) {
@@ -431,7 +435,7 @@ private:
         };
 
         if (before.Spinning) {
-            if (e.kind == Kind::Play) ++tally.ignoredPlays;
+            if (finishing) return "a press of PLAY during the spin did not finish it";
             if (!sameMoney() || after.SelectedChip != before.SelectedChip)
                 return "money, stakes or the chip changed while the ball was running";
             if (!after.Spinning) return "the spin ended without its stop tick";
@@ -533,7 +537,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
     std::cout << t.events << " events: " << t.moves << " moves, " << t.presses << " presses, " << t.releases
               << " releases (" << t.farLeftReleases << " of the left button far off the view, "
               << t.releasesWhileSpinning << " during spins), " << t.plays << " presses of PLAY (" << t.refused
-              << " refused, " << t.ignoredPlays << " during spins), " << t.ticks << " ticks, " << t.spins
+              << " refused, " << t.finishingPlays << " during spins), " << t.ticks << " ticks, " << t.spins
               << " spins; " << t.placed << " chips put down, " << t.removed << " taken off, " << t.selected
               << " chips chosen; " << t.topUps << " top-ups; " << t.frameChecks << " frame checks\n";
 
@@ -543,7 +547,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
     if (events >= 100000) {
         EXPECT_GE(t.spins, 100);
         EXPECT_GE(t.refused, 20);
-        EXPECT_GE(t.ignoredPlays, 20);
+        EXPECT_GE(t.finishingPlays, 20);
         EXPECT_GE(t.placed, 1000);
         EXPECT_GE(t.removed, 200);
         EXPECT_GE(t.selected, 100);

@@ -219,7 +219,7 @@ TEST_P(DamagedPicture, EndsTheBuildAtThatFileAndLeavesASafeEmptyScene) {
     mouse.Click(Qt::LeftButton, 280, 310);
     mouse.Press(Qt::LeftButton, 275, 345);
     mouse.Release(Qt::LeftButton, 300, 500);
-    PointerReleased(table.game, view, Qt::LeftButton, 280, 310, 152);
+    PointerReleased(table.game, table.bets, view, Qt::LeftButton, 280, 310, 152);
     EXPECT_EQ(view.Frame(), frame);
     EXPECT_EQ(view.LayerCount(), 0);
 }

@@ -219,7 +219,7 @@ TEST(ReleaseCells, EveryOtherPointOfBothLayouts) {
     long placed = 0;
     for (int y = -3; y < 605; y += 2)
         for (int x = -3; x < 645; x += 2) {
-            PointerReleased(table.game, table.view, L, x, y, std::nullopt);
+            PointerReleased(table.game, table.bets, table.view, L, x, y, std::nullopt);
             const Aim aim = AimAt(x, y);
             const int layer = aim.spot > 0 ? LayerOfSpot(aim.player, aim.spot) : 0;
             for (int i = 1; i < kStakeEntries; ++i)

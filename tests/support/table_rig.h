@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "model/bet_history.h"
 #include "model/game.h"
 #include "tests/support/fake_ports.h"
 #include "ui/table/pointer_input.h"
@@ -28,13 +29,14 @@ struct WiredTable {
                          [this](int x, int y) { PointerMoved(game, view, x, y); });
         QObject::connect(&view, &TableView::MouseReleased, &context,
                          [this](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-                             PointerReleased(game, view, button, x, y, layer);
+                             PointerReleased(game, bets, view, button, x, y, layer);
                          });
     }
 
     FakePorts window;
     ProbedTableView view;
     Game game{GamePorts{window, view, window, window, window, window}};
+    BetHistory bets{game};
     QObject context;
 };
 

@@ -97,6 +97,17 @@ struct WindowRig {
         return true;
     }
 
+    // Start, and the window is then the active one, so that its shortcuts are taken.
+    bool StartActive() {
+        if (!Start()) return false;
+        window.activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.isActiveWindow() && !waited.hasExpired(5000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return window.isActiveWindow();
+    }
+
     // The window's own click found a device and its sound.
     bool ClickReady() const { return window.OwnClick() && window.OwnClick()->Ready(); }
     // The text of the last message box, empty when none came.

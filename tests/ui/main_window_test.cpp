@@ -128,7 +128,9 @@ std::vector<const char*> PanelControls(int player) {
                                  names::kSpeakerButton})
             controls.push_back(name);
     } else {
-        for (const char* name : {names::kNumberStrip, names::kCreditLine}) controls.push_back(name);
+        for (const char* name : {names::kNumberStrip, names::kCreditLine, names::kLeaderMark, names::kUndoButton,
+                                 names::kRedoButton, names::kSpeedButton, names::kSessionButton, names::kHelpButton})
+            controls.push_back(name);
     }
     return controls;
 }
@@ -564,8 +566,12 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         ASSERT_TRUE(rig.State().Spinning);
         EXPECT_EQ(rig.window.Timer().Interval(), 29u);
         EXPECT_EQ(rig.window.Timer().Tag(), 25);
-        // A press during the spin changes nothing.
-        QTest::mouseClick(play, Qt::LeftButton);
+        // A second press during the second spin finishes it at once, silently,
+        // and starts nothing.
+        if (spin == 1) {
+            QTest::mouseClick(play, Qt::LeftButton);
+            EXPECT_FALSE(rig.State().Spinning);
+        }
         EXPECT_EQ(rig.random.draws, 2 * (spin + 1));
         EXPECT_EQ(rig.random.seeds, spin + 1);
 
@@ -574,7 +580,7 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
         const std::int32_t number = WheelOrder[std::size_t(pocket)];
 
         EXPECT_FALSE(rig.window.Timer().Enabled());
-        EXPECT_EQ(rig.click.clicks, ticks * (spin + 1));
+        EXPECT_EQ(rig.click.clicks, ticks) << "the finished spin makes no click";
         EXPECT_EQ(std::lround(rig.State().BallPosition), pocket);
         EXPECT_EQ(rig.State().ResultNumber, number);
 

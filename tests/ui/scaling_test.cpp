@@ -33,6 +33,7 @@
 #include "tests/ui/segment_reader.h"
 #include "ui/app/display_check.h"
 #include "ui/app/main_window.h"
+#include "ui/app/window_shape.h"
 #include "ui/table/pointer_input.h"
 #include "ui/look/settings_file.h"
 #include "ui/table/sprite_loader.h"
@@ -447,6 +448,51 @@ TEST(Screen, SizeAndFullscreenAreKeptBetweenRuns) {
     QTRY_COMPARE(again.window.size(), QSize(880, 660));
 }
 
+TEST(Screen, FirstSizeKeepsTheBoardsProportionsAndFillsAbout85PercentOfTheRoom) {
+    const QSize design(802, 602);
+    struct Case {
+        QSize room;
+        bool heightLimits;
+    };
+    for (const Case& c : {Case{{1904, 1152}, true}, Case{{3824, 2352}, true}, Case{{5744, 3552}, true},
+                          Case{{2000, 2000}, false}, Case{{1264, 976}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.room.width() << "x" << c.room.height());
+        const QSize first = WindowShape::FirstSize(design, c.room);
+        EXPECT_NEAR(first.width() / double(first.height()), 802.0 / 602.0, 0.003);
+        if (c.heightLimits)
+            EXPECT_NEAR(first.height(), 0.85 * c.room.height(), 1.0);
+        else
+            EXPECT_NEAR(first.width(), 0.85 * c.room.width(), 1.0);
+    }
+    // Never below the design: a screen too small for it limits the window later.
+    for (const QSize room : {QSize(1000, 700), QSize(800, 500), QSize(640, 480)})
+        EXPECT_EQ(WindowShape::FirstSize(design, room), design);
+}
+
+TEST(Screen, TheFirstWindowWithNoKeptShapeFillsAbout85PercentOfTheFreeArea) {
+    QTemporaryDir dir;
+    ScriptedRandom random({19, 0});
+    CountingClick click;
+    MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+    window.KeepShapeIn(dir.filePath(QStringLiteral("none-yet.ini")));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.frameGeometry().size() != window.size());
+    QTest::qWait(400);
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    const QSize room = area.size() - (window.frameGeometry().size() - window.size());
+    const double fill = std::max(window.width() / double(room.width()), window.height() / double(room.height()));
+    if (0.85 * std::min(room.width() / 802.0, room.height() / 602.0) >= 1.0) {
+        EXPECT_NEAR(fill, 0.85, 0.03) << window.width() << "x" << window.height();
+        EXPECT_NEAR(window.width() / double(window.height()), 802.0 / 602.0, 0.003);
+        EXPECT_GT(window.BoardScale(), 1.0);
+    } else {
+        // Where 85 % is less than the design, the design as far as the screen allows.
+        EXPECT_EQ(window.size(), QSize(802, 602).boundedTo(room));
+    }
+}
+
 // A screen too small for the size the player chose (or for the design, with
 // none chosen) makes the window smaller; what is kept is still the choice.
 TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
@@ -460,12 +506,14 @@ TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
             ASSERT_EQ(SettingsFile(settings).Write({{QStringLiteral("window/size"), SettingsFile::SizeText(chosen)}}),
                       QString());
         }
-        const QSize expected = chosen.isValid() ? chosen : QSize(802, 602);
+        QSize expected = chosen;
         {
             ScriptedRandom random({19, 0});
             CountingClick click;
             MainWindow window(MainWindow::Parts{&random, nullptr, &click});
             window.KeepShapeIn(settings);
+            // With none chosen, the first window's size is the choice.
+            if (!chosen.isValid()) expected = window.size();
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             // Past the refit once the window is framed, and the delayed save.

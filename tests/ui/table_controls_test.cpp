@@ -15,30 +15,17 @@
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "segment_reader.h"
+#include "tests/support/window_clicks.h"
 #include "tests/support/window_rig.h"
 #include "ui/look/object_names.h"
 
 namespace tandora {
 namespace {
 
+using testing::ClickTable;
+using testing::OnSpot;
+using testing::SelectChip;
 using testing::WindowRig;
-
-// A left click on a table pixel, as the mouse gives it.
-void ClickTable(TableView& view, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(&view, button, Qt::NoModifier, QPoint(x, y));
-}
-
-void SelectChip(WindowRig& rig, int chip) {
-    const QRect selector = rig.View().Layer(FirstSelectorLayer + chip - 1)->pixels;
-    ClickTable(rig.View(), selector.center().x() + 3, selector.center().y());
-    ASSERT_EQ(rig.State().SelectedChip, chip);
-}
-
-// A release point over a player's spot.
-QPoint OnSpot(int player, int spot) {
-    const PicturePoint p = AimPointOf(player, spot);
-    return QPoint(p.x, p.y);
-}
 
 void StopSpin(WindowRig& rig) {
     rig.window.Timer().SetEnabled(false);
@@ -67,7 +54,7 @@ TEST(RefusedChip, ThePlayersBalanceBlinksAndNothingElse) {
         SCOPED_TRACE(c.what);
         WindowRig rig{{.clock = true, .click = true}};
         rig.Activate();
-        SelectChip(rig, c.chip);
+        ASSERT_TRUE(SelectChip(rig, c.chip));
         rig.window.ShowBalance(c.player, c.balance);
         rig.State().Account(c.player).Balance = c.balance;
         const GameState before = rig.State();
@@ -101,7 +88,7 @@ const std::vector<Placed> kTable = {
 
 void PutDown(WindowRig& rig) {
     for (const Placed& p : kTable) {
-        SelectChip(rig, p.chip);
+        ASSERT_TRUE(SelectChip(rig, p.chip));
         const QPoint at = OnSpot(p.player, p.spot);
         ClickTable(rig.View(), at.x(), at.y());
         ASSERT_EQ(rig.State().Stakes[std::size_t(LayerOfSpot(p.player, p.spot))], ChipValues[std::size_t(p.chip)]);
@@ -308,7 +295,7 @@ TEST(OneRelease, ReachesThePointerRulesOnceWhateverWayItCame) {
         SCOPED_TRACE(way.way);
         WindowRig rig{{.clock = true, .click = true}};
         rig.Activate();
-        SelectChip(rig, 4);
+        ASSERT_TRUE(SelectChip(rig, 4));
         const int spot = StraightSpot[17];
         const int repaintsBefore = rig.View().RepaintRequests();
         way.release(rig, OnSpot(2, spot));

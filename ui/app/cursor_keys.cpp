@@ -1,7 +1,10 @@
 #include "ui/app/cursor_keys.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QStringList>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -18,6 +21,41 @@ const CursorKey* FindCursorKey(int key, Qt::KeyboardModifiers modifiers) {
         if (row.keypad ? keypad : !(digit && keypad)) return &row;
     }
     return nullptr;
+}
+
+std::vector<std::pair<QString, QString>> CursorKeyUses() {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CursorKeys", text); };
+    struct Job {
+        std::vector<CursorAction> actions;
+        const char* use;
+    };
+    const Job jobs[] = {
+        {{CursorAction::Up, CursorAction::Left, CursorAction::Down, CursorAction::Right},
+         QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: move")},
+        {{CursorAction::Place}, QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: put its chip down")},
+        {{CursorAction::TakeOff}, QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: take the chip off")},
+        {{CursorAction::Chip, CursorAction::NextChip, CursorAction::PreviousChip},
+         QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: choose its chip")},
+    };
+    std::vector<std::pair<QString, QString>> uses;
+    for (int player : {1, 2}) {
+        for (const Job& job : jobs) {
+            QStringList keys;
+            for (CursorAction action : job.actions) {
+                QStringList digits;
+                for (const CursorKey& row : kCursorKeys) {
+                    if (row.player != player || row.action != action) continue;
+                    const QString name =
+                        (row.keypad ? tr("Keypad ") : QString()) + QKeySequence(row.key).toString(QKeySequence::NativeText);
+                    (action == CursorAction::Chip ? digits : keys) << name;
+                }
+                // The nine chip keys read as a range.
+                if (digits.size() > 1) keys << digits.front() + QStringLiteral("-") + digits.back().right(1);
+            }
+            uses.emplace_back(keys.join(QStringLiteral(", ")), tr(job.use).arg(player));
+        }
+    }
+    return uses;
 }
 
 CursorKeys::CursorKeys(QWidget& window, Handler handler)

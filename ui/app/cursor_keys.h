@@ -6,10 +6,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <Qt>
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -71,6 +74,11 @@ inline constexpr std::array kCursorKeys{
 // are player 2's, the row's digits player 1's; the keypad's arrows (Num Lock
 // off) are the arrows.
 const CursorKey* FindCursorKey(int key, Qt::KeyboardModifiers modifiers);
+
+// What each player's cursor keys do, a line a player and job (move, put down,
+// take off, choose the chip), for the help page: the keys and their use, both
+// read from kCursorKeys.
+std::vector<std::pair<QString, QString>> CursorKeyUses();
 
 class CursorKeys : public QObject {
 public:

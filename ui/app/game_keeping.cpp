@@ -15,7 +15,7 @@ KeptGame GameKeeping::KeptNow() const {
     const std::string name1 = sources_.name(1);
     const std::string name2 = sources_.name(2);
     if (!beforeSpin_) {
-        KeptGame kept = KeepGame(sources_.game().State(), name1, name2);
+        KeptGame kept = sources_.game().Kept(name1, name2);
         // The strip's results, newest first, and the session's counts; none
         // before the first spin of the session.
         const NumberHistory& history = sources_.history();

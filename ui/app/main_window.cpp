@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "model/bet_layout.h"
 #include "model/english_words.h"
 #include "model/table_description.h"
+#include "model/who_leads.h"
 #include "model/random.h"
 #include "model/wheel.h"
 #include "pix_files.h"
@@ -44,10 +46,13 @@
 #include "ui/look/settings_file.h"
 #include "ui/overlays/chip_in_hand.h"
 #include "ui/overlays/cursor_mark.h"
+#include "ui/overlays/help_page.h"
+#include "ui/overlays/session_page.h"
 #include "ui/overlays/landing_preview.h"
 #include "ui/panels/control_panel.h"
 #include "ui/panels/panel_parts.h"
 #include "ui/panels/player_panel.h"
+#include "ui/panels/table_controls.h"
 #include "ui/sound/click.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/spin/spin_moment.h"
@@ -136,9 +141,28 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     } silence;
     Click& drop = parts.drop ? *parts.drop : ownDrop_ ? *ownDrop_ : static_cast<Click&>(silence);
     sounds_ = std::make_unique<SoundSwitch>(parts.click ? *parts.click : *ownClick_, drop, parts.settingsFile);
-    game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_, *sounds_,
+    // The game reads and grows the spin's own intervals; the clock beneath
+    // waits them at the chosen speed.
+    pacedTimer_ = std::make_unique<PacedSpinTimer>(spinTimer_);
+    settingsFile_ = parts.settingsFile;
+    if (const std::optional<QString> speed = SettingsFile(settingsFile_).Value(settings_key::kSpinSpeed))
+        if (const std::optional<SpinSpeed> named = SpinSpeedNamed(speed->toStdString()))
+            pacedTimer_->SetSpeed(*named);
+    game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, *pacedTimer_, *sounds_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
     bets_ = std::make_unique<BetHistory>(*game_);
+    tableControls_ = new TableControls(*rightPanel_);
+    connect(&tableControls_->Undo(), &QAbstractButton::clicked, this, &MainWindow::UndoClick);
+    connect(&tableControls_->Redo(), &QAbstractButton::clicked, this, &MainWindow::RedoClick);
+    connect(&tableControls_->Speed(), &QAbstractButton::clicked, this, &MainWindow::NextSpeedClick);
+    connect(&tableControls_->Session(), &QAbstractButton::clicked, this, &MainWindow::ToggleSession);
+    connect(&tableControls_->Help(), &QAbstractButton::clicked, this, &MainWindow::ToggleHelp);
+    SetSpinSpeed(pacedTimer_->Speed());
+    std::vector<std::pair<QString, QString>> keys;
+    for (const WindowKeys::KeyUse& key : WindowKeys::KeyList()) keys.emplace_back(key.keys, key.use);
+    for (auto& use : CursorKeyUses()) keys.push_back(std::move(use));
+    helpPage_ = new HelpPage(*tableView_, std::move(keys));
+    sessionPage_ = new SessionPage(*tableView_);
     BuildSpinMoment();
 
     connect(&controls_->Play(), &QAbstractButton::clicked, this, &MainWindow::PlayClick);
@@ -148,7 +172,13 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
                     .clearBets = [this](int player) { ClearBetsClick(player); },
                     .newGame = [this] { NewGameClick(); },
                     .toggleFullScreen = [this] { ToggleFullScreen(); },
-                    .toggleSounds = [this] { controls_->Speaker().toggle(); }});
+                    .toggleSounds = [this] { controls_->Speaker().toggle(); },
+                    .undo = [this] { UndoClick(); },
+                    .redo = [this] { RedoClick(); },
+                    .nextSpeed = [this] { NextSpeedClick(); },
+                    .session = [this] { ToggleSession(); },
+                    .help = [this] { ToggleHelp(); },
+                    .closePage = [this] { ClosePages(); }});
     new CursorKeys(*this, [this](const CursorKey& key) { CursorKeyPressed(key); });
     connect(&spinTimer_, &QtSpinTimer::Ticked, this, &MainWindow::SpinTimerTick);
     // Each pointer report of the view reaches its one handler once, which
@@ -285,6 +315,7 @@ void MainWindow::SetUpOnce() {
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
     if (tableView_->SceneBuilt()) ShowChipInHand();
+    ShowLeader();
     if (keeping_) {
         // A table without its pictures takes no bets; the kept game waits,
         // untouched, for a start with good pictures.
@@ -348,12 +379,14 @@ void MainWindow::ResumeKeptGame() {
     // The last result as it stood when the game was left: the number marked, the result told large.
     if (loaded.game->resultShown) spinMoment_->ShowResultOf(game_->State());
     keeping_->Keeper().Holds(*loaded.game);
+    ShowLeader();
+    ShowUndoable();
 }
 
 bool MainWindow::TableReady() const { return !activated_ || tableView_->SceneBuilt(); }
 
 KeptGame MainWindow::KeptNow() const {
-    return keeping_ ? keeping_->KeptNow() : KeepGame(game_->State(), PlayerName(1), PlayerName(2));
+    return keeping_ ? keeping_->KeptNow() : game_->Kept(PlayerName(1), PlayerName(2));
 }
 
 void MainWindow::ShowKeepingLine(const QString& line) {
@@ -396,11 +429,18 @@ void MainWindow::NewGameClick() {
     ShowChipInHand();
     // The result read-out and its colour panel as the window starts.
     controls_->ClearResult();
+    ShowLeader();
+    ShowUndoable();
     if (keeping_) keeping_->Keeper().SaveSoon();
 }
 
 void MainWindow::PlayClick() {
     if (!TableReady()) return;
+    // A second press during a spin finishes it.
+    if (game_->State().Spinning) {
+        FinishSpinNow();
+        return;
+    }
     if (keeping_) keeping_->BeforePlay();
     Guarded([this] {
         const bool wasSpinning = game_->State().Spinning;
@@ -409,6 +449,7 @@ void MainWindow::PlayClick() {
     });
     if (keeping_) keeping_->AfterPlay(game_->State().Spinning);
     ShowSpinning();
+    ShowUndoable();
 }
 
 void MainWindow::ShowSpinning() {
@@ -485,12 +526,126 @@ void MainWindow::SpeakTable() {
 
 void MainWindow::ClearBetsClick(int player) {
     if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
-    Guarded([&] { ClearPlayerBets(*game_, *tableView_, player); });
+    Guarded([&] { ClearPlayerBets(*game_, *bets_, *tableView_, player); });
+    ShowUndoable();
+}
+
+void MainWindow::UndoClick() {
+    if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
+    Guarded([this] {
+        SceneBatch batch(*tableView_);
+        bets_->Undo();
+    });
+    ShowUndoable();
+    landingPreview_->Refresh(false);
+}
+
+void MainWindow::RedoClick() {
+    if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
+    Guarded([this] {
+        SceneBatch batch(*tableView_);
+        bets_->Redo();
+    });
+    ShowUndoable();
+    landingPreview_->Refresh(false);
+}
+
+void MainWindow::ShowUndoable() {
+    tableControls_->ShowUndoable(bets_->CanUndo(), bets_->CanRedo());
+}
+
+void MainWindow::NextSpeedClick() {
+    SetSpinSpeed(NextSpinSpeed(pacedTimer_->Speed()));
+    SaySettingsProblem(SettingsFile(settingsFile_).Write(
+        {{settings_key::kSpinSpeed, QString::fromUtf8(SpinSpeedName(pacedTimer_->Speed()).data())}}));
+}
+
+void MainWindow::SetSpinSpeed(SpinSpeed speed) {
+    pacedTimer_->SetSpeed(speed);
+    static const char* const kCaptions[] = {QT_TRANSLATE_NOOP("TableControls", "NORMAL"),
+                                            QT_TRANSLATE_NOOP("TableControls", "FAST"),
+                                            QT_TRANSLATE_NOOP("TableControls", "FASTEST")};
+    tableControls_->ShowSpeed(QCoreApplication::translate("TableControls", kCaptions[static_cast<int>(speed)]));
+}
+
+void MainWindow::FinishSpinNow() {
+    if (!game_->State().Spinning) return;
+    sounds_->Hush(true);
+    Guarded([this] {
+        SceneBatch batch(*tableView_);
+        FinishSpin(*game_);
+        tableView_->SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
+        spinMoment_->AfterTick(game_->State(), spinTimer_.Interval());
+    });
+    sounds_->Hush(false);
+    AfterSpinTicks(true);
+}
+
+void MainWindow::AfterSpinTicks(bool wasSpinning) {
+    if (!game_->State().Spinning) {
+        ShowSpinning();
+        ShowLeader();
+        ShowUndoable();
+        if (sessionPage_->isVisible()) ShowSessionPage();
+        // The ball has stopped: the result is told to a screen reader.
+        if (wasSpinning)
+            tableSpeech_->Say(TableSpeech::Result, QString::fromStdString(SayInEnglish(
+                                                   DescribeResult(game_->State(), PlayerName(1), PlayerName(2)))));
+    }
+    if (keeping_) keeping_->AfterTick(game_->State().Spinning);
+}
+
+void MainWindow::ShowLeader() {
+    std::array<std::int64_t, 2> nets{};
+    for (int player : {1, 2}) {
+        const ConstPlayerAccount account = std::as_const(*game_).State().Account(player);
+        nets[player - 1] = Net(account.Balance, account.Rebuys);
+    }
+    const Lead lead = WhoLeads(nets[0], nets[1]);
+    tableControls_->ShowLeader(
+        lead.player == 0 ? QCoreApplication::translate("TableControls", "Level")
+                         : QCoreApplication::translate("TableControls", "%1 leads by %2")
+                               .arg(QString::fromStdString(PlayerName(lead.player)))
+                               .arg(lead.gap));
+}
+
+void MainWindow::ShowSessionPage() {
+    std::array<SessionPage::Player, 2> players;
+    for (int player : {1, 2}) {
+        const ConstPlayerAccount account = std::as_const(*game_).State().Account(player);
+        players[player - 1] = {QString::fromStdString(PlayerName(player)), Net(account.Balance, account.Rebuys)};
+    }
+    sessionPage_->ShowSession(game_->Tallies(), players);
+}
+
+void MainWindow::ToggleHelp() {
+    if (helpPage_->isVisible()) {
+        helpPage_->Close();
+        return;
+    }
+    sessionPage_->Close();
+    helpPage_->Open();
+}
+
+void MainWindow::ToggleSession() {
+    if (sessionPage_->isVisible()) {
+        sessionPage_->Close();
+        return;
+    }
+    helpPage_->Close();
+    ShowSessionPage();
+    sessionPage_->Open();
+}
+
+void MainWindow::ClosePages() {
+    helpPage_->Close();
+    sessionPage_->Close();
 }
 
 void MainWindow::RebuyClick(int player) {
     if (!TableReady() || game_->State().Spinning) return;
     Guarded([&] { game_->Rebuy(player); });
+    ShowLeader();
     if (keeping_) keeping_->Keeper().SaveSoon();
 }
 
@@ -517,14 +672,7 @@ void MainWindow::SpinTimerTick() {
         scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
         if (wasSpinning) spinMoment_->AfterTick(game_->State(), spinTimer_.Interval());
     });
-    if (!game_->State().Spinning) {
-        ShowSpinning();
-        // The ball has stopped: the result is told to a screen reader.
-        if (wasSpinning)
-            tableSpeech_->Say(TableSpeech::Result, QString::fromStdString(SayInEnglish(
-                                                   DescribeResult(game_->State(), PlayerName(1), PlayerName(2)))));
-    }
-    if (keeping_) keeping_->AfterTick(game_->State().Spinning);
+    AfterSpinTicks(wasSpinning);
 }
 
 void MainWindow::TableMouseMove(int x, int y) {
@@ -539,8 +687,9 @@ void MainWindow::TableMouseUp(Qt::MouseButton button, int x, int y, std::optiona
     // down, take it off or pick one from the tray; the chip in hand shows the
     // pick; the game is kept with the change.
     ShowRefusal(button, x, y);
-    if (TableReady()) Guarded([&] { PointerReleased(*game_, *tableView_, button, x, y, layer); });
+    if (TableReady()) Guarded([&] { PointerReleased(*game_, *bets_, *tableView_, button, x, y, layer); });
     ShowChipInHand();
+    ShowUndoable();
     if (keeping_) keeping_->Keeper().SaveSoon();
 }
 

@@ -18,6 +18,7 @@
 #include "model/keyboard_cursor.h"
 #include "model/kept_game.h"
 #include "model/ports.h"
+#include "model/spin_speed.h"
 #include "model/table_geometry.h"
 #include "ui/look/board_scale.h"
 #include "ui/widgets/notice.h"
@@ -44,6 +45,9 @@ class PlayButton;
 class ProblemLine;
 class SdlClick;
 class GameKeeping;
+class HelpPage;
+class SessionPage;
+class TableControls;
 class SevenSegment;
 class SoundSwitch;
 class SpeakerButton;
@@ -108,6 +112,10 @@ public:
     // A player's keyboard cursor and its mark over the table.
     const KeyboardCursor& Cursor(int player) const { return cursors_[player == 2 ? 1 : 0]; }
     const CursorMark& Mark(int player) const { return *cursorMarks_[player == 2 ? 1 : 0]; }
+    PacedSpinTimer& PacedTimer() { return *pacedTimer_; }
+    TableControls& Controls() { return *tableControls_; }
+    HelpPage& Help() { return *helpPage_; }
+    SessionPage& Session() { return *sessionPage_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -169,6 +177,21 @@ public slots:
     // cursor, chooses its chip, or puts its chip down or takes one off as a
     // click on the spot does; no chip moves during a spin.
     void CursorKeyPressed(const CursorKey& key);
+    // Ctrl+Z / UNDO and Ctrl+Shift+Z, Ctrl+Y / REDO: one chip change back or
+    // again, in one batch; nothing during a spin.
+    void UndoClick();
+    void RedoClick();
+    // S and the speed button: the next spin speed, kept in the settings.
+    void NextSpeedClick();
+    void SetSpinSpeed(SpinSpeed speed);
+    // Space or PLAY again during a spin: its remaining ticks at once, silent,
+    // in one batch, then the settlement as the last tick would make it.
+    void FinishSpinNow();
+    // F1 and "?", G and SESSION: the page opens (or closes when open); Escape
+    // closes whichever is open.
+    void ToggleHelp();
+    void ToggleSession();
+    void ClosePages();
 
 protected:
     bool event(QEvent* event) override;
@@ -204,6 +227,16 @@ private:
     // The player's caption, advice line, CLEAR BETS pulse and REBUY as the money stands.
     void ShowStanding(int player);
     void ResumeKeptGame();
+    // What follows every chip change, undo and redo: UNDO and REDO enabled as
+    // the history stands.
+    void ShowUndoable();
+    // The mark of who leads, from the settled balances and rebuys.
+    void ShowLeader();
+    // The session page with the game's tallies and the players' nets.
+    void ShowSessionPage();
+    // After the spin's stop tick: what shows that it stopped, and the game kept.
+    // What follows the ticks of a spin; wasSpinning: the spin ran before them.
+    void AfterSpinTicks(bool wasSpinning);
     // A line about keeping the game, where the player sees it without a box.
     void ShowKeepingLine(const QString& line);
     // The first problem with the settings of a run is said; the others are
@@ -247,12 +280,17 @@ private:
     WindowShape* shape_ = nullptr;
 
     QtSpinTimer spinTimer_;
+    std::unique_ptr<PacedSpinTimer> pacedTimer_;
+    QString settingsFile_;
     std::unique_ptr<SdlClick> ownClick_;
     std::unique_ptr<SdlClick> ownDrop_;
     std::unique_ptr<SoundSwitch> sounds_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<BetHistory> bets_;
+    TableControls* tableControls_ = nullptr;
+    HelpPage* helpPage_ = nullptr;
+    SessionPage* sessionPage_ = nullptr;
     std::unique_ptr<SpinMoment> spinMoment_;
     std::unique_ptr<GameKeeping> keeping_;
 };

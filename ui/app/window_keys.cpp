@@ -1,6 +1,7 @@
 #include "ui/app/window_keys.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
@@ -17,9 +18,38 @@ WindowKeys::WindowKeys(QWidget& window, QWidget& playButton, std::array<const QW
     // M anywhere in the window; typed into a name box it stays a letter.
     auto* sounds = new QShortcut(QKeySequence(Qt::Key_M), &window);
     connect(sounds, &QShortcut::activated, this, [this] { actions_.toggleSounds(); });
+    const auto shortcut = [this, &window](QKeySequence keys, std::function<void()> Actions::*action) {
+        auto* key = new QShortcut(keys, &window);
+        connect(key, &QShortcut::activated, this, [this, action] { (actions_.*action)(); });
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &Actions::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Actions::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Actions::redo);
+    shortcut(QKeySequence(kSpeedKey), &Actions::nextSpeed);
+    shortcut(QKeySequence(kSessionKey), &Actions::session);
+    shortcut(QKeySequence(Qt::Key_F1), &Actions::help);
+    shortcut(QKeySequence(Qt::Key_Escape), &Actions::closePage);
     // Space, Return and Enter spin from anywhere in the window, so the keys
     // are looked at before any of its widgets sees them.
     qApp->installEventFilter(this);
+}
+
+std::vector<WindowKeys::KeyUse> WindowKeys::KeyList() {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("WindowKeys", text); };
+    const auto key = [](Qt::Key code) { return QKeySequence(code).toString(QKeySequence::NativeText); };
+    return {
+        {tr("Space, Return"), tr("Spin the wheel; pressed again during a spin, finish it at once")},
+        {key(kClearKey1) + QStringLiteral(", ") + key(kClearKey2), tr("Clear player 1's, player 2's bets")},
+        {tr("Ctrl+Z"), tr("Undo the last chip change since the spin")},
+        {tr("Ctrl+Shift+Z, Ctrl+Y"), tr("Redo the undone chip change")},
+        {key(kSpeedKey), tr("Spin speed: normal, fast, fastest")},
+        {key(kSessionKey), tr("The session page: how the game went")},
+        {tr("F1"), tr("This help page")},
+        {tr("Escape"), tr("Close this page")},
+        {tr("M"), tr("Sounds off and on")},
+        {tr("F11"), tr("Fullscreen on and off")},
+        {tr("Ctrl+N"), tr("New game")},
+    };
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {

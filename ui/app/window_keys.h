@@ -1,6 +1,9 @@
 // The keys of the whole window, whatever has the focus: Space, Return and
 // Enter spin (a fresh press only), Q and P clear player 1's and player 2's
-// bets, Ctrl+N starts a new game, F11 switches fullscreen, M the sounds. A
+// bets, Ctrl+N starts a new game, F11 switches fullscreen, M the sounds,
+// Ctrl+Z undoes a chip change and Ctrl+Shift+Z or Ctrl+Y redoes it, S changes
+// the spin speed, G opens the session page, F1 the help page and Escape
+// closes a page. A
 // name box keeps its keys while it is edited; Return, Enter and Escape end
 // the editing and hand the focus back to PLAY.
 #pragma once
@@ -9,6 +12,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
+
+#include <QString>
 
 class QKeyEvent;
 class QWidget;
@@ -21,12 +27,30 @@ public:
     static constexpr Qt::Key kClearKey1 = Qt::Key_Q;
     static constexpr Qt::Key kClearKey2 = Qt::Key_P;
 
+    static constexpr Qt::Key kSpeedKey = Qt::Key_T;
+    static constexpr Qt::Key kSessionKey = Qt::Key_G;
+
+    // One key (or a few doing the same) and what it does, as the help page lists it.
+    struct KeyUse {
+        QString keys;
+        QString use;
+    };
+    // Every key of the window, in the order the help page shows them.
+    static std::vector<KeyUse> KeyList();
+
     struct Actions {
         std::function<void()> spin;
         std::function<void(int player)> clearBets;
         std::function<void()> newGame;
         std::function<void()> toggleFullScreen;
         std::function<void()> toggleSounds;
+        std::function<void()> undo;
+        std::function<void()> redo;
+        std::function<void()> nextSpeed;
+        std::function<void()> session;
+        std::function<void()> help;
+        // Escape: closes the page open over the table, if any.
+        std::function<void()> closePage;
     };
 
     // Looks at every key of the window before any of its widgets sees it.

@@ -44,7 +44,10 @@ void WindowShape::KeepIn(const QString& settingsFile) {
     sayProblem_(settings.Problem());
     const QSize size = settings.Size(settings_key::kWindowSize);
     // A size beyond any screen is brought onto this one when shown.
-    if (size.isValid() && !size.isEmpty()) window_.resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
+    if (size.isValid() && !size.isEmpty())
+        window_.resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
+    else if (smallestScale_ >= 1.0 && !Room().isEmpty())
+        window_.resize(FirstSize(designSize_, Room()));
     Qt::WindowStates state = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
     if (settings.Flag(settings_key::kMaximized, false)) state |= Qt::WindowMaximized;
     if (settings.Flag(settings_key::kFullScreen, false)) state |= Qt::WindowFullScreen;
@@ -72,15 +75,30 @@ void WindowShape::StartSmaller(double scale) {
     normalSize_ = size;
 }
 
-void WindowShape::FitScreen(bool place) {
-    QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+QSize WindowShape::FirstSize(QSize designSize, QSize room) {
+    const double fill = kFirstFill * std::min(room.width() / double(designSize.width()),
+                                              room.height() / double(designSize.height()));
+    const double scale = std::max(1.0, fill);
+    return ScaledRect(QRect(QPoint(0, 0), designSize), scale).size();
+}
+
+QSize WindowShape::Room() const {
+    const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {};
     // The frame the window manager puts round the client; until it is known,
     // room for a title bar and borders.
     QSize frame = window_.frameGeometry().size() - window_.size();
     if (frame.isEmpty()) frame = kAssumedFrame;
-    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
+void WindowShape::FitScreen(bool place) {
+    QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    QSize frame = window_.frameGeometry().size() - window_.size();
+    if (frame.isEmpty()) frame = kAssumedFrame;
+    const QSize room = Room();
     const QSize least = ClientAt(smallestScale_).boundedTo(room);
     // Lowered where it does not fit; otherwise set only before the window
     // exists, as some platforms cannot change the limits of a shown window.

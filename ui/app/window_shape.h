@@ -21,8 +21,16 @@ public:
     // handed to sayProblem.
     WindowShape(QWidget& window, QSize designSize, std::function<void(const QString&)> sayProblem);
 
+    // The share of the screen's free area the first window fills.
+    static constexpr double kFirstFill = 0.85;
+    // The size of the first window, when no shape is kept: the largest of the
+    // board's proportions filling kFirstFill of `room` (the free area less
+    // the frame), and never below the design size.
+    static QSize FirstSize(QSize designSize, QSize room);
+
     // Keeps the shape in the settings file (empty: the user's own settings),
-    // and takes it from there now.
+    // and takes it from there now; with no size kept, the window takes its
+    // FirstSize on this screen.
     void KeepIn(const QString& settingsFile);
 
     // Lets the window be as small as the board at `scale` (below 1) and
@@ -51,6 +59,9 @@ private:
     // fits it again with the frame it really has.
     void RefitOnceFramed();
 
+    // The free area of the window's screen less the window's frame (a guess
+    // until the window manager has framed it); empty without a screen.
+    QSize Room() const;
     // The window's client at a board scale.
     QSize ClientAt(double scale) const;
 

@@ -45,3 +45,16 @@ inline constexpr PlayerNames kPlayer2{"playerCaption2", "nameEdit2",      "stake
 constexpr const PlayerNames& Player(int player) { return player == 2 ? kPlayer2 : kPlayer1; }
 
 }  // namespace tandora::names
+
+// The right panel's table controls over player 2's: who leads, undo and redo,
+// the spin speed, the session page and the help page.
+namespace tandora::names {
+inline constexpr char kLeaderMark[] = "leaderMark";
+inline constexpr char kUndoButton[] = "undoButton";
+inline constexpr char kRedoButton[] = "redoButton";
+inline constexpr char kSpeedButton[] = "speedButton";
+inline constexpr char kSessionButton[] = "sessionButton";
+inline constexpr char kHelpButton[] = "helpButton";
+inline constexpr char kHelpPage[] = "helpPage";
+inline constexpr char kSessionPage[] = "sessionPage";
+}  // namespace tandora::names

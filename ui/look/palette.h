@@ -72,5 +72,15 @@ inline const QColor kChipRing(255, 236, 150);
 inline const QColor kMarkGlow(0xFF, 0xD7, 0x00, 110);
 inline const QColor kMarkLight(0xFF, 0xFF, 0xFF, 70);
 
+// The pages over the table (help, session): a dark sheet, its headings, and
+// the two players' curves of the balance chart.
+inline const QColor kPageSheet(0x10, 0x18, 0x26, 238);
+inline const QColor kPageHeading(0xFF, 0xD7, 0x00);
+inline const QColor kPageText(0xF0, 0xF0, 0xF0);
+inline const QColor kPageGrid(0x48, 0x69, 0x9F);
+inline const QColor kCurve1(0x5A, 0xB4, 0xFF);
+inline const QColor kCurve2(0xFF, 0x9A, 0x3C);
+inline const QColor kRedNumber(0xE0, 0x30, 0x30);
+
 }  // namespace palette
 }  // namespace tandora

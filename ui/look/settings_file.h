@@ -26,6 +26,8 @@ inline const QString kMuted = QStringLiteral("sound/muted");
 inline const QString kWindowSize = QStringLiteral("window/size");
 inline const QString kFullScreen = QStringLiteral("window/fullScreen");
 inline const QString kMaximized = QStringLiteral("window/maximized");
+// How fast a spin runs: "normal", "fast" or "fastest".
+inline const QString kSpinSpeed = QStringLiteral("spin/speed");
 }  // namespace settings_key
 
 class SettingsFile {

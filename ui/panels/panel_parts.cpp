@@ -1,6 +1,9 @@
 #include "ui/panels/panel_parts.h"
 
 #include <QLabel>
+#include <QPushButton>
+
+#include "ui/look/look.h"
 
 namespace tandora {
 
@@ -19,6 +22,22 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     const int textWidth = label->fontMetrics().horizontalAdvance(text);
     if (textWidth > geometry.width()) label->resize(textWidth, geometry.height());
     return label;
+}
+
+QPushButton* MakeSmallButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                             const QString& toolTip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(ArialPixels(10, true));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(toolTip);
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Button, palette::kButtonFace);
+    pal.setColor(QPalette::ButtonText, palette::kButtonText);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kCaption);
+    button->setPalette(pal);
+    return button;
 }
 
 SevenSegment* MakeReadOut(QWidget* parent, const char* name, QRect geometry, const SevenSegment::Config& config) {

@@ -12,6 +12,7 @@
 #include "ui/widgets/seven_segment.h"
 
 class QLabel;
+class QPushButton;
 
 namespace tandora {
 
@@ -36,6 +37,11 @@ Panel* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shad
 // where the font sets the text wider than the rectangle.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
                   const QColor& colour);
+
+// A small flat button of the panels (CLEAR BETS and its kind): its caption in
+// the button colours, never taking the focus from PLAY.
+QPushButton* MakeSmallButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                             const QString& toolTip);
 
 SevenSegment* MakeReadOut(QWidget* parent, const char* name, QRect geometry, const SevenSegment::Config& config);
 

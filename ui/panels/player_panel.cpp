@@ -61,18 +61,9 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(
               palette::kCaption);
     balance_ = MakeReadOut(&panel, named.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
 
-    clearButton_ = new QPushButton(QStringLiteral("CLEAR BETS"), &panel);
-    clearButton_->setObjectName(QLatin1String(named.clearButton));
-    clearButton_->setGeometry(4, 420, 72, 22);
-    clearButton_->setFont(ArialPixels(10, true));
-    clearButton_->setFocusPolicy(Qt::NoFocus);
-    clearButton_->setToolTip(
+    clearButton_ = MakeSmallButton(
+        &panel, named.clearButton, QStringLiteral("CLEAR BETS"), {4, 420, 72, 22},
         QStringLiteral("Take all your chips off the table (key %1)").arg(QKeySequence(clearKey).toString()));
-    QPalette buttonPal = clearButton_->palette();
-    buttonPal.setColor(QPalette::Button, palette::kButtonFace);
-    buttonPal.setColor(QPalette::ButtonText, palette::kButtonText);
-    buttonPal.setColor(QPalette::Disabled, QPalette::ButtonText, palette::kCaption);
-    clearButton_->setPalette(buttonPal);
     connect(clearButton_, &QPushButton::clicked, this, [this] { emit ClearBetsClicked(player_); });
 
     standing_ = new PlayerStanding(player, *caption, *nameBox_, *clearButton_, panel);

@@ -12,7 +12,7 @@ SoundSwitch::SoundSwitch(Click& click, Click& drop, QString settingsFile)
 }
 
 void SoundSwitch::PlayClick() {
-    if (!muted_) click_.PlayClick();
+    if (!muted_ && !hushed_) click_.PlayClick();
 }
 
 void SoundSwitch::PlayDrop() {

@@ -19,6 +19,9 @@ public:
     void PlayDrop();
 
     bool Muted() const { return muted_; }
+    // While hushed the clicks are not played (a spin finished at once); the
+    // switch and the drop are left as they are.
+    void Hush(bool hushed) { hushed_ = hushed; }
     // Empty when the switch was kept, otherwise why not; the switch is
     // turned either way.
     QString SetMuted(bool muted);
@@ -32,6 +35,7 @@ private:
     QString settingsFile_;
     QString problem_;
     bool muted_ = false;
+    bool hushed_ = false;
 };
 
 }  // namespace tandora

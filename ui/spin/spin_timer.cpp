@@ -18,21 +18,38 @@ QtSpinTimer::QtSpinTimer(QObject* parent) : QObject(parent) {
     // bunch them.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(QtInterval(interval_));
-    connect(&timer_, &QTimer::timeout, this, &QtSpinTimer::Ticked);
+    clock_.start();
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        tickDue_ = due_;
+        inTick_ = true;
+        rescheduled_ = false;
+        emit Ticked();
+        inTick_ = false;
+        if (timer_.isActive() && !rescheduled_) CountDownTo(tickDue_ + qint64(interval_) * 1'000'000);
+    });
+}
+
+void QtSpinTimer::CountDownTo(qint64 due) {
+    due_ = due;
+    const qint64 left = std::max<qint64>(0, due - clock_.nsecsElapsed());
+    timer_.start(QtInterval(std::uint32_t(std::min<qint64>((left + 500'000) / 1'000'000, qint64(UINT32_MAX)))));
 }
 
 void QtSpinTimer::SetInterval(std::uint32_t ms) {
     interval_ = ms;
-    if (timer_.isActive())
-        timer_.start(QtInterval(ms));
-    else
+    if (!timer_.isActive()) {
         timer_.setInterval(QtInterval(ms));
+        return;
+    }
+    const qint64 wait = qint64(ms) * 1'000'000;
+    if (inTick_) rescheduled_ = true;
+    CountDownTo((inTick_ ? tickDue_ : clock_.nsecsElapsed()) + wait);
 }
 
 void QtSpinTimer::SetEnabled(bool enabled) {
     if (enabled == timer_.isActive()) return;
     if (enabled)
-        timer_.start(QtInterval(interval_));
+        CountDownTo(clock_.nsecsElapsed() + qint64(interval_) * 1'000'000);
     else
         timer_.stop();
 }

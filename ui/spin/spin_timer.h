@@ -2,6 +2,7 @@
 // expects them; Ticked() is the tick.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -21,7 +22,9 @@ public:
     explicit QtSpinTimer(QObject* parent = nullptr);
 
     std::uint32_t Interval() const override { return interval_; }
-    // While running, the countdown starts afresh with the new interval.
+    // While running, the countdown starts afresh with the new interval; set
+    // during a tick, the next tick is due that long after this one was, so
+    // the time the tick itself takes does not add up over a spin.
     void SetInterval(std::uint32_t ms) override;
     std::int32_t Tag() const override { return tag_; }
     void SetTag(std::int32_t tag) override { tag_ = tag; }
@@ -33,7 +36,16 @@ signals:
     void Ticked();
 
 private:
+    // Starts the countdown to the tick due at due_ (ns on clock_).
+    void CountDownTo(qint64 due);
+
     QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 due_ = 0;
+    // While a tick runs: when it was due, and whether it set the next one.
+    qint64 tickDue_ = 0;
+    bool inTick_ = false;
+    bool rescheduled_ = false;
     std::uint32_t interval_ = kDefaultInterval;
     std::int32_t tag_ = kDefaultTag;
 };

@@ -2,7 +2,6 @@
 
 #include "model/aim.h"
 #include "model/bet_layout.h"
-#include "model/clear_bets.h"
 
 namespace tandora {
 
@@ -18,10 +17,10 @@ void HideCursorChip(Scene& scene) {
     scene.SetLayerVisible(CursorLayer, false);
 }
 
-void ClearPlayerBets(Game& game, Scene& scene, int player) {
+void ClearPlayerBets(const Game& game, BetHistory& bets, Scene& scene, int player) {
     if (game.State().Spinning) return;
     SceneBatch batch(scene);
-    ClearBets(game, player);
+    bets.ClearBets(player);
 }
 
 void PointerMoved(Game& /*game*/, Scene& scene, int x, int y) {
@@ -34,15 +33,15 @@ void PointerMoved(Game& /*game*/, Scene& scene, int x, int y) {
     }
 }
 
-void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
+void PointerReleased(Game& game, BetHistory& bets, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer) {
     if (game.State().Spinning) return;
 
     if (const Aim aim = AimAt(x, y); aim.spot > 0) {
         SceneBatch batch(scene);
         if (button == Qt::LeftButton) {
-            game.PlaceChip(aim.player, aim.spot);
+            bets.PlaceChip(aim.player, aim.spot);
         } else if (button == Qt::RightButton) {
-            game.RemoveChip(aim.player, aim.spot);
+            bets.RemoveChip(aim.player, aim.spot);
         }
     }
 

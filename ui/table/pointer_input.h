@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "model/bet_history.h"
 #include "model/game.h"
 #include "model/ports.h"
 #include "model/table_geometry.h"
@@ -20,10 +21,12 @@ int RefusedPlacement(const Game& game, Qt::MouseButton button, int x, int y);
 // The pointer left the table: the cursor chip goes with it (one batch).
 void HideCursorChip(Scene& scene);
 
-// All of a player's chips off the table in one batch; nothing during a spin.
-void ClearPlayerBets(Game& game, Scene& scene, int player);
+// All of a player's chips off the table in one batch, one step of the
+// history; nothing during a spin.
+void ClearPlayerBets(const Game& game, BetHistory& bets, Scene& scene, int player);
 
 void PointerMoved(Game& game, Scene& scene, int x, int y);
-void PointerReleased(Game& game, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
+// A chip put down or taken off is a step of the history.
+void PointerReleased(Game& game, BetHistory& bets, Scene& scene, Qt::MouseButton button, int x, int y, std::optional<int> layer);
 
 }  // namespace tandora

@@ -1,0 +1,170 @@
+// The pages over the table and the mark of who leads, through the real
+// window: the help page and its key list, the session page and its tallies,
+// opening and closing them, and their size at the board's scale.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "model/who_leads.h"
+#include "tests/support/window_clicks.h"
+#include "tests/support/window_rig.h"
+#include "ui/app/window_keys.h"
+#include "ui/look/object_names.h"
+#include "ui/overlays/help_page.h"
+#include "ui/overlays/session_page.h"
+#include "ui/panels/table_controls.h"
+
+namespace tandora {
+namespace {
+
+using testing::ClickTable;
+using testing::OnSpot;
+using testing::SelectChip;
+using testing::WindowRig;
+
+TEST(HelpPage, SaysThePayoutsAndEveryKeyOfTheOneList) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    const QStringList lines = rig.window.Help().Lines();
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const char* payout : {"Straight (one number) returns 36", "Split (two numbers) returns 18",
+                               "Street (three numbers) returns 12", "Corner (four numbers) returns 9",
+                               "Six numbers returns 6", "Dozen, column returns 3",
+                               "Red/black, odd/even, 1-18/19-36 returns 2", "Returns include the stake",
+                               "only a bet on zero itself pays"})
+        EXPECT_TRUE(text.contains(QLatin1String(payout))) << payout;
+    const std::vector<WindowKeys::KeyUse> keys = WindowKeys::KeyList();
+    ASSERT_GE(keys.size(), 10u);
+    for (const WindowKeys::KeyUse& key : keys)
+        EXPECT_TRUE(lines.contains(key.keys + QStringLiteral(": ") + key.use)) << key.keys.toStdString();
+}
+
+enum class Opener { F1, Button };
+enum class Closer { Escape, Click, F1 };
+
+TEST(HelpPage, F1OrTheButtonOpensItOverTheTableEscapeOrAClickClosesIt) {
+    for (Opener opener : {Opener::F1, Opener::Button})
+        for (Closer closer : {Closer::Escape, Closer::Click, Closer::F1}) {
+            SCOPED_TRACE(::testing::Message() << int(opener) << " " << int(closer));
+            WindowRig rig{{.clock = true, .click = true}};
+            ASSERT_TRUE(rig.StartActive());
+            HelpPage& page = rig.window.Help();
+            EXPECT_FALSE(page.isVisible());
+            if (opener == Opener::F1)
+                QTest::keyClick(&rig.window, Qt::Key_F1);
+            else
+                QTest::mouseClick(&rig.window.Controls().Help(), Qt::LeftButton);
+            ASSERT_TRUE(page.isVisible());
+            EXPECT_EQ(page.geometry(), rig.View().geometry()) << "over the table";
+            if (closer == Closer::Escape) QTest::keyClick(&rig.window, Qt::Key_Escape);
+            if (closer == Closer::Click) QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+            if (closer == Closer::F1) QTest::keyClick(&rig.window, Qt::Key_F1);
+            EXPECT_FALSE(page.isVisible());
+            EXPECT_EQ(rig.State().Account(1).TotalStake, 0) << "the click put no chip down";
+        }
+}
+
+TEST(TablePages, ScaleWithTheBoardAndDrawSharpText) {
+    WindowRig rig{{.clock = true, .click = true}};
+    ASSERT_TRUE(rig.StartActive());
+    rig.window.ToggleHelp();
+    const QImage small = rig.window.Help().grab().toImage();
+    rig.window.resize(2 * MainWindow::kClientWidth, 2 * MainWindow::kClientHeight);
+    QCoreApplication::processEvents();
+    ASSERT_DOUBLE_EQ(rig.window.BoardScale(), 2.0);
+    EXPECT_EQ(rig.window.Help().geometry(), rig.View().geometry());
+    EXPECT_EQ(rig.window.Help().size(), 2 * small.size());
+    const QImage large = rig.window.Help().grab().toImage();
+    // The text is drawn at the scale, not a picture blown up: the large page
+    // has more distinct colours at the letters' edges than pixels doubled.
+    const auto colours = [](const QImage& image) {
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    EXPECT_GT(colours(large), colours(small));
+    const QImage doubled = small.scaled(large.size());
+    EXPECT_NE(large, doubled);
+}
+
+TEST(SessionPage, GOrTheButtonShowsTheSessionAsTheGameCountedIt) {
+    WindowRig rig{{.random = true, .clock = true, .click = true}};
+    ASSERT_TRUE(rig.StartActive());
+    rig.edit[1]->setText(QStringLiteral("Ann"));
+    rig.edit[2]->setText(QStringLiteral("Bob"));
+    ASSERT_TRUE(SelectChip(rig, 7));
+    for (int spot : {1, 5, 150}) {
+        const QPoint at = OnSpot(1, spot);
+        ClickTable(rig.View(), at.x(), at.y());
+    }
+    const int spins = 12;
+    for (int spin = 0; spin < spins; ++spin) {
+        rig.random.Force(10 + spin, 25 + 3 * spin);
+        rig.window.PlayClick();
+        rig.window.FinishSpinNow();
+        ASSERT_FALSE(rig.State().Spinning);
+    }
+    QTest::keyClick(&rig.window, Qt::Key_G);
+    SessionPage& page = rig.window.Session();
+    ASSERT_TRUE(page.isVisible());
+    const QStringList lines = page.Lines();
+    const SessionTallies& tallies = rig.window.Model().Tallies();
+    ASSERT_EQ(tallies.Spins(), spins);
+    EXPECT_EQ(lines[1], QStringLiteral("Spins played: 12"));
+    const std::int64_t net1 = Net(rig.State().Account(1).Balance, 0);
+    EXPECT_EQ(lines[2], QStringLiteral("Ann: net %1%2, biggest win %3")
+                            .arg(net1 > 0 ? "+" : "")
+                            .arg(net1)
+                            .arg(tallies.BiggestWin(1)));
+    EXPECT_EQ(lines[3], QStringLiteral("Bob: net 0, biggest win 0"));
+    const NumberTally tally = TallyRecent(tallies);
+    EXPECT_EQ(tally.reds + tally.blacks + tally.zeros, spins);
+    EXPECT_EQ(lines[7], QStringLiteral("Red %1   Black %2   Zero %3").arg(tally.reds).arg(tally.blacks).arg(tally.zeros));
+    EXPECT_EQ(tallies.Records().back().number, rig.State().ResultNumber);
+    EXPECT_EQ(tallies.Records().back().balance1, rig.State().Account(1).Balance);
+    // G again closes it; the button opens it.
+    QTest::keyClick(&rig.window, Qt::Key_G);
+    EXPECT_FALSE(page.isVisible());
+    QTest::mouseClick(&rig.window.Controls().Session(), Qt::LeftButton);
+    EXPECT_TRUE(page.isVisible());
+    rig.window.ToggleHelp();
+    EXPECT_FALSE(page.isVisible()) << "one page at a time";
+}
+
+TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
+    WindowRig rig{{.random = true, .clock = true, .click = true}};
+    rig.Activate();
+    rig.edit[1]->setText(QStringLiteral("Ann"));
+    rig.edit[2]->setText(QStringLiteral("Bob"));
+    QLabel& mark = rig.window.Controls().LeaderMark();
+    EXPECT_EQ(mark.text(), QStringLiteral("Level"));
+    // Bob puts 100 on an outside bet; three spins settle it.
+    ASSERT_TRUE(SelectChip(rig, 7));
+    const QPoint at = OnSpot(2, 150);
+    ClickTable(rig.View(), at.x(), at.y());
+    EXPECT_EQ(mark.text(), QStringLiteral("Level")) << "a chip put down is no settlement";
+    for (int spin = 0; spin < 3; ++spin) {
+        rig.random.Force(10 + 7 * spin, 30 + 11 * spin);
+        rig.window.PlayClick();
+        rig.window.FinishSpinNow();
+        const std::int64_t net2 = Net(rig.State().Account(2).Balance, rig.State().Account(2).Rebuys);
+        const Lead lead = WhoLeads(0, net2);
+        EXPECT_EQ(mark.text(), lead.player == 0 ? QStringLiteral("Level")
+                                                : QStringLiteral("%1 leads by %2")
+                                                      .arg(lead.player == 1 ? "Ann" : "Bob")
+                                                      .arg(lead.gap));
+    }
+    // Player 1 out of money takes a rebuy: the mark follows.
+    rig.State().Account(1).Balance = 0;
+    rig.window.RebuyClick(1);
+    ASSERT_EQ(rig.State().Account(1).Rebuys, 1);
+    const Lead lead = WhoLeads(Net(1000, 1), Net(rig.State().Account(2).Balance, 0));
+    ASSERT_EQ(lead.player, 2);
+    EXPECT_EQ(mark.text(), QStringLiteral("Bob leads by %1").arg(lead.gap));
+}
+
+}  // namespace
+}  // namespace tandora

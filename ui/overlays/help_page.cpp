@@ -1,0 +1,102 @@
+#include "ui/overlays/help_page.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "ui/look/look.h"
+#include "ui/look/object_names.h"
+#include "ui/look/palette.h"
+
+namespace tandora {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("HelpPage", text); }
+
+struct Payout {
+    const char* bet;
+    int pays;
+};
+// Each bet and what a winning chip returns, its stake included.
+constexpr Payout kPayouts[] = {
+    {QT_TRANSLATE_NOOP("HelpPage", "Straight (one number)"), 36},
+    {QT_TRANSLATE_NOOP("HelpPage", "Split (two numbers)"), 18},
+    {QT_TRANSLATE_NOOP("HelpPage", "Street (three numbers)"), 12},
+    {QT_TRANSLATE_NOOP("HelpPage", "Corner (four numbers)"), 9},
+    {QT_TRANSLATE_NOOP("HelpPage", "Six numbers"), 6},
+    {QT_TRANSLATE_NOOP("HelpPage", "Dozen, column"), 3},
+    {QT_TRANSLATE_NOOP("HelpPage", "Red/black, odd/even, 1-18/19-36"), 2},
+};
+
+QStringList Aiming() {
+    return {Tr("The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a "
+               "corner; the lit spot shows the bet before you click."),
+            Tr("Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick "
+               "another chip from the tray. Player 1 bets on the left layout, player 2 on the right."),
+            Tr("Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement "
+               "charges every chip left on the table again for the next spin. A chip taken off (right click, "
+               "CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.")};
+}
+
+QString PayoutLine(const Payout& payout) {
+    return Tr("%1 returns %2 times the stake").arg(Tr(payout.bet)).arg(payout.pays);
+}
+
+QString PayoutNote() { return Tr("Returns include the stake. On zero, only a bet on zero itself pays."); }
+
+}  // namespace
+
+HelpPage::HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> keys)
+    : TablePage(tableView, names::kHelpPage), keys_(std::move(keys)) {}
+
+QStringList HelpPage::Lines() const {
+    QStringList lines{Tr("How to play")};
+    lines += Aiming();
+    lines += Tr("What pays what");
+    for (const Payout& payout : kPayouts) lines += PayoutLine(payout);
+    lines += PayoutNote();
+    lines += Tr("Keys");
+    for (const auto& [keys, use] : keys_) lines += keys + QStringLiteral(": ") + use;
+    lines += Tr("Click or press Escape to close.");
+    return lines;
+}
+
+void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
+    const QRect area = board.adjusted(16, 10, -16, -8);
+    int y = area.top();
+    const auto heading = [&](const QString& text) {
+        painter.setFont(ArialPixels(17, true));
+        painter.setPen(palette::kPageHeading);
+        painter.drawText(QRect(area.left(), y, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += 24;
+    };
+    const auto paragraph = [&](const QString& text, int indent = 0) {
+        painter.setFont(ArialPixels(12, false));
+        painter.setPen(palette::kPageText);
+        const QRect box(area.left() + indent, y, area.width() - indent, 200);
+        const QRect used = painter.boundingRect(box, Qt::TextWordWrap, text);
+        painter.drawText(box, Qt::TextWordWrap, text);
+        y += used.height() + 3;
+    };
+    heading(Tr("How to play"));
+    for (const QString& line : Aiming()) paragraph(line);
+    y += 4;
+    heading(Tr("What pays what"));
+    for (const Payout& payout : kPayouts) paragraph(PayoutLine(payout), 10);
+    paragraph(PayoutNote());
+    y += 4;
+    heading(Tr("Keys"));
+    painter.setFont(ArialPixels(12, false));
+    for (const auto& [keys, use] : keys_) {
+        painter.setPen(palette::kPageHeading);
+        painter.drawText(QRect(area.left() + 10, y, 150, 16), Qt::AlignLeft | Qt::AlignVCenter, keys);
+        painter.setPen(palette::kPageText);
+        painter.drawText(QRect(area.left() + 165, y, area.width() - 165, 16), Qt::AlignLeft | Qt::AlignVCenter, use);
+        y += 16;
+    }
+    painter.setPen(palette::kCaption);
+    painter.drawText(QRect(area.left(), area.bottom() - 16, area.width(), 16), Qt::AlignRight | Qt::AlignVCenter,
+                     Tr("Click or press Escape to close."));
+}
+
+}  // namespace tandora

@@ -1,0 +1,44 @@
+// The session page: how the game went since NEW GAME. Spins played, each
+// player's net and biggest win, a chart of both balances over the kept
+// spins, and what the wheel gave in the latest spins: hot and cold numbers,
+// red, black and zero, dozens and columns.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "model/session_tallies.h"
+#include "ui/overlays/table_page.h"
+
+namespace tandora {
+
+class SessionPage : public TablePage {
+public:
+    // How many hot and cold numbers the page names.
+    static constexpr std::size_t kHotCount = 5;
+
+    explicit SessionPage(QWidget& tableView);
+
+    struct Player {
+        QString name;
+        std::int64_t net = 0;
+    };
+    // What the page shows; redrawn when open.
+    void ShowSession(const SessionTallies& tallies, std::array<Player, 2> players);
+
+    // The page's text lines as drawn, top to bottom, the chart left out.
+    QStringList Lines() const;
+
+protected:
+    void PaintPage(QPainter& painter, const QRect& board) override;
+
+private:
+    void PaintChart(QPainter& painter, const QRect& area) const;
+
+    SessionTallies tallies_;
+    std::array<Player, 2> players_;
+};
+
+}  // namespace tandora

@@ -1,0 +1,41 @@
+// The controls at the top of the right panel that belong to the table rather
+// than to a player: the mark of who leads, UNDO and REDO of the chip changes,
+// the spin speed, and the buttons that open the session and help pages.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tandora {
+
+class TableControls : public QObject {
+public:
+    explicit TableControls(QFrame& panel);
+
+    // "Ann leads by 240" or "Level".
+    void ShowLeader(const QString& line);
+    void ShowUndoable(bool canUndo, bool canRedo);
+    // The speed's caption on its button.
+    void ShowSpeed(const QString& caption);
+
+    QLabel& LeaderMark() { return *leader_; }
+    QPushButton& Undo() { return *undo_; }
+    QPushButton& Redo() { return *redo_; }
+    QPushButton& Speed() { return *speed_; }
+    QPushButton& Session() { return *session_; }
+    QPushButton& Help() { return *help_; }
+
+private:
+    QLabel* leader_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    QPushButton* speed_ = nullptr;
+    QPushButton* session_ = nullptr;
+    QPushButton* help_ = nullptr;
+};
+
+}  // namespace tandora
