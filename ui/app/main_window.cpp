@@ -34,6 +34,8 @@
 #include "ui/app/game_keeping.h"
 #include "ui/app/window_keys.h"
 #include "ui/app/window_shape.h"
+#include "ui/look/game_words.h"
+#include "ui/look/language.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
@@ -48,6 +50,7 @@
 #include "ui/spin/spin_moment.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
+#include "ui/widgets/language_switch.h"
 #include "ui/widgets/problem_line.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/widgets/play_button.h"
@@ -131,6 +134,11 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_, *sounds_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
     BuildSpinMoment();
+    languageSwitch_ = new LanguageSwitch(parts.settingsFile, leftPanel_);
+    languageSwitch_->setObjectName(QLatin1String(names::kLanguageSwitch));
+    languageSwitch_->setGeometry(32, 540, 44, 22);
+    languageSwitch_->setFont(ArialPixels(10, true));
+    connect(languageSwitch_, &LanguageSwitch::CannotKeep, this, &MainWindow::SaySettingsProblem);
 
     connect(&controls_->Play(), &QAbstractButton::clicked, this, &MainWindow::PlayClick);
     connect(&controls_->NewGame(), &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
@@ -170,7 +178,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
     if (event->type() == QEvent::WindowStateChange && shape_) shape_->StateChanged();
+}
+
+void MainWindow::ShowTexts() {
+    controls_->ShowTexts();
+    for (PlayerPanel* panel : {player1_, player2_}) panel->ShowTexts();
+    languageSwitch_->ShowCurrent();
+    numberStrip_->update();
+    tableView_->update();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -263,7 +280,7 @@ void MainWindow::Guarded(Handler&& handler) {
     } catch (const std::exception& error) {
         ShowMessage(MessageKind::Error, QString::fromStdString(error.what()));
     } catch (...) {
-        ShowMessage(MessageKind::Error, QStringLiteral("Unknown error"));
+        ShowMessage(MessageKind::Error, tr("Unknown error"));
     }
 }
 
@@ -309,7 +326,7 @@ void MainWindow::KeepGameAt(const QString& path) {
                                    .history = [this]() -> const NumberHistory& { return spinMoment_->History(); }});
     GameKeeper* keeper = &keeping_->Keeper();
     connect(keeper, &GameKeeper::CannotSave, this, [this](const QString& why) {
-        ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));
+        ShowKeepingLine(tr("the game cannot be saved (%1); it goes on").arg(why));
     });
     connect(keeper, &GameKeeper::SavingAgain, this, [this] { ShowKeepingLine({}); });
     for (PlayerPanel* panel : {player1_, player2_})
@@ -366,8 +383,9 @@ void MainWindow::SaySettingsProblem(const QString& line) {
 void MainWindow::NewGameClick() {
     if (!TableReady() || game_->State().Spinning) return;
     QMessageBox question(QMessageBox::Question, title_,
-                         QStringLiteral("Start a new game? Both balances go back to 1000 and every chip leaves the "
-                                        "table. The names stay."),
+                         tr("Start a new game? Both balances go back to %1 and every chip leaves the "
+                            "table. The names stay.")
+                             .arg(NumberText(kStartBalance)),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
@@ -494,7 +512,7 @@ void MainWindow::ShowBalance(int player, std::int32_t value) {
 }
 
 void MainWindow::ShowNotice(const std::string& text) {
-    ShowMessage(MessageKind::Notice, QString::fromStdString(text));
+    ShowMessage(MessageKind::Notice, NoticeWords(text));
 }
 
 std::string MainWindow::PlayerName(int player) const {

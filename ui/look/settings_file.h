@@ -26,6 +26,8 @@ inline const QString kMuted = QStringLiteral("sound/muted");
 inline const QString kWindowSize = QStringLiteral("window/size");
 inline const QString kFullScreen = QStringLiteral("window/fullScreen");
 inline const QString kMaximized = QStringLiteral("window/maximized");
+// The language the player chose ("en", "fr", ...); absent, the system's.
+inline const QString kLanguage = QStringLiteral("language/name");
 }  // namespace settings_key
 
 class SettingsFile {

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/look/look.h"
@@ -52,7 +53,14 @@ void PlayButton::paintEvent(QPaintEvent*) {
 
     // Pressed, the caption moves down and right with the face.
     const QRect face = r.adjusted(kBevel, kBevel, -kBevel, -kBevel);
-    p.setFont(font());
+    // A caption wider than the face (a longer word in another language) is
+    // set smaller until it fits.
+    QFont captionFont = font();
+    const int room = face.width() - 2;
+    for (int width = QFontMetrics(captionFont).horizontalAdvance(text());
+         width > room && captionFont.pixelSize() > 6; width = QFontMetrics(captionFont).horizontalAdvance(text()))
+        captionFont.setPixelSize(captionFont.pixelSize() - 1);
+    p.setFont(captionFont);
     p.setPen(caption_);
     p.drawText(face.translated(sunk ? QPoint(1, 1) : QPoint(0, 0)), Qt::AlignCenter, text());
 
