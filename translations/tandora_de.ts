@@ -176,7 +176,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>RunGame</name>
+    <message>
+        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
+        <translation>Tandora ist bereits mit dem gespeicherten Spiel in %1 geöffnet. Schließen Sie es dort, bevor Sie es erneut starten.</translation>
+    </message>
+    <message>
+        <source>no other start can be kept off this saved game (%1)</source>
+        <translation>kein weiterer Start kann von diesem gespeicherten Spiel ferngehalten werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WinMarker</name>
+    <message>
+        <source>stakes stay: %1</source>
+        <translation>Einsätze bleiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
@@ -191,7 +209,7 @@
     </message>
 </context>
 <context>
-    <name>NumberStrip</name>
+    <name>tandora::NumberStrip</name>
     <message>
         <source>LAST NUMBERS</source>
         <translation>LETZTE ZAHLEN</translation>
@@ -202,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>PlayerPanel</name>
+    <name>tandora::PlayerPanel</name>
     <message>
         <source>Player %1</source>
         <translation>Spieler %1</translation>
@@ -229,7 +247,7 @@
     </message>
 </context>
 <context>
-    <name>PlayerStanding</name>
+    <name>tandora::PlayerStanding</name>
     <message>
         <source>REBUY %1</source>
         <translation>NACHKAUF</translation>
@@ -260,25 +278,14 @@
     </message>
 </context>
 <context>
-    <name>ProblemLine</name>
+    <name>tandora::ProblemLine</name>
     <message>
         <source>Hide this message</source>
         <translation>Diese Meldung ausblenden</translation>
     </message>
 </context>
 <context>
-    <name>RunGame</name>
-    <message>
-        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
-        <translation>Tandora ist bereits mit dem gespeicherten Spiel in %1 geöffnet. Schließen Sie es dort, bevor Sie es erneut starten.</translation>
-    </message>
-    <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>kein weiterer Start kann von diesem gespeicherten Spiel ferngehalten werden (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>SpeakerButton</name>
+    <name>tandora::SpeakerButton</name>
     <message>
         <source>Sound off (M)</source>
         <translation>Ton aus (M)</translation>
@@ -286,13 +293,6 @@
     <message>
         <source>Sound on (M)</source>
         <translation>Ton an (M)</translation>
-    </message>
-</context>
-<context>
-    <name>WinMarker</name>
-    <message>
-        <source>stakes stay: %1</source>
-        <translation>Einsätze bleiben: %1</translation>
     </message>
 </context>
 </TS>

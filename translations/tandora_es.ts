@@ -176,7 +176,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>RunGame</name>
+    <message>
+        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
+        <translation>Tandora ya está abierto con la partida guardada en %1. Ciérrelo allí antes de volver a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>no other start can be kept off this saved game (%1)</source>
+        <translation>no se puede impedir que otro inicio use esta partida guardada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WinMarker</name>
+    <message>
+        <source>stakes stay: %1</source>
+        <translation>apuestas quedan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
@@ -191,7 +209,7 @@
     </message>
 </context>
 <context>
-    <name>NumberStrip</name>
+    <name>tandora::NumberStrip</name>
     <message>
         <source>LAST NUMBERS</source>
         <translation>ÚLTIMOS</translation>
@@ -202,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>PlayerPanel</name>
+    <name>tandora::PlayerPanel</name>
     <message>
         <source>Player %1</source>
         <translation>Jugador %1</translation>
@@ -229,7 +247,7 @@
     </message>
 </context>
 <context>
-    <name>PlayerStanding</name>
+    <name>tandora::PlayerStanding</name>
     <message>
         <source>REBUY %1</source>
         <translation>RECOMPRA</translation>
@@ -260,25 +278,14 @@
     </message>
 </context>
 <context>
-    <name>ProblemLine</name>
+    <name>tandora::ProblemLine</name>
     <message>
         <source>Hide this message</source>
         <translation>Ocultar este mensaje</translation>
     </message>
 </context>
 <context>
-    <name>RunGame</name>
-    <message>
-        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
-        <translation>Tandora ya está abierto con la partida guardada en %1. Ciérrelo allí antes de volver a iniciarlo.</translation>
-    </message>
-    <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>no se puede impedir que otro inicio use esta partida guardada (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>SpeakerButton</name>
+    <name>tandora::SpeakerButton</name>
     <message>
         <source>Sound off (M)</source>
         <translation>Sonido apagado (M)</translation>
@@ -286,13 +293,6 @@
     <message>
         <source>Sound on (M)</source>
         <translation>Sonido activado (M)</translation>
-    </message>
-</context>
-<context>
-    <name>WinMarker</name>
-    <message>
-        <source>stakes stay: %1</source>
-        <translation>apuestas quedan: %1</translation>
     </message>
 </context>
 </TS>

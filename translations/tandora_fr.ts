@@ -176,7 +176,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>RunGame</name>
+    <message>
+        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
+        <translation>Tandora est déjà ouvert avec la partie enregistrée dans %1. Fermez-le avant de le relancer.</translation>
+    </message>
+    <message>
+        <source>no other start can be kept off this saved game (%1)</source>
+        <translation>aucun autre lancement ne peut être tenu à l’écart de cette partie enregistrée (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WinMarker</name>
+    <message>
+        <source>stakes stay: %1</source>
+        <translation>mises restantes : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
@@ -191,7 +209,7 @@
     </message>
 </context>
 <context>
-    <name>NumberStrip</name>
+    <name>tandora::NumberStrip</name>
     <message>
         <source>LAST NUMBERS</source>
         <translation>DERNIERS</translation>
@@ -202,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>PlayerPanel</name>
+    <name>tandora::PlayerPanel</name>
     <message>
         <source>Player %1</source>
         <translation>Joueur %1</translation>
@@ -229,7 +247,7 @@
     </message>
 </context>
 <context>
-    <name>PlayerStanding</name>
+    <name>tandora::PlayerStanding</name>
     <message>
         <source>REBUY %1</source>
         <translation>RACHAT %1</translation>
@@ -260,25 +278,14 @@
     </message>
 </context>
 <context>
-    <name>ProblemLine</name>
+    <name>tandora::ProblemLine</name>
     <message>
         <source>Hide this message</source>
         <translation>Masquer ce message</translation>
     </message>
 </context>
 <context>
-    <name>RunGame</name>
-    <message>
-        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
-        <translation>Tandora est déjà ouvert avec la partie enregistrée dans %1. Fermez-le avant de le relancer.</translation>
-    </message>
-    <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>aucun autre lancement ne peut être tenu à l’écart de cette partie enregistrée (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>SpeakerButton</name>
+    <name>tandora::SpeakerButton</name>
     <message>
         <source>Sound off (M)</source>
         <translation>Son coupé (M)</translation>
@@ -286,13 +293,6 @@
     <message>
         <source>Sound on (M)</source>
         <translation>Son activé (M)</translation>
-    </message>
-</context>
-<context>
-    <name>WinMarker</name>
-    <message>
-        <source>stakes stay: %1</source>
-        <translation>mises restantes : %1</translation>
     </message>
 </context>
 </TS>
