@@ -50,8 +50,9 @@ TEST(SystemLanguage, TakesTheFirstLanguageTheGameSpeaks) {
         // LANGUAGE is a list of preferences, taken in order.
         {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "pt:it:fr"}}, "it"},
         {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "en_US:fr"}}, "en"},
-        // ... but not under the C locale, as gettext has it.
-        {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, "en"},
+        // ... under the C locale too, and with no locale at all.
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, "fr"},
+        {{{"LANGUAGE", "de_CH"}}, "de"},
         // LC_ALL before LC_MESSAGES before LANG.
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}}, "es"},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LC_ALL", "it_IT.UTF-8"}}, "it"},

@@ -32,15 +32,14 @@ QString LanguagePart(const QString& value) {
 }  // namespace
 
 QString SystemLanguage(const std::function<QString(const char*)>& environment) {
-    // LANGUAGE is a list of preferences, and counts only when a locale is set
-    // (as gettext has it); the others name one locale each.
+    // LANGUAGE is a list of preferences; the others name one locale each.
+    // Unlike gettext, LANGUAGE counts under the C locale too: Qt shows every
+    // language's letters whatever the locale's character set.
     const QString all = environment("LC_ALL");
     const QString messages = environment("LC_MESSAGES");
     const QString lang = environment("LANG");
     const QString locale = !all.isEmpty() ? all : !messages.isEmpty() ? messages : lang;
-    QStringList wanted;
-    if (LanguagePart(locale) != QLatin1String("c") && LanguagePart(locale) != QLatin1String("posix"))
-        wanted = environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList wanted = environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     wanted << locale;
     for (const QString& each : wanted) {
         const QString code = LanguagePart(each);
