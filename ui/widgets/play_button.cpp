@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "ui/look/look.h"
@@ -55,12 +54,7 @@ void PlayButton::paintEvent(QPaintEvent*) {
     const QRect face = r.adjusted(kBevel, kBevel, -kBevel, -kBevel);
     // A caption wider than the face (a longer word in another language) is
     // set smaller until it fits.
-    QFont captionFont = font();
-    const int room = face.width() - 2;
-    for (int width = QFontMetrics(captionFont).horizontalAdvance(text());
-         width > room && captionFont.pixelSize() > 6; width = QFontMetrics(captionFont).horizontalAdvance(text()))
-        captionFont.setPixelSize(captionFont.pixelSize() - 1);
-    p.setFont(captionFont);
+    p.setFont(FittedFont(font(), text(), face.width()));
     p.setPen(caption_);
     p.drawText(face.translated(sunk ? QPoint(1, 1) : QPoint(0, 0)), Qt::AlignCenter, text());
 
