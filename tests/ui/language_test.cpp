@@ -166,6 +166,15 @@ QStringList Overflowing(WindowRig& rig) {
         if (button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 4)
             wide << button->objectName() + QStringLiteral(": ") + button->text();
     }
+    // The advice lines, shown only when a player is short, with either text.
+    for (const char* name : {names::kPlayer1.advice, names::kPlayer2.advice}) {
+        const QLabel* advice = rig.window.findChild<QLabel*>(QLatin1String(name));
+        for (const char* text : {"Out of chips", "Take chips off"}) {
+            const QString said = QCoreApplication::translate("tandora::PlayerStanding", text);
+            if (!advice || advice->fontMetrics().horizontalAdvance(said) > advice->contentsRect().width())
+                wide << QLatin1String(name) + QStringLiteral(": ") + said;
+        }
+    }
     return wide;
 }
 
@@ -196,6 +205,8 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         languages->activated(languages->findData(c.code));
+        // Qt posts the change of language to the window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(GameLanguage().Code(), c.code);
         EXPECT_EQ(languages->currentText(), c.code.toUpper());
         EXPECT_EQ(Text(rig, names::kPlayButton), c.play);
@@ -208,6 +219,7 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
 
     rig.edit[2]->setText(QStringLiteral("Bob"));
     languages->activated(languages->findData(QStringLiteral("en")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     shown.clear();
     for (const char* name : words) shown << Text(rig, name);
     EXPECT_EQ(shown, english);
