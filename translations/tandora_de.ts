@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Take another 1000 with REBUY to play on.</source>
-        <translation>Holen Sie mit NACHKAUF weitere 1000, um weiterzuspielen.</translation>
+        <translation>Holen Sie mit KAUF weitere 1000, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>%1: Insufficient funds</source>
@@ -250,7 +250,7 @@
     <name>tandora::PlayerStanding</name>
     <message>
         <source>REBUY %1</source>
-        <translation>NACHKAUF</translation>
+        <translation>KAUF %1</translation>
     </message>
     <message>
         <source>Out of chips: take another %1 and play on (counted beside your name)</source>

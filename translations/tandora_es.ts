@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Take another 1000 with REBUY to play on.</source>
-        <translation>Tome otros 1000 con RECOMPRA para seguir jugando.</translation>
+        <translation>Tome otros 1000 con CARGA para seguir jugando.</translation>
     </message>
     <message>
         <source>%1: Insufficient funds</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>WIN</source>
-        <translation>GANANCIA</translation>
+        <translation>PREMIO</translation>
     </message>
     <message>
         <source>BALANCE</source>
@@ -250,7 +250,7 @@
     <name>tandora::PlayerStanding</name>
     <message>
         <source>REBUY %1</source>
-        <translation>RECOMPRA</translation>
+        <translation>CARGA %1</translation>
     </message>
     <message>
         <source>Out of chips: take another %1 and play on (counted beside your name)</source>

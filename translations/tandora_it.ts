@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Take another 1000 with REBUY to play on.</source>
-        <translation>Prendi altri 1000 con RICARICA per continuare.</translation>
+        <translation>Prendi altri 1000 con CARICA per continuare.</translation>
     </message>
     <message>
         <source>%1: Insufficient funds</source>
@@ -250,7 +250,7 @@
     <name>tandora::PlayerStanding</name>
     <message>
         <source>REBUY %1</source>
-        <translation>RICARICA</translation>
+        <translation>CARICA %1</translation>
     </message>
     <message>
         <source>Out of chips: take another %1 and play on (counted beside your name)</source>

@@ -214,7 +214,8 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
         // The default name follows the language; a typed one would stay.
         EXPECT_EQ(rig.edit[1]->text(), c.player1);
         EXPECT_EQ(SettingsFile(settings).Value(settings_key::kLanguage), c.code);
-        EXPECT_EQ(Overflowing(rig), QStringList());
+        const QStringList wide = Overflowing(rig);
+        EXPECT_TRUE(wide.isEmpty()) << wide.join(QStringLiteral(", ")).toStdString();
     }
 
     rig.edit[2]->setText(QStringLiteral("Bob"));
@@ -226,7 +227,8 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
     EXPECT_EQ(rig.edit[1]->text(), "Player 1");
     EXPECT_EQ(rig.edit[2]->text(), "Bob");
     EXPECT_EQ(SettingsFile(settings).Value(settings_key::kLanguage), QStringLiteral("en"));
-    EXPECT_EQ(Overflowing(rig), QStringList());
+    const QStringList wide = Overflowing(rig);
+    EXPECT_TRUE(wide.isEmpty()) << wide.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(LanguageTest, AWindowMadeInALanguageShowsItFromTheStart) {
