@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Player %1</source>
-        <translation>Giocatore %1</translation>
+        <translation>Giocat. %1</translation>
     </message>
     <message>
         <source>%1 wins nothing, balance %2</source>
@@ -223,7 +223,7 @@
     <name>tandora::PlayerPanel</name>
     <message>
         <source>Player %1</source>
-        <translation>Giocatore %1</translation>
+        <translation>Giocat. %1</translation>
     </message>
     <message>
         <source>BET</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Player %1</source>
-        <translation>Giocatore %1</translation>
+        <translation>Giocat. %1</translation>
     </message>
     <message>
         <source> (rebought %1 time)</source>

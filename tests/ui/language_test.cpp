@@ -201,7 +201,7 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
     const Case cases[] = {{"fr", "JOUER", "MISE", "Joueur 1"},
                           {"de", "SPIELEN", "EINSATZ", "Spieler 1"},
                           {"es", "JUGAR", "APUESTA", "Jugador 1"},
-                          {"it", "GIOCA", "PUNTATA", "Giocatore 1"}};
+                          {"it", "GIOCA", "PUNTATA", "Giocat. 1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         languages->activated(languages->findData(c.code));
