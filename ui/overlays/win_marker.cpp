@@ -102,7 +102,7 @@ void WinMarker::Paint(QPainter& p, const QRegion& area) const {
         p.setFont(ArialPixels(22, true));
         p.setPen(ChangeColour(player));
         p.drawText(amount, Qt::AlignCenter, lines[0]);
-        p.setFont(ArialPixels(11, true));
+        p.setFont(FittedFont(ArialPixels(11, true), lines[1], note.width()));
         p.setPen(palette::kNote);
         p.drawText(note, Qt::AlignCenter, lines[1]);
     }
