@@ -190,7 +190,7 @@
     <name>WinMarker</name>
     <message>
         <source>stakes stay: %1</source>
-        <translation>quedan: %1</translation>
+        <translation>apuestas quedan: %1</translation>
     </message>
 </context>
 <context>

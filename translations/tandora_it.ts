@@ -190,7 +190,7 @@
     <name>WinMarker</name>
     <message>
         <source>stakes stay: %1</source>
-        <translation>restano: %1</translation>
+        <translation>puntate restano: %1</translation>
     </message>
 </context>
 <context>
