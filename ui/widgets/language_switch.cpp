@@ -1,5 +1,6 @@
 #include "ui/widgets/language_switch.h"
 
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 
 #include "ui/look/language.h"
@@ -13,7 +14,10 @@ LanguageSwitch::LanguageSwitch(QString settingsFile, QWidget* parent)
         addItem(code.toUpper(), code);
         setItemData(count() - 1, LanguageName(code), Qt::ToolTipRole);
     }
+    // PLAY stays the only control the Tab key reaches, the list of the
+    // languages too; the mouse chooses.
     setFocusPolicy(Qt::NoFocus);
+    view()->setFocusPolicy(Qt::NoFocus);
     ShowCurrent();
     connect(this, &QComboBox::activated, this, &LanguageSwitch::Choose);
 }
