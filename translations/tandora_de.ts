@@ -194,6 +194,81 @@
     </message>
 </context>
 <context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Dreht das Rad</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Farbe des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Letzte Zahlen</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>EINSATZ von %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>GEWINN von %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SALDO von %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>ABRÄUMEN von %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>KAUF von %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>Die Töne sind aus</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>Die Töne sind an</translation>
+    </message>
+</context>
+<context>
     <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
@@ -206,6 +281,10 @@
     <message>
         <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
         <translation>Ein neues Spiel beginnen? Beide Guthaben gehen auf %1 zurück und alle Jetons verlassen den Tisch. Die Namen bleiben.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Jeton in der Hand</translation>
     </message>
 </context>
 <context>

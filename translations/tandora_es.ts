@@ -194,6 +194,81 @@
     </message>
 </context>
 <context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>JUGAR</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Gira la rueda</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NUEVA</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Color del resultado</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Últimos números</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>APUESTA de %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>PREMIO de %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SALDO de %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>RETIRAR de %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>CARGA de %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>Los sonidos están apagados</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>Los sonidos están activados</translation>
+    </message>
+</context>
+<context>
     <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
@@ -206,6 +281,10 @@
     <message>
         <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
         <translation>¿Empezar una nueva partida? Los dos saldos vuelven a %1 y todas las fichas salen de la mesa. Los nombres se quedan.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Ficha en la mano</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,81 @@
     </message>
 </context>
 <context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Lance la roue</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NOUVELLE</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Couleur du résultat</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Derniers numéros</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>MISE de %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>GAIN de %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SOLDE de %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>RETIRER de %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>RACHAT de %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>Les sons sont coupés</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>Les sons sont activés</translation>
+    </message>
+</context>
+<context>
     <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
@@ -206,6 +281,10 @@
     <message>
         <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
         <translation>Commencer une nouvelle partie ? Les deux soldes reviennent à %1 et tous les jetons quittent la table. Les noms restent.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Jeton en main</translation>
     </message>
 </context>
 <context>

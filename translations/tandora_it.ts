@@ -194,6 +194,81 @@
     </message>
 </context>
 <context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>GIOCA</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Gira la ruota</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NUOVA</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Colore del risultato</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Ultimi numeri</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocat. %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>PUNTATA di %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>VINCITA di %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SALDO di %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>TOGLI di %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>CARICA di %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>I suoni sono spenti</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>I suoni sono accesi</translation>
+    </message>
+</context>
+<context>
     <name>tandora::MainWindow</name>
     <message>
         <source>Unknown error</source>
@@ -206,6 +281,10 @@
     <message>
         <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
         <translation>Iniziare una nuova partita? Entrambi i saldi tornano a %1 e tutte le fiche lasciano il tavolo. I nomi restano.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Fiche in mano</translation>
     </message>
 </context>
 <context>
