@@ -74,6 +74,17 @@ TEST(ChosenLanguage, TheKeptChoiceWinsOverTheSystem) {
     EXPECT_EQ(ChosenLanguage(QStringLiteral("klingon"), french), "fr");
 }
 
+TEST_F(LanguageTest, NumbersAreWrittenWithoutGroupingInEveryLanguage) {
+    // Also before any language is applied, whatever the system's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(NumberText(1000), "1000");
+    EXPECT_EQ(NumberText(-123456), "-123456");
+    for (const QString& code : GameLanguages()) {
+        ASSERT_TRUE(GameLanguage().Apply(code));
+        EXPECT_EQ(NumberText(1032), "1032") << code.toStdString();
+    }
+}
+
 TEST_F(LanguageTest, UnderEnglishTheModelsWordsAreShownAsTheModelWritesThem) {
     ASSERT_TRUE(GameLanguage().Apply(QStringLiteral("en")));
     GameState state;

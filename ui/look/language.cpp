@@ -102,6 +102,12 @@ Language& GameLanguage() {
     return language;
 }
 
-QString NumberText(long long value) { return QLocale().toString(value); }
+QString NumberText(long long value) {
+    // Without grouping whatever the default locale says, also before any
+    // language has been applied.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
 
 }  // namespace tandora
