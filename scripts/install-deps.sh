@@ -8,7 +8,9 @@
 #   --log FILE  apt's output goes to FILE, shown only if the install fails
 set -euo pipefail
 
-# Building and running the game. SDL2_mixer's headers are enough to build the
+# Building and running the game. Qt's translation tools (lupdate, lrelease
+# and their CMake functions) build the game's languages; Qt's own
+# translations are what its dialogs say in them. SDL2_mixer's headers are enough to build the
 # click, which loads the library at run time; ALSA's headers are for keeping
 # its probing quiet.
 GAME_PACKAGES=(
@@ -16,6 +18,7 @@ GAME_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsdl2-mixer-dev libasound2-dev
   fonts-liberation fontconfig
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # The tests, the benchmarks and the package with its checks.
 TEST_PACKAGES=(

@@ -61,6 +61,11 @@ if [ -f "$entry" ]; then
     key() { sed -n "s/^$1=//p" "$entry" | sed -n 1p; }
     [ "$(key Name)" = "Tandora" ] || fault "the entry's Name is '$(key Name)'"
     [ "$(key Type)" = "Application" ] || fault "the entry's Type is '$(key Type)'"
+    # Each language the game speaks says what the game is in its own words.
+    for lang in de es fr it; do
+        comment=$(key "Comment\\[$lang\\]")
+        [ -n "$comment" ] && [ "$comment" != "$(key Comment)" ] || fault "the entry has no Comment in '$lang'"
+    done
     exec_program=$(key Exec | cut -d ' ' -f 1)
     [ "$prefix/$bindir/$exec_program" -ef "$launcher" ] || fault "the entry's Exec '$(key Exec)' is not the launcher on the PATH"
     case ";$(key Categories)" in
@@ -152,6 +157,9 @@ if [ -f "$metainfo" ]; then
     verdict=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
         fault "appstreamcli refuses $metainfo: $verdict"
     grep -q "<release version=\"$version\"" "$metainfo" || fault "$metainfo has no release of version $version"
+    for lang in de es fr it; do
+        grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fault "$metainfo has no summary in '$lang'"
+    done
     launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
     [ -n "$launchable" ] && [ -f "$prefix/$datadir/applications/$launchable" ] ||
         fault "$metainfo launches '$launchable', which is not installed"

@@ -125,7 +125,7 @@ std::vector<const char*> PanelControls(int player) {
                                          p.winReadout, p.balanceCaption, p.balanceReadout, p.clearButton};
     if (player == 1) {
         for (const char* name : {names::kResultNumber, names::kResultColour, names::kPlayButton, names::kNewGameButton,
-                                 names::kSpeakerButton})
+                                 names::kSpeakerButton, names::kLanguageSwitch})
             controls.push_back(name);
     } else {
         for (const char* name : {names::kNumberStrip, names::kCreditLine, names::kLeaderMark, names::kUndoButton,

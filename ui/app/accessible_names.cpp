@@ -34,21 +34,24 @@ AccessibleNames::AccessibleNames(QWidget& window) : QObject(&window), window_(wi
     }();
     (void)installed;
 
+    NameAll();
+    if (auto* speaker = Named<QAbstractButton>(window_, names::kSpeakerButton))
+        connect(speaker, &QAbstractButton::toggled, this, &AccessibleNames::NameSoundSwitch);
+    for (int player : {1, 2})
+        if (auto* box = Named<QLineEdit>(window_, names::Player(player).nameEdit))
+            connect(box, &QLineEdit::textChanged, this, [this, player] { NamePlayer(player); });
+}
+
+void AccessibleNames::NameAll() {
     SetName(window_, names::kPlayButton, tr("PLAY"), tr("Spins the wheel"));
     SetName(window_, names::kNewGameButton, tr("NEW GAME"));
     SetName(window_, names::kResultNumber, tr("Result"));
     SetName(window_, names::kResultColour, tr("Colour of the result"));
     SetName(window_, names::kNumberStrip, tr("Last numbers"));
     SetName(window_, names::kTableView, tr("Table"));
-    if (auto* speaker = Named<QAbstractButton>(window_, names::kSpeakerButton)) {
-        NameSoundSwitch(speaker->isChecked());
-        connect(speaker, &QAbstractButton::toggled, this, &AccessibleNames::NameSoundSwitch);
-    }
-    for (int player : {1, 2}) {
-        NamePlayer(player);
-        if (auto* box = Named<QLineEdit>(window_, names::Player(player).nameEdit))
-            connect(box, &QLineEdit::textChanged, this, [this, player] { NamePlayer(player); });
-    }
+    SetName(window_, names::kLanguageSwitch, tr("Language"));
+    if (auto* speaker = Named<QAbstractButton>(window_, names::kSpeakerButton)) NameSoundSwitch(speaker->isChecked());
+    for (int player : {1, 2}) NamePlayer(player);
 }
 
 QString AccessibleNames::PlayerCalled(int player) const {

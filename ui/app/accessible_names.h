@@ -21,6 +21,8 @@ public:
 
     // How a player is called: the name typed, or "Player 1" / "Player 2".
     QString PlayerCalled(int player) const;
+    // Every name again, in the language now installed.
+    void NameAll();
 
 private:
     void NamePlayer(int player);

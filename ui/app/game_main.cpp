@@ -15,6 +15,8 @@
 #include "ui/app/self_check/self_check.h"
 #include "ui/app/signal_close.h"
 #include "ui/app/single_game.h"
+#include "ui/look/language.h"
+#include "ui/look/settings_file.h"
 #include "ui/widgets/notice.h"
 
 namespace tandora {
@@ -35,6 +37,9 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
     // Ties the window to tandora.desktop where the desktop asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
+    // The player's language, or the system's until the player chooses one.
+    GameLanguage().Apply(ChosenLanguage(SettingsFile().Value(settings_key::kLanguage).value_or(QString()),
+                                        [](const char* name) { return qEnvironmentVariable(name); }));
 
     // A signal to end closes the game as its window's close does. Taken from
     // here on: a signal that comes before the event loop runs waits for it.
@@ -61,8 +66,9 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
                 return 0;
             }
             const QString text =
-                QStringLiteral("Tandora is already open with the saved game in %1. Close it there before starting "
-                               "it again.")
+                QCoreApplication::translate("RunGame",
+                                            "Tandora is already open with the saved game in %1. Close it there "
+                                            "before starting it again.")
                     .arg(folder);
             std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(text));
             MakeMessageBox(MessageKind::Notice, QCoreApplication::applicationName(), text, nullptr)
@@ -78,7 +84,8 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
         window.KeepShapeIn(QString());
         if (single->Outcome() == SingleGame::Claim::Unlocked)
             window.ShowKeepingProblem(
-                QStringLiteral("no other start can be kept off this saved game (%1)").arg(single->Problem()));
+                QCoreApplication::translate("RunGame", "no other start can be kept off this saved game (%1)")
+                    .arg(single->Problem()));
         QObject::connect(single.get(), &SingleGame::BringForwardAsked, &window, [&window] {
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
             window.show();

@@ -27,7 +27,6 @@
 #include "files/exe_folder.h"
 #include "files/gate.h"
 #include "model/bet_layout.h"
-#include "model/english_words.h"
 #include "model/table_description.h"
 #include "model/who_leads.h"
 #include "model/random.h"
@@ -40,6 +39,8 @@
 #include "ui/app/game_keeping.h"
 #include "ui/app/window_keys.h"
 #include "ui/app/window_shape.h"
+#include "ui/look/game_words.h"
+#include "ui/look/language.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
@@ -59,6 +60,7 @@
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_speech.h"
 #include "ui/table/table_view.h"
+#include "ui/widgets/language_switch.h"
 #include "ui/widgets/problem_line.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/widgets/play_button.h"
@@ -164,6 +166,11 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     helpPage_ = new HelpPage(*tableView_, std::move(keys));
     sessionPage_ = new SessionPage(*tableView_);
     BuildSpinMoment();
+    languageSwitch_ = new LanguageSwitch(parts.settingsFile, leftPanel_);
+    languageSwitch_->setObjectName(QLatin1String(names::kLanguageSwitch));
+    languageSwitch_->setGeometry(32, 540, 44, 22);
+    languageSwitch_->setFont(ArialPixels(10, true));
+    connect(languageSwitch_, &LanguageSwitch::CannotKeep, this, &MainWindow::SaySettingsProblem);
 
     connect(&controls_->Play(), &QAbstractButton::clicked, this, &MainWindow::PlayClick);
     connect(&controls_->NewGame(), &QAbstractButton::clicked, this, &MainWindow::NewGameClick);
@@ -212,7 +219,17 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
     if (event->type() == QEvent::WindowStateChange && shape_) shape_->StateChanged();
+}
+
+void MainWindow::ShowTexts() {
+    controls_->ShowTexts();
+    for (PlayerPanel* panel : {player1_, player2_}) panel->ShowTexts();
+    languageSwitch_->ShowCurrent();
+    if (accessibleNames_) accessibleNames_->NameAll();
+    numberStrip_->update();
+    tableView_->update();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -305,7 +322,7 @@ void MainWindow::Guarded(Handler&& handler) {
     } catch (const std::exception& error) {
         ShowMessage(MessageKind::Error, QString::fromStdString(error.what()));
     } catch (...) {
-        ShowMessage(MessageKind::Error, QStringLiteral("Unknown error"));
+        ShowMessage(MessageKind::Error, tr("Unknown error"));
     }
 }
 
@@ -352,7 +369,7 @@ void MainWindow::KeepGameAt(const QString& path) {
                                    .history = [this]() -> const NumberHistory& { return spinMoment_->History(); }});
     GameKeeper* keeper = &keeping_->Keeper();
     connect(keeper, &GameKeeper::CannotSave, this, [this](const QString& why) {
-        ShowKeepingLine(QStringLiteral("the game cannot be saved (%1); it goes on").arg(why));
+        ShowKeepingLine(tr("the game cannot be saved (%1); it goes on").arg(why));
     });
     connect(keeper, &GameKeeper::SavingAgain, this, [this] { ShowKeepingLine({}); });
     for (PlayerPanel* panel : {player1_, player2_})
@@ -411,8 +428,9 @@ void MainWindow::SaySettingsProblem(const QString& line) {
 void MainWindow::NewGameClick() {
     if (!TableReady() || game_->State().Spinning) return;
     QMessageBox question(QMessageBox::Question, title_,
-                         QStringLiteral("Start a new game? Both balances go back to 1000 and every chip leaves the "
-                                        "table. The names stay."),
+                         tr("Start a new game? Both balances go back to %1 and every chip leaves the "
+                            "table. The names stay.")
+                             .arg(NumberText(kStartBalance)),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
@@ -515,7 +533,7 @@ void MainWindow::SpeakTable() {
     for (int player : {1, 2}) {
         const KeyboardCursor& cursor = cursors_[player - 1];
         tableSpeech_->Say(player == 1 ? TableSpeech::Cursor1 : TableSpeech::Cursor2,
-                          QString::fromStdString(SayInEnglish(DescribeSpot(state, player, cursor.Spot()))),
+                          SpotWords(DescribeSpot(state, player, cursor.Spot())),
                           ChipValues[std::size_t(cursor.Chip())]);
     }
     const int chip = state.SelectedChip;
@@ -589,8 +607,8 @@ void MainWindow::AfterSpinTicks(bool wasSpinning) {
         if (sessionPage_->isVisible()) ShowSessionPage();
         // The ball has stopped: the result is told to a screen reader.
         if (wasSpinning)
-            tableSpeech_->Say(TableSpeech::Result, QString::fromStdString(SayInEnglish(
-                                                   DescribeResult(game_->State(), PlayerName(1), PlayerName(2)))));
+            tableSpeech_->Say(TableSpeech::Result,
+                              ResultWords(DescribeResult(game_->State(), PlayerName(1), PlayerName(2))));
     }
     if (keeping_) keeping_->AfterTick(game_->State().Spinning);
 }
@@ -727,7 +745,7 @@ void MainWindow::ShowBalance(int player, std::int32_t value) {
 }
 
 void MainWindow::ShowNotice(const std::string& text) {
-    ShowMessage(MessageKind::Notice, QString::fromStdString(text));
+    ShowMessage(MessageKind::Notice, NoticeWords(text));
 }
 
 std::string MainWindow::PlayerName(int player) const {

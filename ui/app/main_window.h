@@ -40,6 +40,7 @@ class ControlPanel;
 class PlayerPanel;
 class ColourPanel;
 class LandingPreview;
+class LanguageSwitch;
 class NumberStrip;
 class PlayButton;
 class ProblemLine;
@@ -205,6 +206,8 @@ protected:
 
 private:
     void BuildSpinMoment();
+    // Every word of the window again, after the language changed.
+    void ShowTexts();
     // A player's panel: player 2's for player 2, player 1's for any other number.
     PlayerPanel& Panel(int player) const { return player == 2 ? *player2_ : *player1_; }
     void LoadIcon();
@@ -275,6 +278,7 @@ private:
     TableSpeech* tableSpeech_ = nullptr;
     AccessibleNames* accessibleNames_ = nullptr;
     NumberStrip* numberStrip_ = nullptr;
+    LanguageSwitch* languageSwitch_ = nullptr;
 
     BoardLayout boardLayout_;
     WindowShape* shape_ = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
@@ -14,6 +15,15 @@ inline QFont ArialPixels(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    return font;
+}
+
+// The font made smaller, a pixel at a time, until the text fits the width: a
+// longer word in another language still fits where the English one did.
+inline QFont FittedFont(QFont font, const QString& text, int width) {
+    constexpr int kSmallest = 6;
+    while (font.pixelSize() > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

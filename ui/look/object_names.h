@@ -16,6 +16,7 @@ inline constexpr char kNewGameButton[] = "newGameButton";
 inline constexpr char kSpeakerButton[] = "speakerButton";
 inline constexpr char kNumberStrip[] = "numberStrip";
 inline constexpr char kCreditLine[] = "creditLine";
+inline constexpr char kLanguageSwitch[] = "languageSwitch";
 
 // The controls of one player's panel.
 struct PlayerNames {

@@ -28,6 +28,8 @@ inline const QString kFullScreen = QStringLiteral("window/fullScreen");
 inline const QString kMaximized = QStringLiteral("window/maximized");
 // How fast a spin runs: "normal", "fast" or "fastest".
 inline const QString kSpinSpeed = QStringLiteral("spin/speed");
+// The language the player chose ("en", "fr", ...); absent, the system's.
+inline const QString kLanguage = QStringLiteral("language/name");
 }  // namespace settings_key
 
 class SettingsFile {

@@ -1,9 +1,11 @@
 #include "ui/overlays/win_marker.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
 #include "model/bet_layout.h"
+#include "ui/look/language.h"
 #include "ui/look/look.h"
 #include "ui/look/palette.h"
 
@@ -58,9 +60,9 @@ const std::vector<int>& WinMarker::Spots(int player) const {
 QStringList WinMarker::Lines(int player) const {
     const std::optional<std::int32_t> change = Change(player);
     if (!change) return {};
-    const QString amount = *change < 0 ? QStringLiteral("-%1").arg(-std::int64_t{*change})
-                                       : QStringLiteral("+%1").arg(*change);
-    return {amount, QStringLiteral("stakes stay: %1").arg(Stakes(player))};
+    const QString amount = *change < 0 ? QStringLiteral("-%1").arg(NumberText(-std::int64_t{*change}))
+                                       : QStringLiteral("+%1").arg(NumberText(*change));
+    return {amount, QCoreApplication::translate("WinMarker", "stakes stay: %1").arg(NumberText(Stakes(player)))};
 }
 
 QColor WinMarker::ChangeColour(int player) const {
@@ -100,7 +102,7 @@ void WinMarker::Paint(QPainter& p, const QRegion& area) const {
         p.setFont(ArialPixels(22, true));
         p.setPen(ChangeColour(player));
         p.drawText(amount, Qt::AlignCenter, lines[0]);
-        p.setFont(ArialPixels(11, true));
+        p.setFont(FittedFont(ArialPixels(11, true), lines[1], note.width()));
         p.setPen(palette::kNote);
         p.drawText(note, Qt::AlignCenter, lines[1]);
     }

@@ -22,6 +22,8 @@ public:
     void ShowResult(std::int32_t number, const QColor& colour);
     // The result read-out and its colour panel as the window starts.
     void ClearResult();
+    // PLAY's and NEW GAME's words again, in the language now installed.
+    void ShowTexts();
 
     PlayButton& Play() { return *play_; }
     PlayButton& NewGame() { return *newGame_; }

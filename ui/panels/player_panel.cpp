@@ -29,9 +29,10 @@ SevenSegment::Config BalanceConfig() {
 
 }  // namespace
 
-PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(&panel), player_(player) {
+PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
+    : QObject(&panel), player_(player), clearKey_(clearKey) {
     const names::PlayerNames& named = names::Player(player);
-    const QString playerText = QStringLiteral("Player %1").arg(player == 2 ? 2 : 1);
+    const QString playerText = DefaultName();
     const QFont captionFont = ArialPixels(15, true);
 
     QLabel* caption =
@@ -53,21 +54,40 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey) : QObject(
     nameBox_->setFocusPolicy(Qt::ClickFocus);
     connect(nameBox_, &QLineEdit::textEdited, this, &PlayerPanel::NameEdited);
 
-    MakeLabel(&panel, named.stakeCaption, QStringLiteral("BET"), {23, 232, 31, 18}, captionFont, palette::kCaption);
+    // The captions are as wide as the panel allows, centred where the
+    // English words stood, so a longer word in another language still fits.
+    stakeCaption_ = MakeLabel(&panel, named.stakeCaption, QString(), {2, 232, 76, 18}, captionFont, palette::kCaption);
     stake_ = MakeReadOut(&panel, named.stakeReadout, {7, 252, 65, 26}, BetConfig());
-    MakeLabel(&panel, named.winCaption, QStringLiteral("WIN"), {25, 292, 28, 18}, captionFont, palette::kCaption);
+    winCaption_ = MakeLabel(&panel, named.winCaption, QString(), {2, 292, 76, 18}, captionFont, palette::kCaption);
     win_ = MakeReadOut(&panel, named.winReadout, {7, 312, 65, 26}, BetConfig());
-    MakeLabel(&panel, named.balanceCaption, QStringLiteral("BALANCE"), {4, 364, 70, 18}, captionFont,
-              palette::kCaption);
+    balanceCaption_ = MakeLabel(&panel, named.balanceCaption, QString(), {2, 364, 76, 18}, captionFont,
+                                palette::kCaption);
+    for (QLabel* label : {stakeCaption_, winCaption_, balanceCaption_}) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     balance_ = MakeReadOut(&panel, named.balanceReadout, {4, 384, 69, 26}, BalanceConfig());
 
-    clearButton_ = MakeSmallButton(
-        &panel, named.clearButton, QStringLiteral("CLEAR BETS"), {4, 420, 72, 22},
-        QStringLiteral("Take all your chips off the table (key %1)").arg(QKeySequence(clearKey).toString()));
+    // Its words are set by ShowTexts, in the language of the moment.
+    clearButton_ = MakeSmallButton(&panel, named.clearButton, QString(), {4, 420, 72, 22}, QString());
     connect(clearButton_, &QPushButton::clicked, this, [this] { emit ClearBetsClicked(player_); });
 
     standing_ = new PlayerStanding(player, *caption, *nameBox_, *clearButton_, panel);
     connect(standing_, &PlayerStanding::RebuyClicked, this, [this] { emit RebuyClicked(player_); });
+    ShowTexts();
+}
+
+QString PlayerPanel::DefaultName() const { return tr("Player %1").arg(player_ == 2 ? 2 : 1); }
+
+void PlayerPanel::ShowTexts() {
+    stakeCaption_->setText(tr("BET"));
+    winCaption_->setText(tr("WIN"));
+    balanceCaption_->setText(tr("BALANCE"));
+    clearButton_->setText(tr("CLEAR BETS"));
+    clearButton_->setToolTip(
+        tr("Take all your chips off the table (key %1)").arg(QKeySequence(clearKey_).toString()));
+    // A name box still holding the default name takes the new language's.
+    const QString name = DefaultName();
+    if (nameBox_->text() == shownDefault_ && name != shownDefault_) nameBox_->setText(name);
+    shownDefault_ = name;
+    standing_->ShowTexts();
 }
 
 void PlayerPanel::ShowStake(std::int32_t value) { stake_->SetValue(value); }

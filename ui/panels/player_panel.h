@@ -10,6 +10,7 @@
 #include <string>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -43,6 +44,11 @@ public:
     // stands; busy while a spin runs (no rebuy then).
     void ShowStanding(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy);
 
+    // Every word of the panel again, in the language now installed.
+    void ShowTexts();
+    // "Player 1" or "Player 2" in the language now installed.
+    QString DefaultName() const;
+
 signals:
     void ClearBetsClicked(int player);
     void RebuyClicked(int player);
@@ -51,6 +57,11 @@ signals:
 
 private:
     int player_;
+    Qt::Key clearKey_;
+    QString shownDefault_;
+    QLabel* stakeCaption_ = nullptr;
+    QLabel* winCaption_ = nullptr;
+    QLabel* balanceCaption_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     SevenSegment* stake_ = nullptr;
     SevenSegment* win_ = nullptr;

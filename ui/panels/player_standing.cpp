@@ -7,6 +7,7 @@
 
 #include "model/bet_layout.h"
 #include "model/game_state.h"
+#include "ui/look/language.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
@@ -47,13 +48,11 @@ PlayerStanding::PlayerStanding(int player, QLabel& caption, QLineEdit& name, QPu
     advice_->setPalette(advicePal);
     advice_->hide();
 
-    rebuy_ = new QPushButton(QStringLiteral("REBUY %1").arg(kRebuyAmount), &panel);
+    rebuy_ = new QPushButton(&panel);
     rebuy_->setObjectName(QLatin1String(names::Player(player).rebuyButton));
     rebuy_->setGeometry(clear_.geometry());
     rebuy_->setFont(clear_.font());
     rebuy_->setFocusPolicy(Qt::NoFocus);
-    rebuy_->setToolTip(QStringLiteral("Out of chips: take another %1 and play on (counted beside your name)")
-                           .arg(kRebuyAmount));
     QPalette rebuyPal = rebuy_->palette();
     rebuyPal.setColor(QPalette::Button, palette::kRebuyFace);
     rebuyPal.setColor(QPalette::ButtonText, palette::kRebuyText);
@@ -64,7 +63,21 @@ PlayerStanding::PlayerStanding(int player, QLabel& caption, QLineEdit& name, QPu
     pulse_.setInterval(kPulseMs);
     connect(&pulse_, &QTimer::timeout, this, &PlayerStanding::Pulse);
     connect(&name_, &QLineEdit::textChanged, this, &PlayerStanding::ShowCaption);
+    ShowTexts();
+}
+
+void PlayerStanding::ShowTexts() {
+    rebuy_->setText(tr("REBUY %1").arg(NumberText(kRebuyAmount)));
+    rebuy_->setToolTip(
+        tr("Out of chips: take another %1 and play on (counted beside your name)").arg(NumberText(kRebuyAmount)));
+    ShowAdvice();
     ShowCaption();
+}
+
+void PlayerStanding::ShowAdvice() {
+    advice_->setText(standing_ == Standing::Out         ? tr("Out of chips")
+                     : standing_ == Standing::BelowZero ? tr("Take chips off")
+                                                        : QString());
 }
 
 void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy) {
@@ -81,9 +94,7 @@ void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::in
     if (standing == standing_) return;
     standing_ = standing;
 
-    advice_->setText(standing == Standing::Out         ? QStringLiteral("Out of chips")
-                     : standing == Standing::BelowZero ? QStringLiteral("Take chips off")
-                                                       : QString());
+    ShowAdvice();
     advice_->setVisible(standing != Standing::Playing);
     clear_.setVisible(standing != Standing::Out);
     rebuy_->setVisible(standing == Standing::Out);
@@ -96,10 +107,10 @@ void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::in
 }
 
 void PlayerStanding::ShowCaption() {
-    const QString name = name_.text().isEmpty() ? QStringLiteral("Player %1").arg(player_) : name_.text();
+    const QString name = name_.text().isEmpty() ? tr("Player %1").arg(player_) : name_.text();
     caption_.setText(QFontMetrics(caption_.font()).elidedText(name, Qt::ElideRight, caption_.width()));
     QString tip = name;
-    if (rebuys_ > 0) tip += QStringLiteral(" (rebought %1 %2)").arg(rebuys_).arg(rebuys_ == 1 ? "time" : "times");
+    if (rebuys_ > 0) tip += (rebuys_ == 1 ? tr(" (rebought %1 time)") : tr(" (rebought %1 times)")).arg(NumberText(rebuys_));
     caption_.setToolTip(tip);
     count_->setText(QStringLiteral("\u00D7%1").arg(rebuys_));
     count_->setToolTip(tip);

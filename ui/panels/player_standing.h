@@ -36,11 +36,15 @@ public:
     const QLabel& AdviceLine() const { return *advice_; }
     QPushButton& RebuyButton() { return *rebuy_; }
 
+    // Every word it shows again, in the language now installed.
+    void ShowTexts();
+
 signals:
     void RebuyClicked();
 
 private:
     void ShowCaption();
+    void ShowAdvice();
     void Pulse();
 
     int player_;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/paying_spots.h"
-#include "model/result_line.h"
+#include "ui/look/game_words.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/table/table_view.h"
@@ -41,7 +41,7 @@ void SpinMoment::AfterTick(const GameState& state, std::uint32_t intervalMs) {
 
 void SpinMoment::ShowResult(const GameState& state) {
     marker_.Show(state.ResultNumber);
-    banner_.Show(state.ResultNumber, state.ResultColor, QString::fromStdString(ResultLine(state)));
+    banner_.Show(state.ResultNumber, state.ResultColor, ResultLineWords(state));
 }
 
 void SpinMoment::ShowResultOf(const GameState& state) {

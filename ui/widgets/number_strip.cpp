@@ -46,9 +46,10 @@ QRect NumberStrip::CountRect(int which) const {
 void NumberStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect board = ScaleToBoard(p, *this);
-    p.setFont(ArialPixels(9, true));
+    const QString lastNumbers = tr("LAST NUMBERS");
+    p.setFont(FittedFont(ArialPixels(9, true), lastNumbers, board.width()));
     p.setPen(palette::kCaption);
-    p.drawText(QRect(0, 0, board.width(), 11), Qt::AlignCenter, tr("LAST NUMBERS"));
+    p.drawText(QRect(0, 0, board.width(), 11), Qt::AlignCenter, lastNumbers);
 
     p.setFont(ArialPixels(12, true));
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -66,9 +67,10 @@ void NumberStrip::paintEvent(QPaintEvent*) {
         }
     }
 
-    p.setFont(ArialPixels(9, true));
+    const QString howOften = tr("HOW OFTEN");
+    p.setFont(FittedFont(ArialPixels(9, true), howOften, board.width()));
     p.setPen(palette::kCaption);
-    p.drawText(QRect(0, kCountCaptionTop, board.width(), kCaptionHeight), Qt::AlignCenter, tr("HOW OFTEN"));
+    p.drawText(QRect(0, kCountCaptionTop, board.width(), kCaptionHeight), Qt::AlignCenter, howOften);
 
     p.setFont(ArialPixels(11, true));
     const long counts[3] = {reds_, blacks_, zeros_};

@@ -52,7 +52,9 @@ void PlayButton::paintEvent(QPaintEvent*) {
 
     // Pressed, the caption moves down and right with the face.
     const QRect face = r.adjusted(kBevel, kBevel, -kBevel, -kBevel);
-    p.setFont(font());
+    // A caption wider than the face (a longer word in another language) is
+    // set smaller until it fits.
+    p.setFont(FittedFont(font(), text(), face.width()));
     p.setPen(caption_);
     p.drawText(face.translated(sunk ? QPoint(1, 1) : QPoint(0, 0)), Qt::AlignCenter, text());
 

@@ -27,7 +27,7 @@ ProblemLine::ProblemLine(QWidget* parent) : QFrame(parent), text_(new QLabel(thi
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     close_->setObjectName(QStringLiteral("problemClose"));
     close_->setText(QStringLiteral("\u00D7"));
-    close_->setToolTip(QStringLiteral("Hide this message"));
+    close_->setToolTip(tr("Hide this message"));
     close_->setAutoRaise(true);
     close_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(this);

@@ -2,6 +2,7 @@
 #include "ui/look/board_scale.h"
 #include "ui/look/palette.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,9 +14,15 @@ SpeakerButton::SpeakerButton(QWidget* parent) : QAbstractButton(parent) {
     // PLAY stays the only control the Tab key reaches.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    auto tip = [this](bool muted) { setToolTip(muted ? tr("Sound off (M)") : tr("Sound on (M)")); };
-    tip(false);
-    connect(this, &QAbstractButton::toggled, this, tip);
+    ShowTip();
+    connect(this, &QAbstractButton::toggled, this, &SpeakerButton::ShowTip);
+}
+
+void SpeakerButton::ShowTip() { setToolTip(isChecked() ? tr("Sound off (M)") : tr("Sound on (M)")); }
+
+void SpeakerButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTip();
 }
 
 void SpeakerButton::paintEvent(QPaintEvent*) {

@@ -14,6 +14,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowTip();
 };
 
 }  // namespace tandora

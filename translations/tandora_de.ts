@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>PLAY</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <source>Spin the wheel (Space)</source>
+        <translation>Das Rad drehen (Leertaste)</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>Start a new game (Ctrl+N)</source>
+        <translation>Ein neues Spiel beginnen (Strg+N)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>RED</source>
+        <translation>ROT</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>SCHWARZ</translation>
+    </message>
+    <message>
+        <source>GREEN</source>
+        <translation>GRÜN</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>GERADE</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>UNGERADE</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1. Dutzend</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2. Dutzend</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3. Dutzend</translation>
+    </message>
+    <message>
+        <source>1st column</source>
+        <translation>1. Kolonne</translation>
+    </message>
+    <message>
+        <source>2nd column</source>
+        <translation>2. Kolonne</translation>
+    </message>
+    <message>
+        <source>3rd column</source>
+        <translation>3. Kolonne</translation>
+    </message>
+    <message>
+        <source>straight %1</source>
+        <translation>Plein %1</translation>
+    </message>
+    <message>
+        <source>split %1</source>
+        <translation>Cheval %1</translation>
+    </message>
+    <message>
+        <source>street %1</source>
+        <translation>Transversale %1</translation>
+    </message>
+    <message>
+        <source>corner %1</source>
+        <translation>Carré %1</translation>
+    </message>
+    <message>
+        <source>six-line %1</source>
+        <translation>Sixain %1</translation>
+    </message>
+    <message>
+        <source>low, %1</source>
+        <translation>niedrig, %1</translation>
+    </message>
+    <message>
+        <source>high, %1</source>
+        <translation>hoch, %1</translation>
+    </message>
+    <message>
+        <source>even numbers</source>
+        <translation>gerade Zahlen</translation>
+    </message>
+    <message>
+        <source>odd numbers</source>
+        <translation>ungerade Zahlen</translation>
+    </message>
+    <message>
+        <source>red numbers</source>
+        <translation>rote Zahlen</translation>
+    </message>
+    <message>
+        <source>black numbers</source>
+        <translation>schwarze Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>Take chips off (CLEAR BETS) until the balance is 0 or more.</source>
+        <translation>Nehmen Sie Jetons vom Tisch (ABRÄUMEN), bis das Guthaben 0 oder mehr ist.</translation>
+    </message>
+    <message>
+        <source>Take another 1000 with REBUY to play on.</source>
+        <translation>Holen Sie mit KAUF weitere 1000, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>%1: Insufficient funds</source>
+        <translation>%1: Guthaben reicht nicht</translation>
+    </message>
+    <message>
+        <source>%1, every third number from %2</source>
+        <translation>%1, jede dritte Zahl von %2</translation>
+    </message>
+    <message>
+        <source>%1, chip %2 on it</source>
+        <translation>%1, Jeton %2 darauf</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>%1 wins nothing, balance %2</source>
+        <translation>%1 gewinnt nichts, Guthaben %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2, balance %3</source>
+        <translation>%1 gewinnt %2, Guthaben %3</translation>
+    </message>
+</context>
+<context>
+    <name>RunGame</name>
+    <message>
+        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
+        <translation>Tandora ist bereits mit dem gespeicherten Spiel in %1 geöffnet. Schließen Sie es dort, bevor Sie es erneut starten.</translation>
+    </message>
+    <message>
+        <source>no other start can be kept off this saved game (%1)</source>
+        <translation>kein weiterer Start kann von diesem gespeicherten Spiel ferngehalten werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WinMarker</name>
+    <message>
+        <source>stakes stay: %1</source>
+        <translation>Einsätze bleiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Dreht das Rad</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Farbe des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Letzte Zahlen</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>EINSATZ von %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>GEWINN von %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SALDO von %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>ABRÄUMEN von %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>KAUF von %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>Die Töne sind aus</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>Die Töne sind an</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::MainWindow</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved (%1); it goes on</source>
+        <translation>das Spiel kann nicht gespeichert werden (%1); es geht weiter</translation>
+    </message>
+    <message>
+        <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
+        <translation>Ein neues Spiel beginnen? Beide Guthaben gehen auf %1 zurück und alle Jetons verlassen den Tisch. Die Namen bleiben.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Jeton in der Hand</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::NumberStrip</name>
+    <message>
+        <source>LAST NUMBERS</source>
+        <translation>LETZTE ZAHLEN</translation>
+    </message>
+    <message>
+        <source>HOW OFTEN</source>
+        <translation>WIE OFT</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::PlayerPanel</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>BET</source>
+        <translation>EINSATZ</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <translation>GEWINN</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>SALDO</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS</source>
+        <translation>ABRÄUMEN</translation>
+    </message>
+    <message>
+        <source>Take all your chips off the table (key %1)</source>
+        <translation>Alle Ihre Jetons vom Tisch nehmen (Taste %1)</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::PlayerStanding</name>
+    <message>
+        <source>REBUY %1</source>
+        <translation>KAUF %1</translation>
+    </message>
+    <message>
+        <source>Out of chips: take another %1 and play on (counted beside your name)</source>
+        <translation>Keine Jetons mehr: weitere %1 holen und weiterspielen (neben Ihrem Namen gezählt)</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>Keine Jetons</translation>
+    </message>
+    <message>
+        <source>Take chips off</source>
+        <translation>Jetons weg</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source> (rebought %1 time)</source>
+        <translation> (%1-mal nachgekauft)</translation>
+    </message>
+    <message>
+        <source> (rebought %1 times)</source>
+        <translation> (%1-mal nachgekauft)</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::ProblemLine</name>
+    <message>
+        <source>Hide this message</source>
+        <translation>Diese Meldung ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::SpeakerButton</name>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Ton aus (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Ton an (M)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>PLAY</source>
+        <translation>JUGAR</translation>
+    </message>
+    <message>
+        <source>Spin the wheel (Space)</source>
+        <translation>Girar la rueda (Espacio)</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NUEVA</translation>
+    </message>
+    <message>
+        <source>Start a new game (Ctrl+N)</source>
+        <translation>Empezar una nueva partida (Ctrl+N)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>RED</source>
+        <translation>ROJO</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>NEGRO</translation>
+    </message>
+    <message>
+        <source>GREEN</source>
+        <translation>VERDE</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>FALTA</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>PASA</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>IMPAR</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1.ª docena</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2.ª docena</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3.ª docena</translation>
+    </message>
+    <message>
+        <source>1st column</source>
+        <translation>1.ª columna</translation>
+    </message>
+    <message>
+        <source>2nd column</source>
+        <translation>2.ª columna</translation>
+    </message>
+    <message>
+        <source>3rd column</source>
+        <translation>3.ª columna</translation>
+    </message>
+    <message>
+        <source>straight %1</source>
+        <translation>pleno %1</translation>
+    </message>
+    <message>
+        <source>split %1</source>
+        <translation>caballo %1</translation>
+    </message>
+    <message>
+        <source>street %1</source>
+        <translation>transversal %1</translation>
+    </message>
+    <message>
+        <source>corner %1</source>
+        <translation>cuadro %1</translation>
+    </message>
+    <message>
+        <source>six-line %1</source>
+        <translation>seisena %1</translation>
+    </message>
+    <message>
+        <source>low, %1</source>
+        <translation>falta, %1</translation>
+    </message>
+    <message>
+        <source>high, %1</source>
+        <translation>pasa, %1</translation>
+    </message>
+    <message>
+        <source>even numbers</source>
+        <translation>números pares</translation>
+    </message>
+    <message>
+        <source>odd numbers</source>
+        <translation>números impares</translation>
+    </message>
+    <message>
+        <source>red numbers</source>
+        <translation>números rojos</translation>
+    </message>
+    <message>
+        <source>black numbers</source>
+        <translation>números negros</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Take chips off (CLEAR BETS) until the balance is 0 or more.</source>
+        <translation>Retire fichas (RETIRAR) hasta que el saldo sea 0 o más.</translation>
+    </message>
+    <message>
+        <source>Take another 1000 with REBUY to play on.</source>
+        <translation>Tome otros 1000 con CARGA para seguir jugando.</translation>
+    </message>
+    <message>
+        <source>%1: Insufficient funds</source>
+        <translation>%1: fondos insuficientes</translation>
+    </message>
+    <message>
+        <source>%1, every third number from %2</source>
+        <translation>%1, uno de cada tres números de %2</translation>
+    </message>
+    <message>
+        <source>%1, chip %2 on it</source>
+        <translation>%1, ficha de %2 encima</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>%1 wins nothing, balance %2</source>
+        <translation>%1 no gana nada, saldo %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2, balance %3</source>
+        <translation>%1 gana %2, saldo %3</translation>
+    </message>
+</context>
+<context>
+    <name>RunGame</name>
+    <message>
+        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
+        <translation>Tandora ya está abierto con la partida guardada en %1. Ciérrelo allí antes de volver a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>no other start can be kept off this saved game (%1)</source>
+        <translation>no se puede impedir que otro inicio use esta partida guardada (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WinMarker</name>
+    <message>
+        <source>stakes stay: %1</source>
+        <translation>apuestas quedan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>JUGAR</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Gira la rueda</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NUEVA</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Color del resultado</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Últimos números</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>APUESTA de %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>PREMIO de %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SALDO de %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>RETIRAR de %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>CARGA de %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>Los sonidos están apagados</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>Los sonidos están activados</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::MainWindow</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved (%1); it goes on</source>
+        <translation>la partida no se puede guardar (%1); el juego sigue</translation>
+    </message>
+    <message>
+        <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
+        <translation>¿Empezar una nueva partida? Los dos saldos vuelven a %1 y todas las fichas salen de la mesa. Los nombres se quedan.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Ficha en la mano</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::NumberStrip</name>
+    <message>
+        <source>LAST NUMBERS</source>
+        <translation>ÚLTIMOS</translation>
+    </message>
+    <message>
+        <source>HOW OFTEN</source>
+        <translation>FRECUENCIA</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::PlayerPanel</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>BET</source>
+        <translation>APUESTA</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <translation>PREMIO</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>SALDO</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS</source>
+        <translation>RETIRAR</translation>
+    </message>
+    <message>
+        <source>Take all your chips off the table (key %1)</source>
+        <translation>Retirar todas sus fichas de la mesa (tecla %1)</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::PlayerStanding</name>
+    <message>
+        <source>REBUY %1</source>
+        <translation>CARGA %1</translation>
+    </message>
+    <message>
+        <source>Out of chips: take another %1 and play on (counted beside your name)</source>
+        <translation>Sin fichas: tome otros %1 y siga jugando (se cuenta junto a su nombre)</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>Sin fichas</translation>
+    </message>
+    <message>
+        <source>Take chips off</source>
+        <translation>Retire fichas</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source> (rebought %1 time)</source>
+        <translation> (recompró %1 vez)</translation>
+    </message>
+    <message>
+        <source> (rebought %1 times)</source>
+        <translation> (recompró %1 veces)</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::ProblemLine</name>
+    <message>
+        <source>Hide this message</source>
+        <translation>Ocultar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::SpeakerButton</name>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Sonido apagado (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Sonido activado (M)</translation>
+    </message>
+</context>
+</TS>

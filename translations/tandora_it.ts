@@ -1,0 +1,377 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>PLAY</source>
+        <translation>GIOCA</translation>
+    </message>
+    <message>
+        <source>Spin the wheel (Space)</source>
+        <translation>Gira la ruota (Spazio)</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NUOVA</translation>
+    </message>
+    <message>
+        <source>Start a new game (Ctrl+N)</source>
+        <translation>Inizia una nuova partita (Ctrl+N)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>RED</source>
+        <translation>ROSSO</translation>
+    </message>
+    <message>
+        <source>BLACK</source>
+        <translation>NERO</translation>
+    </message>
+    <message>
+        <source>GREEN</source>
+        <translation>VERDE</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>MANQUE</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>PASSE</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PARI</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>DISPARI</translation>
+    </message>
+    <message>
+        <source>1st dozen</source>
+        <translation>1ª dozzina</translation>
+    </message>
+    <message>
+        <source>2nd dozen</source>
+        <translation>2ª dozzina</translation>
+    </message>
+    <message>
+        <source>3rd dozen</source>
+        <translation>3ª dozzina</translation>
+    </message>
+    <message>
+        <source>1st column</source>
+        <translation>1ª colonna</translation>
+    </message>
+    <message>
+        <source>2nd column</source>
+        <translation>2ª colonna</translation>
+    </message>
+    <message>
+        <source>3rd column</source>
+        <translation>3ª colonna</translation>
+    </message>
+    <message>
+        <source>straight %1</source>
+        <translation>pieno %1</translation>
+    </message>
+    <message>
+        <source>split %1</source>
+        <translation>cavallo %1</translation>
+    </message>
+    <message>
+        <source>street %1</source>
+        <translation>terzina %1</translation>
+    </message>
+    <message>
+        <source>corner %1</source>
+        <translation>carré %1</translation>
+    </message>
+    <message>
+        <source>six-line %1</source>
+        <translation>sestina %1</translation>
+    </message>
+    <message>
+        <source>low, %1</source>
+        <translation>manque, %1</translation>
+    </message>
+    <message>
+        <source>high, %1</source>
+        <translation>passe, %1</translation>
+    </message>
+    <message>
+        <source>even numbers</source>
+        <translation>numeri pari</translation>
+    </message>
+    <message>
+        <source>odd numbers</source>
+        <translation>numeri dispari</translation>
+    </message>
+    <message>
+        <source>red numbers</source>
+        <translation>numeri rossi</translation>
+    </message>
+    <message>
+        <source>black numbers</source>
+        <translation>numeri neri</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Take chips off (CLEAR BETS) until the balance is 0 or more.</source>
+        <translation>Togli delle fiche (TOGLI) finché il saldo è 0 o più.</translation>
+    </message>
+    <message>
+        <source>Take another 1000 with REBUY to play on.</source>
+        <translation>Prendi altri 1000 con CARICA per continuare.</translation>
+    </message>
+    <message>
+        <source>%1: Insufficient funds</source>
+        <translation>%1: fondi insufficienti</translation>
+    </message>
+    <message>
+        <source>%1, every third number from %2</source>
+        <translation>%1, un numero ogni tre %2</translation>
+    </message>
+    <message>
+        <source>%1, chip %2 on it</source>
+        <translation>%1, fiche da %2 sopra</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocat. %1</translation>
+    </message>
+    <message>
+        <source>%1 wins nothing, balance %2</source>
+        <translation>%1 non vince nulla, saldo %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2, balance %3</source>
+        <translation>%1 vince %2, saldo %3</translation>
+    </message>
+</context>
+<context>
+    <name>RunGame</name>
+    <message>
+        <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
+        <translation>Tandora è già aperto con la partita salvata in %1. Chiudilo lì prima di riavviarlo.</translation>
+    </message>
+    <message>
+        <source>no other start can be kept off this saved game (%1)</source>
+        <translation>non si può impedire a un altro avvio di usare questa partita salvata (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WinMarker</name>
+    <message>
+        <source>stakes stay: %1</source>
+        <translation>puntate restano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::AccessibleNames</name>
+    <message>
+        <source>PLAY</source>
+        <translation>GIOCA</translation>
+    </message>
+    <message>
+        <source>Spins the wheel</source>
+        <translation>Gira la ruota</translation>
+    </message>
+    <message>
+        <source>NEW GAME</source>
+        <translation>NUOVA</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Colour of the result</source>
+        <translation>Colore del risultato</translation>
+    </message>
+    <message>
+        <source>Last numbers</source>
+        <translation>Ultimi numeri</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocat. %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>BET of %1</source>
+        <translation>PUNTATA di %1</translation>
+    </message>
+    <message>
+        <source>WIN of %1</source>
+        <translation>VINCITA di %1</translation>
+    </message>
+    <message>
+        <source>BALANCE of %1</source>
+        <translation>SALDO di %1</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS of %1</source>
+        <translation>TOGLI di %1</translation>
+    </message>
+    <message>
+        <source>REBUY of %1</source>
+        <translation>CARICA di %1</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>Sounds are off</source>
+        <translation>I suoni sono spenti</translation>
+    </message>
+    <message>
+        <source>Sounds are on</source>
+        <translation>I suoni sono accesi</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::MainWindow</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved (%1); it goes on</source>
+        <translation>la partita non può essere salvata (%1); il gioco continua</translation>
+    </message>
+    <message>
+        <source>Start a new game? Both balances go back to %1 and every chip leaves the table. The names stay.</source>
+        <translation>Iniziare una nuova partita? Entrambi i saldi tornano a %1 e tutte le fiche lasciano il tavolo. I nomi restano.</translation>
+    </message>
+    <message>
+        <source>Chip in hand</source>
+        <translation>Fiche in mano</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::NumberStrip</name>
+    <message>
+        <source>LAST NUMBERS</source>
+        <translation>ULTIMI</translation>
+    </message>
+    <message>
+        <source>HOW OFTEN</source>
+        <translation>FREQUENZA</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::PlayerPanel</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocat. %1</translation>
+    </message>
+    <message>
+        <source>BET</source>
+        <translation>PUNTATA</translation>
+    </message>
+    <message>
+        <source>WIN</source>
+        <translation>VINCITA</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>SALDO</translation>
+    </message>
+    <message>
+        <source>CLEAR BETS</source>
+        <translation>TOGLI</translation>
+    </message>
+    <message>
+        <source>Take all your chips off the table (key %1)</source>
+        <translation>Togli tutte le tue fiche dal tavolo (tasto %1)</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::PlayerStanding</name>
+    <message>
+        <source>REBUY %1</source>
+        <translation>CARICA %1</translation>
+    </message>
+    <message>
+        <source>Out of chips: take another %1 and play on (counted beside your name)</source>
+        <translation>Senza fiche: prendi altri %1 e continua (contato accanto al tuo nome)</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>Senza fiche</translation>
+    </message>
+    <message>
+        <source>Take chips off</source>
+        <translation>Togli fiche</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocat. %1</translation>
+    </message>
+    <message>
+        <source> (rebought %1 time)</source>
+        <translation> (ricaricato %1 volta)</translation>
+    </message>
+    <message>
+        <source> (rebought %1 times)</source>
+        <translation> (ricaricato %1 volte)</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::ProblemLine</name>
+    <message>
+        <source>Hide this message</source>
+        <translation>Nascondi questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>tandora::SpeakerButton</name>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Audio spento (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Audio acceso (M)</translation>
+    </message>
+</context>
+</TS>

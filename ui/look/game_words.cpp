@@ -1,0 +1,164 @@
+#include "ui/look/game_words.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "model/result_line.h"
+#include "ui/look/language.h"
+
+namespace tandora {
+namespace {
+
+constexpr char kContext[] = "GameWords";
+
+// Every word the model hands the window, for the translators' files.
+constexpr std::array kModelWords = {
+    QT_TRANSLATE_NOOP("GameWords", "RED"),        QT_TRANSLATE_NOOP("GameWords", "BLACK"),
+    QT_TRANSLATE_NOOP("GameWords", "GREEN"),      QT_TRANSLATE_NOOP("GameWords", "LOW"),
+    QT_TRANSLATE_NOOP("GameWords", "HIGH"),       QT_TRANSLATE_NOOP("GameWords", "EVEN"),
+    QT_TRANSLATE_NOOP("GameWords", "ODD"),        QT_TRANSLATE_NOOP("GameWords", "1st dozen"),
+    QT_TRANSLATE_NOOP("GameWords", "2nd dozen"),  QT_TRANSLATE_NOOP("GameWords", "3rd dozen"),
+    QT_TRANSLATE_NOOP("GameWords", "1st column"), QT_TRANSLATE_NOOP("GameWords", "2nd column"),
+    QT_TRANSLATE_NOOP("GameWords", "3rd column"),
+};
+
+// The spot words, indexed by BetKind; dozens and columns by their ordinal.
+constexpr std::array kBetWords = {
+    QT_TRANSLATE_NOOP("GameWords", "straight %1"), QT_TRANSLATE_NOOP("GameWords", "split %1"),
+    QT_TRANSLATE_NOOP("GameWords", "street %1"),   QT_TRANSLATE_NOOP("GameWords", "corner %1"),
+    QT_TRANSLATE_NOOP("GameWords", "six-line %1"), "",
+    "",                                            QT_TRANSLATE_NOOP("GameWords", "low, %1"),
+    QT_TRANSLATE_NOOP("GameWords", "high, %1"),    QT_TRANSLATE_NOOP("GameWords", "even numbers"),
+    QT_TRANSLATE_NOOP("GameWords", "odd numbers"), QT_TRANSLATE_NOOP("GameWords", "red numbers"),
+    QT_TRANSLATE_NOOP("GameWords", "black numbers"),
+};
+constexpr std::array kDozens = {"", kModelWords[7], kModelWords[8], kModelWords[9]};
+constexpr std::array kColumns = {"", kModelWords[10], kModelWords[11], kModelWords[12]};
+
+QString Translated(const char* english) { return QCoreApplication::translate(kContext, english); }
+
+std::vector<int> NumbersOf(const NumberSet& set) {
+    std::vector<int> numbers;
+    for (std::size_t n = 0; n < set.size(); ++n)
+        if (set.test(n)) numbers.push_back(static_cast<int>(n));
+    return numbers;
+}
+
+// "1", "1 and 2", "1, 2 and 3".
+QString Listed(const std::vector<int>& numbers) {
+    QString text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i == 0)
+            text = NumberText(numbers[i]);
+        else if (i + 1 == numbers.size())
+            text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1 and %2")).arg(text, NumberText(numbers[i]));
+        else
+            text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, %2")).arg(text, NumberText(numbers[i]));
+    }
+    return text;
+}
+
+QString Range(const std::vector<int>& numbers) {
+    return Translated(QT_TRANSLATE_NOOP("GameWords", "%1 to %2"))
+        .arg(NumberText(numbers.front()), NumberText(numbers.back()));
+}
+
+QString ColourWord(Rgb colour) {
+    switch (colour) {
+        case kRed: return Translated(QT_TRANSLATE_NOOP("GameWords", "red"));
+        case kBlack: return Translated(QT_TRANSLATE_NOOP("GameWords", "black"));
+        case kGreen: return Translated(QT_TRANSLATE_NOOP("GameWords", "green"));
+        default: return {};
+    }
+}
+
+// The fixes the model offers after "Insufficient funds".
+constexpr std::array kFixes = {
+    QT_TRANSLATE_NOOP("GameWords", "Take chips off (CLEAR BETS) until the balance is 0 or more."),
+    QT_TRANSLATE_NOOP("GameWords", "Take another 1000 with REBUY to play on."),
+};
+
+}  // namespace
+
+QString GameWord(const std::string& english) {
+    for (const char* word : kModelWords)
+        if (english == word) return Translated(word);
+    return QString::fromStdString(english);
+}
+
+QString ResultLineWords(const GameState& state) {
+    static constexpr char kSeparator[] = " \u00B7 ";
+    QString line = NumberText(state.ResultNumber);
+    if (const std::string name = ColourName(state.ResultColor); !name.empty()) line += QLatin1Char(' ') + GameWord(name);
+    for (const std::string* text : {&state.HighLowText, &state.OddEvenText, &state.DozenText, &state.ColumnText})
+        if (!text->empty() && *text != "---") line += QString::fromUtf8(kSeparator) + GameWord(*text);
+    return line;
+}
+
+QString NoticeWords(const std::string& notice) {
+    static const std::string kFunds = ": Insufficient funds\n";
+    const std::size_t at = notice.rfind(kFunds);
+    if (at == std::string::npos) return QString::fromStdString(notice);
+    const std::string fix = notice.substr(at + kFunds.size());
+    for (const char* known : kFixes) {
+        if (fix != known) continue;
+        return Translated(QT_TRANSLATE_NOOP("GameWords", "%1: Insufficient funds"))
+                   .arg(QString::fromStdString(notice.substr(0, at))) +
+               QLatin1Char('\n') + Translated(known);
+    }
+    return QString::fromStdString(notice);
+}
+
+QString SpotWords(const SpotDescription& spot) {
+    if (spot.spot == 0) return {};
+    const std::vector<int> numbers = NumbersOf(spot.numbers);
+    const char* kind = kBetWords[static_cast<std::size_t>(spot.kind)];
+    QString text;
+    switch (spot.kind) {
+        case BetKind::Straight:
+        case BetKind::Split:
+        case BetKind::Street:
+        case BetKind::Corner: text = Translated(kind).arg(Listed(numbers)); break;
+        case BetKind::SixLine:
+        case BetKind::Low:
+        case BetKind::High: text = Translated(kind).arg(Range(numbers)); break;
+        case BetKind::Dozen:
+            text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, %2"))
+                       .arg(Translated(kDozens[static_cast<std::size_t>(spot.ordinal)]), Range(numbers));
+            break;
+        case BetKind::Column:
+            text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, every third number from %2"))
+                       .arg(Translated(kColumns[static_cast<std::size_t>(spot.ordinal)]), Range(numbers));
+            break;
+        case BetKind::Even:
+        case BetKind::Odd:
+        case BetKind::Red:
+        case BetKind::Black: text = Translated(kind); break;
+    }
+    if (spot.stake != 0)
+        text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, chip %2 on it")).arg(text, NumberText(spot.stake));
+    return text;
+}
+
+QString ResultWords(const ResultDescription& result) {
+    QString text = NumberText(result.number);
+    if (const QString colour = ColourWord(result.colour); !colour.isEmpty()) text += QLatin1Char(' ') + colour;
+    for (std::size_t i = 0; i < result.players.size(); ++i) {
+        const PlayerOutcome& player = result.players[i];
+        const QString name = player.name.empty()
+                                 ? Translated(QT_TRANSLATE_NOOP("GameWords", "Player %1")).arg(i + 1)
+                                 : QString::fromStdString(player.name);
+        text += QStringLiteral("; ");
+        text += player.win == 0
+                    ? Translated(QT_TRANSLATE_NOOP("GameWords", "%1 wins nothing, balance %2"))
+                          .arg(name, NumberText(player.balance))
+                    : Translated(QT_TRANSLATE_NOOP("GameWords", "%1 wins %2, balance %3"))
+                          .arg(name, NumberText(player.win), NumberText(player.balance));
+    }
+    return text;
+}
+
+}  // namespace tandora
