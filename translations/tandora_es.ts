@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>CursorKeys</name>
+    <message>
+        <source>Player %1&apos;s cursor: move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s cursor: put its chip down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s cursor: take the chip off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1&apos;s cursor: choose its chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keypad </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameWords</name>
     <message>
         <source>RED</source>
@@ -176,6 +199,73 @@
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Straight (one number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split (two numbers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street (three numbers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner (four numbers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dozen, column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red/black, odd/even, 1-18/19-36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement charges every chip left on the table again for the next spin. A chip taken off (right click, CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 returns %2 times the stake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What pays what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click or press Escape to close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunGame</name>
     <message>
         <source>Tandora is already open with the saved game in %1. Close it there before starting it again.</source>
@@ -187,10 +277,163 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <source>none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spins played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: net %2, biggest win %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last %1 spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red %1   Black %2   Zero %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dozens %1 / %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns %1 / %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click or press Escape to close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balances are drawn here after the first spin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableControls</name>
+    <message>
+        <source>NORMAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FASTEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take back the last chip change (Ctrl+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the undone chip change again (Ctrl+Shift+Z, Ctrl+Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin speed: normal, fast, fastest (T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SESSION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the game went since NEW GAME (G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to play, what pays what, every key (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WinMarker</name>
     <message>
         <source>stakes stay: %1</source>
         <translation>apuestas quedan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Spin the wheel; pressed again during a spin, finish it at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear player 1&apos;s, player 2&apos;s bets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last chip change since the spin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the undone chip change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin speed: normal, fast, fastest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session page: how the game went</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds off and on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen on and off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ const CursorKey* FindCursorKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 std::vector<std::pair<QString, QString>> CursorKeyUses() {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("CursorKeys", text); };
+    const auto say = [](const char* text) { return QCoreApplication::translate("CursorKeys", text); };
     struct Job {
         std::vector<CursorAction> actions;
         const char* use;
@@ -46,13 +46,13 @@ std::vector<std::pair<QString, QString>> CursorKeyUses() {
                 for (const CursorKey& row : kCursorKeys) {
                     if (row.player != player || row.action != action) continue;
                     const QString name =
-                        (row.keypad ? tr("Keypad ") : QString()) + QKeySequence(row.key).toString(QKeySequence::NativeText);
+                        (row.keypad ? say(QT_TRANSLATE_NOOP("CursorKeys", "Keypad ")) : QString()) + QKeySequence(row.key).toString(QKeySequence::NativeText);
                     (action == CursorAction::Chip ? digits : keys) << name;
                 }
                 // The nine chip keys read as a range.
                 if (digits.size() > 1) keys << digits.front() + QStringLiteral("-") + digits.back().right(1);
             }
-            uses.emplace_back(keys.join(QStringLiteral(", ")), tr(job.use).arg(player));
+            uses.emplace_back(keys.join(QStringLiteral(", ")), say(job.use).arg(player));
         }
     }
     return uses;

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QStringList>
 #include <QShortcut>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace tandora {
 
@@ -35,20 +39,28 @@ WindowKeys::WindowKeys(QWidget& window, QWidget& playButton, std::array<const QW
 }
 
 std::vector<WindowKeys::KeyUse> WindowKeys::KeyList() {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("WindowKeys", text); };
-    const auto key = [](Qt::Key code) { return QKeySequence(code).toString(QKeySequence::NativeText); };
+    // The uses are marked for the translators under the context they are
+    // looked up in; the keys are named by Qt, in the language of the moment.
+    const auto say = [](const char* use) { return QCoreApplication::translate("WindowKeys", use); };
+    const auto keys = [](std::initializer_list<QKeySequence> sequences) {
+        QStringList names;
+        for (const QKeySequence& sequence : sequences) names << sequence.toString(QKeySequence::NativeText);
+        return names.join(QStringLiteral(", "));
+    };
     return {
-        {tr("Space, Return"), tr("Spin the wheel; pressed again during a spin, finish it at once")},
-        {key(kClearKey1) + QStringLiteral(", ") + key(kClearKey2), tr("Clear player 1's, player 2's bets")},
-        {tr("Ctrl+Z"), tr("Undo the last chip change since the spin")},
-        {tr("Ctrl+Shift+Z, Ctrl+Y"), tr("Redo the undone chip change")},
-        {key(kSpeedKey), tr("Spin speed: normal, fast, fastest")},
-        {key(kSessionKey), tr("The session page: how the game went")},
-        {tr("F1"), tr("This help page")},
-        {tr("Escape"), tr("Close this page")},
-        {tr("M"), tr("Sounds off and on")},
-        {tr("F11"), tr("Fullscreen on and off")},
-        {tr("Ctrl+N"), tr("New game")},
+        {keys({Qt::Key_Space, Qt::Key_Return}),
+         say(QT_TRANSLATE_NOOP("WindowKeys", "Spin the wheel; pressed again during a spin, finish it at once"))},
+        {keys({kClearKey1, kClearKey2}), say(QT_TRANSLATE_NOOP("WindowKeys", "Clear player 1's, player 2's bets"))},
+        {keys({Qt::CTRL | Qt::Key_Z}), say(QT_TRANSLATE_NOOP("WindowKeys", "Undo the last chip change since the spin"))},
+        {keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}),
+         say(QT_TRANSLATE_NOOP("WindowKeys", "Redo the undone chip change"))},
+        {keys({kSpeedKey}), say(QT_TRANSLATE_NOOP("WindowKeys", "Spin speed: normal, fast, fastest"))},
+        {keys({kSessionKey}), say(QT_TRANSLATE_NOOP("WindowKeys", "The session page: how the game went"))},
+        {keys({Qt::Key_F1}), say(QT_TRANSLATE_NOOP("WindowKeys", "This help page"))},
+        {keys({Qt::Key_Escape}), say(QT_TRANSLATE_NOOP("WindowKeys", "Close this page"))},
+        {keys({Qt::Key_M}), say(QT_TRANSLATE_NOOP("WindowKeys", "Sounds off and on"))},
+        {keys({Qt::Key_F11}), say(QT_TRANSLATE_NOOP("WindowKeys", "Fullscreen on and off"))},
+        {keys({Qt::CTRL | Qt::Key_N}), say(QT_TRANSLATE_NOOP("WindowKeys", "New game"))},
     };
 }
 

@@ -29,20 +29,20 @@ constexpr Payout kPayouts[] = {
 };
 
 QStringList Aiming() {
-    return {Tr("The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a "
-               "corner; the lit spot shows the bet before you click."),
-            Tr("Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick "
-               "another chip from the tray. Player 1 bets on the left layout, player 2 on the right."),
-            Tr("Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement "
+    return {Tr(QT_TRANSLATE_NOOP("HelpPage", "The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a "
+               "corner; the lit spot shows the bet before you click.")),
+            Tr(QT_TRANSLATE_NOOP("HelpPage", "Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick "
+               "another chip from the tray. Player 1 bets on the left layout, player 2 on the right.")),
+            Tr(QT_TRANSLATE_NOOP("HelpPage", "Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement "
                "charges every chip left on the table again for the next spin. A chip taken off (right click, "
-               "CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.")};
+               "CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin."))};
 }
 
 QString PayoutLine(const Payout& payout) {
-    return Tr("%1 returns %2 times the stake").arg(Tr(payout.bet)).arg(payout.pays);
+    return Tr(QT_TRANSLATE_NOOP("HelpPage", "%1 returns %2 times the stake")).arg(Tr(payout.bet)).arg(payout.pays);
 }
 
-QString PayoutNote() { return Tr("Returns include the stake. On zero, only a bet on zero itself pays."); }
+QString PayoutNote() { return Tr(QT_TRANSLATE_NOOP("HelpPage", "Returns include the stake. On zero, only a bet on zero itself pays.")); }
 
 }  // namespace
 
@@ -50,14 +50,14 @@ HelpPage::HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> 
     : TablePage(tableView, names::kHelpPage), keys_(std::move(keys)) {}
 
 QStringList HelpPage::Lines() const {
-    QStringList lines{Tr("How to play")};
+    QStringList lines{Tr(QT_TRANSLATE_NOOP("HelpPage", "How to play"))};
     lines += Aiming();
-    lines += Tr("What pays what");
+    lines += Tr(QT_TRANSLATE_NOOP("HelpPage", "What pays what"));
     for (const Payout& payout : kPayouts) lines += PayoutLine(payout);
     lines += PayoutNote();
-    lines += Tr("Keys");
+    lines += Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys"));
     for (const auto& [keys, use] : keys_) lines += keys + QStringLiteral(": ") + use;
-    lines += Tr("Click or press Escape to close.");
+    lines += Tr(QT_TRANSLATE_NOOP("HelpPage", "Click or press Escape to close."));
     return lines;
 }
 
@@ -78,14 +78,14 @@ void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
         painter.drawText(box, Qt::TextWordWrap, text);
         y += used.height() + 3;
     };
-    heading(Tr("How to play"));
+    heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "How to play")));
     for (const QString& line : Aiming()) paragraph(line);
     y += 4;
-    heading(Tr("What pays what"));
+    heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "What pays what")));
     for (const Payout& payout : kPayouts) paragraph(PayoutLine(payout), 10);
     paragraph(PayoutNote());
     y += 4;
-    heading(Tr("Keys"));
+    heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys")));
     painter.setFont(ArialPixels(12, false));
     for (const auto& [keys, use] : keys_) {
         painter.setPen(palette::kPageHeading);
@@ -96,7 +96,7 @@ void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     }
     painter.setPen(palette::kCaption);
     painter.drawText(QRect(area.left(), area.bottom() - 16, area.width(), 16), Qt::AlignRight | Qt::AlignVCenter,
-                     Tr("Click or press Escape to close."));
+                     Tr(QT_TRANSLATE_NOOP("HelpPage", "Click or press Escape to close.")));
 }
 
 }  // namespace tandora

@@ -23,7 +23,7 @@ QString Signed(std::int64_t value) {
 QString NumberList(const std::vector<std::int32_t>& numbers) {
     QStringList texts;
     for (std::int32_t number : numbers) texts += QString::number(number);
-    return texts.isEmpty() ? Tr("none yet") : texts.join(QStringLiteral("  "));
+    return texts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("SessionPage", "none yet")) : texts.join(QStringLiteral("  "));
 }
 
 }  // namespace
@@ -37,21 +37,21 @@ void SessionPage::ShowSession(const SessionTallies& tallies, std::array<Player, 
 }
 
 QStringList SessionPage::Lines() const {
-    QStringList lines{Tr("The session"), Tr("Spins played: %1").arg(tallies_.Spins())};
+    QStringList lines{Tr(QT_TRANSLATE_NOOP("SessionPage", "The session")), Tr(QT_TRANSLATE_NOOP("SessionPage", "Spins played: %1")).arg(tallies_.Spins())};
     for (int player : {1, 2}) {
         const Player& who = players_[player - 1];
-        lines += Tr("%1: net %2, biggest win %3")
+        lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "%1: net %2, biggest win %3"))
                      .arg(who.name, Signed(who.net))
                      .arg(tallies_.BiggestWin(player));
     }
     const NumberTally tally = TallyRecent(tallies_);
-    lines += Tr("The last %1 spins").arg(tally.spins);
-    lines += Tr("Hot: %1").arg(NumberList(HotNumbers(tally, kHotCount)));
-    lines += Tr("Cold: %1").arg(NumberList(ColdNumbers(tally, kHotCount)));
-    lines += Tr("Red %1   Black %2   Zero %3").arg(tally.reds).arg(tally.blacks).arg(tally.zeros);
-    lines += Tr("Dozens %1 / %2 / %3").arg(tally.dozens[0]).arg(tally.dozens[1]).arg(tally.dozens[2]);
-    lines += Tr("Columns %1 / %2 / %3").arg(tally.columns[0]).arg(tally.columns[1]).arg(tally.columns[2]);
-    lines += Tr("Click or press Escape to close.");
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "The last %1 spins")).arg(tally.spins);
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "Hot: %1")).arg(NumberList(HotNumbers(tally, kHotCount)));
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "Cold: %1")).arg(NumberList(ColdNumbers(tally, kHotCount)));
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "Red %1   Black %2   Zero %3")).arg(tally.reds).arg(tally.blacks).arg(tally.zeros);
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "Dozens %1 / %2 / %3")).arg(tally.dozens[0]).arg(tally.dozens[1]).arg(tally.dozens[2]);
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "Columns %1 / %2 / %3")).arg(tally.columns[0]).arg(tally.columns[1]).arg(tally.columns[2]);
+    lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "Click or press Escape to close."));
     return lines;
 }
 
@@ -97,7 +97,7 @@ void SessionPage::PaintChart(QPainter& painter, const QRect& area) const {
     painter.setFont(ArialPixels(11, false));
     if (records.empty()) {
         painter.setPen(palette::kPageText);
-        painter.drawText(area, Qt::AlignCenter, Tr("The balances are drawn here after the first spin."));
+        painter.drawText(area, Qt::AlignCenter, Tr(QT_TRANSLATE_NOOP("SessionPage", "The balances are drawn here after the first spin.")));
         return;
     }
     // Each curve starts at the balance before the first kept spin: the start
