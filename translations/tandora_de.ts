@@ -24,23 +24,23 @@
     <name>CursorKeys</name>
     <message>
         <source>Player %1&apos;s cursor: move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor von Spieler %1: bewegen</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: put its chip down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor von Spieler %1: seinen Jeton setzen</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: take the chip off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor von Spieler %1: den Jeton wegnehmen</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: choose its chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor von Spieler %1: seinen Jeton wählen</translation>
     </message>
     <message>
         <source>Keypad </source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernblock </translation>
     </message>
 </context>
 <context>
@@ -202,67 +202,67 @@
     <name>HelpPage</name>
     <message>
         <source>Straight (one number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein (eine Zahl)</translation>
     </message>
     <message>
         <source>Split (two numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheval (zwei Zahlen)</translation>
     </message>
     <message>
         <source>Street (three numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversale (drei Zahlen)</translation>
     </message>
     <message>
         <source>Corner (four numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré (vier Zahlen)</translation>
     </message>
     <message>
         <source>Six numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixain (sechs Zahlen)</translation>
     </message>
     <message>
         <source>Dozen, column</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutzend, Kolonne</translation>
     </message>
     <message>
         <source>Red/black, odd/even, 1-18/19-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot/Schwarz, ungerade/gerade, 1-18/19-36</translation>
     </message>
     <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Jeton in der Hand ist das Ziel: Wo seine Mitte ist, landet Ihr Jeton, auf einer Zahl, einer Linie oder einer Ecke; die beleuchtete Stelle zeigt den Einsatz, bevor Sie klicken.</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick setzt den Jeton (ein Jeton an dieser Stelle wird ersetzt), Rechtsklick nimmt ihn weg. Einen anderen Jeton nehmen Sie aus der Ablage. Spieler 1 setzt auf dem linken Tableau, Spieler 2 auf dem rechten.</translation>
     </message>
     <message>
         <source>Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement charges every chip left on the table again for the next spin. A chip taken off (right click, CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gesetzter Jeton wird von Ihrem Guthaben abgezogen. Einsätze bleiben nach einer Drehung liegen: Bei der Abrechnung wird jeder Jeton auf dem Tisch für die nächste Drehung erneut abgebucht. Ein weggenommener Jeton (Rechtsklick, ABRÄUMEN) bringt seinen Wert zurück; Strg+Z macht eine Jeton-Änderung bis zur nächsten Drehung rückgängig.</translation>
     </message>
     <message>
         <source>%1 returns %2 times the stake</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bringt das %2-Fache des Einsatzes</translation>
     </message>
     <message>
         <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz ist darin enthalten. Bei Zero gewinnt nur ein Einsatz auf die Zero selbst.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message>
         <source>What pays what</source>
-        <translation type="unfinished"></translation>
+        <translation>Was zahlt wie viel</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schließen klicken oder Esc drücken.</translation>
     </message>
 </context>
 <context>
@@ -280,106 +280,106 @@
     <name>SessionPage</name>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine</translation>
     </message>
     <message>
         <source>The session</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf</translation>
     </message>
     <message>
         <source>Spins played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Drehungen: %1</translation>
     </message>
     <message>
         <source>%1: net %2, biggest win %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: netto %2, größter Gewinn %3</translation>
     </message>
     <message>
         <source>The last %1 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten %1 Drehungen</translation>
     </message>
     <message>
         <source>Hot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiß: %1</translation>
     </message>
     <message>
         <source>Cold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalt: %1</translation>
     </message>
     <message>
         <source>Red %1   Black %2   Zero %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot %1   Schwarz %2   Zero %3</translation>
     </message>
     <message>
         <source>Dozens %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutzende %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Columns %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonnen %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schließen klicken oder Esc drücken.</translation>
     </message>
     <message>
         <source>The balances are drawn here after the first spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Guthaben werden hier nach der ersten Drehung gezeichnet.</translation>
     </message>
 </context>
 <context>
     <name>TableControls</name>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>FAST</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHNELL</translation>
     </message>
     <message>
         <source>FASTEST</source>
-        <translation type="unfinished"></translation>
+        <translation>BLITZ</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichstand</translation>
     </message>
     <message>
         <source>%1 leads by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 führt mit %2</translation>
     </message>
     <message>
         <source>UNDO</source>
-        <translation type="unfinished"></translation>
+        <translation>RÜCK</translation>
     </message>
     <message>
         <source>Take back the last chip change (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Jeton-Änderung zurücknehmen (Strg+Z)</translation>
     </message>
     <message>
         <source>REDO</source>
-        <translation type="unfinished"></translation>
+        <translation>VOR</translation>
     </message>
     <message>
         <source>Make the undone chip change again (Ctrl+Shift+Z, Ctrl+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zurückgenommene Jeton-Änderung wiederholen (Strg+Umschalt+Z, Strg+Y)</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtempo: normal, schnell, blitzschnell (T)</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>BILANZ</translation>
     </message>
     <message>
         <source>How the game went since NEW GAME (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Spiel seit NEUES SPIEL verlief (G)</translation>
     </message>
     <message>
         <source>How to play, what pays what, every key (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt, was wie viel zahlt, alle Tasten (F1)</translation>
     </message>
 </context>
 <context>
@@ -393,47 +393,47 @@
     <name>WindowKeys</name>
     <message>
         <source>Spin the wheel; pressed again during a spin, finish it at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad drehen; während der Drehung erneut gedrückt, sofort beenden</translation>
     </message>
     <message>
         <source>Clear player 1&apos;s, player 2&apos;s bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze von Spieler 1, Spieler 2 abräumen</translation>
     </message>
     <message>
         <source>Undo the last chip change since the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Jeton-Änderung seit der Drehung rückgängig machen</translation>
     </message>
     <message>
         <source>Redo the undone chip change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rückgängig gemachte Jeton-Änderung wiederholen</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtempo: normal, schnell, blitzschnell</translation>
     </message>
     <message>
         <source>The session page: how the game went</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsseite: wie das Spiel verlief</translation>
     </message>
     <message>
         <source>This help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfeseite</translation>
     </message>
     <message>
         <source>Close this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite schließen</translation>
     </message>
     <message>
         <source>Sounds off and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne aus und an</translation>
     </message>
     <message>
         <source>Fullscreen on and off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild an und aus</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 <context>

@@ -24,23 +24,23 @@
     <name>CursorKeys</name>
     <message>
         <source>Player %1&apos;s cursor: move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor del jugador %1: mover</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: put its chip down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor del jugador %1: poner su ficha</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: take the chip off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor del jugador %1: retirar la ficha</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: choose its chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor del jugador %1: elegir su ficha</translation>
     </message>
     <message>
         <source>Keypad </source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado numérico </translation>
     </message>
 </context>
 <context>
@@ -202,67 +202,67 @@
     <name>HelpPage</name>
     <message>
         <source>Straight (one number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleno (un número)</translation>
     </message>
     <message>
         <source>Split (two numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo (dos números)</translation>
     </message>
     <message>
         <source>Street (three numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal (tres números)</translation>
     </message>
     <message>
         <source>Corner (four numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro (cuatro números)</translation>
     </message>
     <message>
         <source>Six numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seisena (seis números)</translation>
     </message>
     <message>
         <source>Dozen, column</source>
-        <translation type="unfinished"></translation>
+        <translation>Docena, columna</translation>
     </message>
     <message>
         <source>Red/black, odd/even, 1-18/19-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo/negro, impar/par, 1-18/19-36</translation>
     </message>
     <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ficha en la mano sirve de mira: su centro marca dónde cae su ficha, sobre un número, una línea o una esquina; el punto iluminado muestra la apuesta antes de hacer clic.</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>El clic izquierdo pone la ficha (la que ya esté en ese sitio se sustituye); el clic derecho la retira. Tome otra ficha de la bandeja. El jugador 1 apuesta en el paño de la izquierda y el jugador 2 en el de la derecha.</translation>
     </message>
     <message>
         <source>Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement charges every chip left on the table again for the next spin. A chip taken off (right click, CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner una ficha descuenta su valor de su saldo. Las apuestas se quedan tras una tirada: la liquidación vuelve a cobrar cada ficha que quede en la mesa para la siguiente tirada. Una ficha retirada (clic derecho, RETIRAR) devuelve su valor; Ctrl+Z deshace un cambio de fichas hasta la siguiente tirada.</translation>
     </message>
     <message>
         <source>%1 returns %2 times the stake</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devuelve %2 veces lo apostado</translation>
     </message>
     <message>
         <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo devuelto incluye lo apostado. Si sale el cero, solo paga una apuesta al propio cero.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>What pays what</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué paga cada apuesta</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o pulse Esc para cerrar.</translation>
     </message>
 </context>
 <context>
@@ -280,106 +280,106 @@
     <name>SessionPage</name>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno todavía</translation>
     </message>
     <message>
         <source>The session</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión</translation>
     </message>
     <message>
         <source>Spins played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas jugadas: %1</translation>
     </message>
     <message>
         <source>%1: net %2, biggest win %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: neto %2, mayor premio %3</translation>
     </message>
     <message>
         <source>The last %1 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Las últimas %1 tiradas</translation>
     </message>
     <message>
         <source>Hot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calientes: %1</translation>
     </message>
     <message>
         <source>Cold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fríos: %1</translation>
     </message>
     <message>
         <source>Red %1   Black %2   Zero %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo %1   Negro %2   Cero %3</translation>
     </message>
     <message>
         <source>Dozens %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Docenas %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Columns %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o pulse Esc para cerrar.</translation>
     </message>
     <message>
         <source>The balances are drawn here after the first spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los saldos se dibujan aquí tras la primera tirada.</translation>
     </message>
 </context>
 <context>
     <name>TableControls</name>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>FAST</source>
-        <translation type="unfinished"></translation>
+        <translation>RÁPIDO</translation>
     </message>
     <message>
         <source>FASTEST</source>
-        <translation type="unfinished"></translation>
+        <translation>MÁXIMO</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate</translation>
     </message>
     <message>
         <source>%1 leads by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gana por %2</translation>
     </message>
     <message>
         <source>UNDO</source>
-        <translation type="unfinished"></translation>
+        <translation>DESH.</translation>
     </message>
     <message>
         <source>Take back the last chip change (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio de fichas (Ctrl+Z)</translation>
     </message>
     <message>
         <source>REDO</source>
-        <translation type="unfinished"></translation>
+        <translation>REH.</translation>
     </message>
     <message>
         <source>Make the undone chip change again (Ctrl+Shift+Z, Ctrl+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el cambio de fichas deshecho (Ctrl+Shift+Z, Ctrl+Y)</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de giro: normal, rápida, máxima (T)</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SESIÓN</translation>
     </message>
     <message>
         <source>How the game went since NEW GAME (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo ha ido la partida desde NUEVA (G)</translation>
     </message>
     <message>
         <source>How to play, what pays what, every key (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega, qué paga cada apuesta, todas las teclas (F1)</translation>
     </message>
 </context>
 <context>
@@ -393,47 +393,47 @@
     <name>WindowKeys</name>
     <message>
         <source>Spin the wheel; pressed again during a spin, finish it at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar la rueda; si se pulsa de nuevo durante el giro, lo termina al instante</translation>
     </message>
     <message>
         <source>Clear player 1&apos;s, player 2&apos;s bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar las apuestas del jugador 1, del jugador 2</translation>
     </message>
     <message>
         <source>Undo the last chip change since the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio de fichas desde la tirada</translation>
     </message>
     <message>
         <source>Redo the undone chip change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el cambio de fichas deshecho</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de giro: normal, rápida, máxima</translation>
     </message>
     <message>
         <source>The session page: how the game went</source>
-        <translation type="unfinished"></translation>
+        <translation>La página de la sesión: cómo ha ido la partida</translation>
     </message>
     <message>
         <source>This help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página de ayuda</translation>
     </message>
     <message>
         <source>Close this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta página</translation>
     </message>
     <message>
         <source>Sounds off and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar y activar los sonidos</translation>
     </message>
     <message>
         <source>Fullscreen on and off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar y desactivar la pantalla completa</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
 </context>
 <context>

@@ -24,23 +24,23 @@
     <name>CursorKeys</name>
     <message>
         <source>Player %1&apos;s cursor: move</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du joueur %1 : déplacer</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: put its chip down</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du joueur %1 : poser son jeton</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: take the chip off</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du joueur %1 : retirer le jeton</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: choose its chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du joueur %1 : choisir son jeton</translation>
     </message>
     <message>
         <source>Keypad </source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé num. </translation>
     </message>
 </context>
 <context>
@@ -202,67 +202,67 @@
     <name>HelpPage</name>
     <message>
         <source>Straight (one number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein (un numéro)</translation>
     </message>
     <message>
         <source>Split (two numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheval (deux numéros)</translation>
     </message>
     <message>
         <source>Street (three numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversale (trois numéros)</translation>
     </message>
     <message>
         <source>Corner (four numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré (quatre numéros)</translation>
     </message>
     <message>
         <source>Six numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixain (six numéros)</translation>
     </message>
     <message>
         <source>Dozen, column</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzaine, colonne</translation>
     </message>
     <message>
         <source>Red/black, odd/even, 1-18/19-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge/noir, impair/pair, 1-18/19-36</translation>
     </message>
     <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton en main sert de viseur : votre jeton se pose là où se trouve son centre, sur un numéro, une ligne ou un coin ; l’endroit éclairé montre la mise avant que vous cliquiez.</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clic gauche pose le jeton (un jeton déjà à cet endroit est remplacé), le clic droit le retire. Prenez un autre jeton dans le plateau. Le joueur 1 mise sur le tapis de gauche, le joueur 2 sur celui de droite.</translation>
     </message>
     <message>
         <source>Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement charges every chip left on the table again for the next spin. A chip taken off (right click, CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser un jeton retire sa valeur de votre solde. Les mises restent après un lancer : le règlement débite de nouveau chaque jeton laissé sur la table pour le lancer suivant. Un jeton retiré (clic droit, RETIRER) rend sa valeur ; Ctrl+Z annule un changement de jeton jusqu’au lancer suivant.</translation>
     </message>
     <message>
         <source>%1 returns %2 times the stake</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapporte %2 fois la mise</translation>
     </message>
     <message>
         <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gains incluent la mise. Sur le zéro, seule une mise sur le zéro lui-même paie.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>What pays what</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que rapporte chaque mise</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur Échap pour fermer.</translation>
     </message>
 </context>
 <context>
@@ -280,106 +280,106 @@
     <name>SessionPage</name>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun pour l’instant</translation>
     </message>
     <message>
         <source>The session</source>
-        <translation type="unfinished"></translation>
+        <translation>La séance</translation>
     </message>
     <message>
         <source>Spins played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers joués : %1</translation>
     </message>
     <message>
         <source>%1: net %2, biggest win %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : net %2, plus gros gain %3</translation>
     </message>
     <message>
         <source>The last %1 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 derniers lancers</translation>
     </message>
     <message>
         <source>Hot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chauds : %1</translation>
     </message>
     <message>
         <source>Cold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Froids : %1</translation>
     </message>
     <message>
         <source>Red %1   Black %2   Zero %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge %1   Noir %2   Zéro %3</translation>
     </message>
     <message>
         <source>Dozens %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzaines %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Columns %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur Échap pour fermer.</translation>
     </message>
     <message>
         <source>The balances are drawn here after the first spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les soldes s’affichent ici après le premier lancer.</translation>
     </message>
 </context>
 <context>
     <name>TableControls</name>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMAL</translation>
     </message>
     <message>
         <source>FAST</source>
-        <translation type="unfinished"></translation>
+        <translation>VITE</translation>
     </message>
     <message>
         <source>FASTEST</source>
-        <translation type="unfinished"></translation>
+        <translation>TURBO</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité</translation>
     </message>
     <message>
         <source>%1 leads by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mène de %2</translation>
     </message>
     <message>
         <source>UNDO</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉF.</translation>
     </message>
     <message>
         <source>Take back the last chip change (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier changement de jeton (Ctrl+Z)</translation>
     </message>
     <message>
         <source>REDO</source>
-        <translation type="unfinished"></translation>
+        <translation>REF.</translation>
     </message>
     <message>
         <source>Make the undone chip change again (Ctrl+Shift+Z, Ctrl+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le changement de jeton annulé (Ctrl+Shift+Z, Ctrl+Y)</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la roue : normale, rapide, très rapide (T)</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉANCE</translation>
     </message>
     <message>
         <source>How the game went since NEW GAME (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déroulement de la partie depuis NOUVELLE (G)</translation>
     </message>
     <message>
         <source>How to play, what pays what, every key (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer, ce que rapporte chaque mise, toutes les touches (F1)</translation>
     </message>
 </context>
 <context>
@@ -393,47 +393,47 @@
     <name>WindowKeys</name>
     <message>
         <source>Spin the wheel; pressed again during a spin, finish it at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la roue ; pendant un lancer, appuyer de nouveau le termine aussitôt</translation>
     </message>
     <message>
         <source>Clear player 1&apos;s, player 2&apos;s bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les mises du joueur 1, du joueur 2</translation>
     </message>
     <message>
         <source>Undo the last chip change since the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier changement de jeton depuis le lancer</translation>
     </message>
     <message>
         <source>Redo the undone chip change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le changement de jeton annulé</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la roue : normale, rapide, très rapide</translation>
     </message>
     <message>
         <source>The session page: how the game went</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de séance : le déroulement de la partie</translation>
     </message>
     <message>
         <source>This help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page d’aide</translation>
     </message>
     <message>
         <source>Close this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette page</translation>
     </message>
     <message>
         <source>Sounds off and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper et rétablir les sons</translation>
     </message>
     <message>
         <source>Fullscreen on and off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer et quitter le plein écran</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 <context>

@@ -24,23 +24,23 @@
     <name>CursorKeys</name>
     <message>
         <source>Player %1&apos;s cursor: move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore del giocatore %1: sposta</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: put its chip down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore del giocatore %1: posa la sua fiche</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: take the chip off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore del giocatore %1: togli la fiche</translation>
     </message>
     <message>
         <source>Player %1&apos;s cursor: choose its chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore del giocatore %1: scegli la sua fiche</translation>
     </message>
     <message>
         <source>Keypad </source>
-        <translation type="unfinished"></translation>
+        <translation>Tastierino </translation>
     </message>
 </context>
 <context>
@@ -202,67 +202,67 @@
     <name>HelpPage</name>
     <message>
         <source>Straight (one number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno (un numero)</translation>
     </message>
     <message>
         <source>Split (two numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavallo (due numeri)</translation>
     </message>
     <message>
         <source>Street (three numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzina (tre numeri)</translation>
     </message>
     <message>
         <source>Corner (four numbers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré (quattro numeri)</translation>
     </message>
     <message>
         <source>Six numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestina (sei numeri)</translation>
     </message>
     <message>
         <source>Dozen, column</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozzina, colonna</translation>
     </message>
     <message>
         <source>Red/black, odd/even, 1-18/19-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso/nero, dispari/pari, 1-18/19-36</translation>
     </message>
     <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche in mano è il mirino: il suo centro è dove cade la tua fiche, su un numero, una linea o un angolo; il punto illuminato mostra la puntata prima del clic.</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il clic sinistro posa la fiche (una fiche già in quel punto viene sostituita), il clic destro la toglie. Prendi un&apos;altra fiche dal vassoio. Il giocatore 1 punta sul tappeto di sinistra, il giocatore 2 su quello di destra.</translation>
     </message>
     <message>
         <source>Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement charges every chip left on the table again for the next spin. A chip taken off (right click, CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posare una fiche toglie il suo valore dal tuo saldo. Le puntate restano dopo un giro: il pagamento addebita di nuovo ogni fiche rimasta sul tavolo per il giro successivo. Una fiche tolta (clic destro, TOGLI) restituisce il suo valore; Ctrl+Z annulla un cambio di fiche fino al giro successivo.</translation>
     </message>
     <message>
         <source>%1 returns %2 times the stake</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rende %2 volte la puntata</translation>
     </message>
     <message>
         <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma resa include la puntata. Con lo zero paga solo una puntata sullo zero stesso.</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>What pays what</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa paga quanto</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o premi Esc per chiudere.</translation>
     </message>
 </context>
 <context>
@@ -280,106 +280,106 @@
     <name>SessionPage</name>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessuno</translation>
     </message>
     <message>
         <source>The session</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita</translation>
     </message>
     <message>
         <source>Spins played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri giocati: %1</translation>
     </message>
     <message>
         <source>%1: net %2, biggest win %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: netto %2, vincita massima %3</translation>
     </message>
     <message>
         <source>The last %1 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli ultimi %1 giri</translation>
     </message>
     <message>
         <source>Hot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caldi: %1</translation>
     </message>
     <message>
         <source>Cold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freddi: %1</translation>
     </message>
     <message>
         <source>Red %1   Black %2   Zero %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso %1   Nero %2   Zero %3</translation>
     </message>
     <message>
         <source>Dozens %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozzine %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Columns %1 / %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1 / %2 / %3</translation>
     </message>
     <message>
         <source>Click or press Escape to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o premi Esc per chiudere.</translation>
     </message>
     <message>
         <source>The balances are drawn here after the first spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafico dei saldi appare qui dopo il primo giro.</translation>
     </message>
 </context>
 <context>
     <name>TableControls</name>
     <message>
         <source>NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>NORMALE</translation>
     </message>
     <message>
         <source>FAST</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCE</translation>
     </message>
     <message>
         <source>FASTEST</source>
-        <translation type="unfinished"></translation>
+        <translation>MASSIMA</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Parità</translation>
     </message>
     <message>
         <source>%1 leads by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in vantaggio di %2</translation>
     </message>
     <message>
         <source>UNDO</source>
-        <translation type="unfinished"></translation>
+        <translation>ANN.</translation>
     </message>
     <message>
         <source>Take back the last chip change (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultimo cambio di fiche (Ctrl+Z)</translation>
     </message>
     <message>
         <source>REDO</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP.</translation>
     </message>
     <message>
         <source>Make the undone chip change again (Ctrl+Shift+Z, Ctrl+Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti il cambio di fiche annullato (Ctrl+Shift+Z, Ctrl+Y)</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità del giro: normale, veloce, massima (T)</translation>
     </message>
     <message>
         <source>SESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTITA</translation>
     </message>
     <message>
         <source>How the game went since NEW GAME (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&apos;è andata la partita da NUOVA (G)</translation>
     </message>
     <message>
         <source>How to play, what pays what, every key (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca, cosa paga quanto, tutti i tasti (F1)</translation>
     </message>
 </context>
 <context>
@@ -393,47 +393,47 @@
     <name>WindowKeys</name>
     <message>
         <source>Spin the wheel; pressed again during a spin, finish it at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira la ruota; premuto di nuovo durante un giro, lo conclude subito</translation>
     </message>
     <message>
         <source>Clear player 1&apos;s, player 2&apos;s bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli le puntate del giocatore 1, del giocatore 2</translation>
     </message>
     <message>
         <source>Undo the last chip change since the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultimo cambio di fiche dall&apos;ultimo giro</translation>
     </message>
     <message>
         <source>Redo the undone chip change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti il cambio di fiche annullato</translation>
     </message>
     <message>
         <source>Spin speed: normal, fast, fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità del giro: normale, veloce, massima</translation>
     </message>
     <message>
         <source>The session page: how the game went</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina della partita: com&apos;è andata</translation>
     </message>
     <message>
         <source>This help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina di aiuto</translation>
     </message>
     <message>
         <source>Close this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi questa pagina</translation>
     </message>
     <message>
         <source>Sounds off and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegne e accende i suoni</translation>
     </message>
     <message>
         <source>Fullscreen on and off</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva e disattiva lo schermo intero</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ foreach(ts IN LISTS TS_FILES)
     continue()
   endif()
   file(READ ${copy} text)
+  # A semicolon in a text would split it as a CMake list: read it as a word.
+  string(REPLACE ";" "(semicolon)" text "${text}")
   string(REGEX MATCHALL "<message>.*</message>" all "${text}")
   string(REPLACE "</message>" "</message>;" messages "${all}")
   foreach(message IN LISTS messages)

@@ -107,11 +107,13 @@ TEST(UndoRedo, BothPlayersChipsComeOffAndBackWithExactMoneyOneBatchEach) {
     }
     EXPECT_FALSE(controls.Redo().isEnabled());
     // The replaced chip's layer shows the chip of the spot again.
-    for (int layer = 1; layer < kStakeEntries; ++layer)
-        if (layer < FirstSelectorLayer || layer > LastSelectorLayer + 1)
+    for (int layer = 1; layer < kStakeEntries; ++layer) {
+        if (layer < FirstSelectorLayer || layer > LastSelectorLayer + 1) {
             EXPECT_EQ(rig.View().Layer(layer).has_value() && rig.View().Layer(layer)->shown,
                       rig.State().Stakes[std::size_t(layer)] != 0)
                 << layer;
+        }
+    }
 }
 
 TEST(UndoRedo, ASpinEndsTheHistoryAndNothingIsUndoneDuringIt) {

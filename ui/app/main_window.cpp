@@ -160,10 +160,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     connect(&tableControls_->Session(), &QAbstractButton::clicked, this, &MainWindow::ToggleSession);
     connect(&tableControls_->Help(), &QAbstractButton::clicked, this, &MainWindow::ToggleHelp);
     SetSpinSpeed(pacedTimer_->Speed());
-    std::vector<std::pair<QString, QString>> keys;
-    for (const WindowKeys::KeyUse& key : WindowKeys::KeyList()) keys.emplace_back(key.keys, key.use);
-    for (auto& use : CursorKeyUses()) keys.push_back(std::move(use));
-    helpPage_ = new HelpPage(*tableView_, std::move(keys));
+    helpPage_ = new HelpPage(*tableView_, KeysAndUses());
     sessionPage_ = new SessionPage(*tableView_);
     BuildSpinMoment();
     languageSwitch_ = new LanguageSwitch(parts.settingsFile, leftPanel_);
@@ -223,8 +220,21 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && shape_) shape_->StateChanged();
 }
 
+std::vector<std::pair<QString, QString>> MainWindow::KeysAndUses() {
+    std::vector<std::pair<QString, QString>> keys;
+    for (const WindowKeys::KeyUse& key : WindowKeys::KeyList()) keys.emplace_back(key.keys, key.use);
+    for (auto& use : CursorKeyUses()) keys.push_back(std::move(use));
+    return keys;
+}
+
 void MainWindow::ShowTexts() {
     controls_->ShowTexts();
+    if (tableControls_ && helpPage_) {
+        tableControls_->ShowTexts();
+        SetSpinSpeed(pacedTimer_->Speed());
+        ShowLeader();
+        helpPage_->SetKeys(KeysAndUses());
+    }
     for (PlayerPanel* panel : {player1_, player2_}) panel->ShowTexts();
     languageSwitch_->ShowCurrent();
     if (accessibleNames_) accessibleNames_->NameAll();

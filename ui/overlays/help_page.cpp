@@ -7,6 +7,8 @@
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
 
+#include <algorithm>
+
 namespace tandora {
 
 namespace {
@@ -61,6 +63,11 @@ QStringList HelpPage::Lines() const {
     return lines;
 }
 
+void HelpPage::SetKeys(std::vector<std::pair<QString, QString>> keys) {
+    keys_ = std::move(keys);
+    update();
+}
+
 void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     const QRect area = board.adjusted(16, 10, -16, -8);
     int y = area.top();
@@ -86,13 +93,24 @@ void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     paragraph(PayoutNote());
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys")));
-    painter.setFont(ArialPixels(12, false));
+    // The rows of keys close up, and their letters shrink with them, so that
+    // every key fits above the closing line whatever the language made of
+    // the paragraphs above.
+    const int keysRoom = area.bottom() - 18 - y;
+    const int count = std::max(1, static_cast<int>(keys_.size()));
+    const int row = std::clamp(keysRoom / count, 10, 16);
+    painter.setFont(ArialPixels(std::min(12, row - 2), false));
+    int keysWidth = 150;
+    for (const auto& entry : keys_) keysWidth = std::max(keysWidth, painter.fontMetrics().horizontalAdvance(entry.first));
+    keysWidth = std::min(keysWidth, area.width() / 2);
     for (const auto& [keys, use] : keys_) {
         painter.setPen(palette::kPageHeading);
-        painter.drawText(QRect(area.left() + 10, y, 150, 16), Qt::AlignLeft | Qt::AlignVCenter, keys);
+        painter.drawText(QRect(area.left() + 10, y, keysWidth, row), Qt::AlignLeft | Qt::AlignVCenter, keys);
         painter.setPen(palette::kPageText);
-        painter.drawText(QRect(area.left() + 165, y, area.width() - 165, 16), Qt::AlignLeft | Qt::AlignVCenter, use);
-        y += 16;
+        const int useLeft = keysWidth + 15;
+        painter.drawText(QRect(area.left() + useLeft, y, area.width() - useLeft, row), Qt::AlignLeft | Qt::AlignVCenter,
+                         use);
+        y += row;
     }
     painter.setPen(palette::kCaption);
     painter.drawText(QRect(area.left(), area.bottom() - 16, area.width(), 16), Qt::AlignRight | Qt::AlignVCenter,

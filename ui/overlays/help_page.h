@@ -15,6 +15,8 @@ class HelpPage : public TablePage {
 public:
     // keys: each key (or keys) and what it does.
     HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> keys);
+    // The keys and their uses, as a change of language words them anew.
+    void SetKeys(std::vector<std::pair<QString, QString>> keys);
 
     // The page's texts, top to bottom, as drawn.
     QStringList Lines() const;

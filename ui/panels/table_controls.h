@@ -21,6 +21,8 @@ public:
     void ShowUndoable(bool canUndo, bool canRedo);
     // The speed's caption on its button.
     void ShowSpeed(const QString& caption);
+    // The buttons' words and tips in the language of the moment.
+    void ShowTexts();
 
     QLabel& LeaderMark() { return *leader_; }
     QPushButton& Undo() { return *undo_; }
