@@ -67,12 +67,22 @@ void CheckOnePaintEach(benchmark::State& state, long long paintsBefore) {
                                 .c_str());
 }
 
-// Brings the window to the board scale and lets it settle, repainted.
-bool AtScale(int scale) {
+// Brings the window to the board scale and repaints it; then, unless asked
+// not to, waits for a finer picture set being read off the window thread and
+// lets it settle, repainted.
+bool AtScale(int scale, bool waitForSet = true) {
     const QSize size(MainWindow::kClientWidth * scale, MainWindow::kClientHeight * scale);
     Window().resize(size);
     for (int i = 0; i < 1000 && Window().size() != size; ++i) QCoreApplication::processEvents();
     DeliverRepaint();
+    if (waitForSet && View().ReadingFinerSet()) {
+        for (int i = 0; i < 10000 && View().ReadingFinerSet(); ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QCoreApplication::processEvents();
+        DeliverRepaint();
+    }
     return Window().size() == size;
 }
 
@@ -90,7 +100,8 @@ void AtTwice(benchmark::State& state) {
 
 // The window from 1x to 2x: the board laid out again, the 2x frame composed
 // and the whole window repainted. The way back is not timed. (The 2x set is
-// read at the first resize only; that first one is timed apart, once.)
+// read, off the window thread, at the first resize only; that first one is
+// timed apart, once.)
 void Resize1xTo2x(benchmark::State& state) {
     ResetTable(true);
     for (auto _ : state) {
@@ -345,13 +356,30 @@ int main(int argc, char** argv) {
     auto timed = [](const char* name, void (*fn)(benchmark::State&)) {
         return benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
     };
-    // Before anything reads the 2x set: the first resize reads it.
+    // Before anything reads the 2x set: the first resize starts reading it
+    // off the window thread and shows the 1x set scaled meanwhile; what the
+    // window thread spends is timed, not the wait for the set.
     {
         const auto t0 = std::chrono::steady_clock::now();
-        AtScale(2);
+        AtScale(2, false);
         const auto t1 = std::chrono::steady_clock::now();
+        // The set's arrival: the events that bring it (the 2x frame composed)
+        // and the repaint that shows it, timed on their own.
+        const auto us = [](auto d) { return std::chrono::duration<double, std::micro>(d).count(); };
+        double arrival = 0;
+        for (int i = 0; i < 10000 && View().ReadingFinerSet(); ++i) {
+            const auto a = std::chrono::steady_clock::now();
+            QCoreApplication::processEvents();
+            if (!View().ReadingFinerSet()) {
+                DeliverRepaint();
+                arrival = us(std::chrono::steady_clock::now() - a);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
         AtScale(1);
-        std::printf("RESULT resize_first_2x %.3f\n", std::chrono::duration<double, std::micro>(t1 - t0).count());
+        std::printf("RESULT resize_first_2x %.3f\n", us(t1 - t0));
+        std::printf("RESULT first_2x_set_shown %.3f\n", arrival);
     }
     timed("floor", Floor);
     timed("tick_no_chips", TickNoChips);

@@ -89,10 +89,16 @@ TableView::TableView(QWidget* parent)
     frame_.fill(0xFF000000u);
 }
 
-TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) const {
+TableView::~TableView() {
+    for (std::thread& reader : readers_) reader.join();
+}
+
+TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale,
+                                        const std::array<QSize, kSpriteCount>* oneTimesSizes,
+                                        const std::function<void(const std::string&)>& opening) {
     auto load = [&](const std::string& name, std::string* fullPath) {
         const std::string path = FullPath(folder + name);
-        if (scale == 1) PictureOpening(path);
+        opening(path);
         *fullPath = path;
         return LoadBitmap(path);
     };
@@ -112,7 +118,7 @@ TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) c
             throw std::runtime_error(maskPath + " is " + SizeText(mask.size()) + " pixels but " + picturePath +
                                      " is " + SizeText(picture.size()) +
                                      " pixels: a mask must have the size of its picture");
-        if (scale != 1) mustBe(picture, picturePath, pictures_.sprites[sprite].size() * scale, "this sprite");
+        if (oneTimesSizes) mustBe(picture, picturePath, (*oneTimesSizes)[sprite] * scale, "this sprite");
         set.sprites[sprite] = MaskedSprite(picture, mask);
         if (set.sprites[sprite].isNull())
             throw std::runtime_error("not enough memory to load " + picturePath + " (" + SizeText(picture.size()) +
@@ -132,11 +138,14 @@ TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) c
 
 void TableView::BuildScene(const std::string& exeFolder) {
     // Nothing of the scene changes until every picture has loaded.
-    pictures_ = LoadSet(exeFolder + "pix/", 1);
+    pictures_ = LoadSet(exeFolder + "pix/", 1, nullptr, [this](const std::string& path) { PictureOpening(path); });
+    ++build_;  // a finer set still being read for the last build is not for this one
+    reading_ = 0;
     exeFolder_ = exeFolder;
     finerSets_ = {};
     finerTried_ = {};
     shown_ = Shown{};
+    frameBehind_ = QRegion();
     // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
     layers_.assign(kLayerCount, LayerData{});
     auto put = [&](int layer, int sprite, RectF rect, bool shown) {
@@ -155,6 +164,15 @@ void TableView::BuildScene(const std::string& exeFolder) {
     EndSceneUpdate();
 }
 
+const QImage& TableView::Frame() const {
+    if (!frameBehind_.isEmpty()) {
+        const QRegion behind = frameBehind_;
+        frameBehind_ = QRegion();
+        for (const QRect& r : behind) Compose(pictures_, frame_, r);
+    }
+    return frame_;
+}
+
 bool TableView::SceneBuilt() const { return !layers_.empty(); }
 
 bool TableView::ValidLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
@@ -169,9 +187,12 @@ void TableView::EndSceneUpdate() {
 QRegion TableView::ComposeDirty() {
     const QRegion area = dirty_ & QRegion(PictureRect());
     dirty_ = QRegion();
-    for (const QRect& r : area) {
-        Compose(pictures_, frame_, r);
-        if (shown_.scale != 1) Compose(*finerSets_[shown_.scale], shown_.frame, r);
+    // Composed once: into the frame shown. The 1x frame waits until it is read.
+    if (shown_.scale == 1) {
+        for (const QRect& r : area) Compose(pictures_, frame_, r);
+    } else {
+        for (const QRect& r : area) Compose(*finerSets_[shown_.scale], shown_.frame, r);
+        frameBehind_ += area;
     }
     if (!area.isEmpty()) update(ViewArea(area));
     return area;
@@ -350,13 +371,48 @@ void TableView::FollowScale() {
     shown_.wanted = wanted;
     if (wanted > 1 && !finerTried_[wanted]) {
         finerTried_[wanted] = true;
-        try {
-            finerSets_[wanted] = LoadSet(exeFolder_ + "pix/" + pix::SetFolder(wanted), wanted);
-        } catch (const std::exception& error) {
-            // The 1x set is there (the build read it): it stands in, scaled.
-            std::fprintf(stderr, "tandora: %s; the 1x pictures are shown scaled instead\n", error.what());
-        }
+        StartReading(wanted);
     }
+    ShowWanted();
+}
+
+void TableView::StartReading(int scale) {
+    std::array<QSize, kSpriteCount> sizes;
+    for (int k = 0; k < kSpriteCount; ++k) sizes[k] = pictures_.sprites[k].size();
+    const std::string folder = exeFolder_ + "pix/" + pix::SetFolder(scale);
+    const unsigned build = build_;
+    ++reading_;
+    readers_.emplace_back([this, folder, scale, sizes, build] {
+        std::optional<PictureSet> set;
+        std::string problem;
+        try {
+            set = LoadSet(folder, scale, &sizes, [](const std::string&) {});
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+        // Back on the window thread; the view joins this thread before it goes.
+        QMetaObject::invokeMethod(
+            this, [this, scale, build, set = std::move(set), problem]() mutable { SetRead(scale, build, std::move(set), problem); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TableView::SetRead(int scale, unsigned build, std::optional<PictureSet> set, const std::string& problem) {
+    if (build != build_) return;  // read for an earlier build
+    --reading_;
+    if (!set) {
+        // The 1x set is there (the build read it): it stands in, scaled.
+        std::fprintf(stderr, "tandora: %s; the 1x pictures are shown scaled instead\n", problem.c_str());
+        return;
+    }
+    finerSets_[scale] = std::move(set);
+    if (shown_.wanted == scale) ShowWanted();
+}
+
+void TableView::ShowWanted() {
+    const int wanted = shown_.wanted;
+    // Back to (or staying at) the 1x set: its frame is brought up to date.
+    Frame();
     shown_.scale = 1;
     shown_.frame = QImage();
     if (wanted > 1 && finerSets_[wanted]) {
