@@ -19,8 +19,9 @@ export CCACHE_DISABLE=1
              cmake --build "$1/build" --parallel "$2" >/dev/null' _ "$scratch/src" "$jobs"
 read -r wall user sys <"$scratch/time"
 echo "slowest steps (ninja's log, seconds):"
-awk 'NR > 1 { printf "%8.2f  %s\n", ($2 - $1) / 1000, $4 }' "$scratch/src/build/.ninja_log" | sort -rn | head -12
-steps=$(awk 'NR > 1' "$scratch/src/build/.ninja_log" | wc -l)
+awk 'NR > 1 && !seen[$5]++ { printf "%8.2f  %s\n", ($2 - $1) / 1000, $4 }' "$scratch/src/build/.ninja_log" | sort -rn | head -12
+# A step of several outputs (the pictures) has a line for each, with one hash.
+steps=$(awk 'NR > 1 { print $5 }' "$scratch/src/build/.ninja_log" | sort -u | wc -l)
 echo "build: $steps steps, wall $wall s, CPU $user s user + $sys s sys, $jobs jobs on $(nproc) processors"
 echo "RESULT build_game_wall_s $wall"
 awk -v u="$user" -v s="$sys" 'BEGIN { printf "RESULT build_game_cpu_s %.2f\n", u + s }'

@@ -1,2 +1,2 @@
-// The precompiled header of the test programs (Qt, QtTest, GoogleTest) is
+// The precompiled header of the test programs (Qt, GoogleTest) is
 // built with this file; it has no code of its own.
