@@ -98,8 +98,9 @@ void AtTwice(benchmark::State& state) {
     AtScale(1);
 }
 
-// The window from 1x to 2x: the board laid out again, the 2x frame composed
-// and the whole window repainted. The way back is not timed. (The 2x set is
+// The window from 1x to 2x: the board laid out again, the kept 2x frame
+// brought up to date (nothing changed meanwhile here) and the whole window
+// repainted. The way back is not timed. (The 2x set is
 // read, off the window thread, at the first resize only; that first one is
 // timed apart, once.)
 void Resize1xTo2x(benchmark::State& state) {

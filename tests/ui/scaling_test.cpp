@@ -220,8 +220,8 @@ TEST(FinerSets, AtTwiceTheScreenScaleTheViewShowsTheTwoTimesPicturesPixelForPixe
 
 // The first time the view wants the 2x set, the set is read on another
 // thread: the resize itself shows the 1x set scaled, and the 2x set takes its
-// place when it is there. While the 2x set is shown, only its frame is
-// composed; the 1x frame catches up when it is read.
+// place when it is there. Only the frame shown is composed; the other
+// catches up when it is read or shown again.
 TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInMeanwhile) {
     if (ScreenRatio() != 1.0) GTEST_SKIP() << "sizes here are in screen pixels of a screen of one pixel a pixel";
     const QSize one = WindowAtScreenScale(1);
@@ -250,6 +250,14 @@ TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInM
     ASSERT_EQ(view.ShownSetScale(), 1);
     EXPECT_EQ(oneTimes, ComposedAfresh(view)) << "the 1x frame read at 2x is not the scene";
     EXPECT_EQ(view.Frame(), ComposedAfresh(view));
+
+    // Chips placed at 1x: the kept 2x frame catches up when it is shown again.
+    shown.window.Model().PlaceChip(2, 5);
+    view.resize(TableView::kWidth * 2, TableView::kHeight * 2);
+    ASSERT_EQ(view.ShownSetScale(), 2);
+    EXPECT_FALSE(view.ReadingFinerSet()) << "the 2x set was read again";
+    shownAfresh = ComposedAfresh(view);
+    EXPECT_EQ(view.ShownFrame(), shownAfresh);
 }
 
 // A copy of the 1x pictures beside a scratch executable, with the 2x set as

@@ -82,11 +82,12 @@ std::string SizeText(const QSize& s) { return std::to_string(s.width()) + " x " 
 }  // namespace
 
 TableView::TableView(QWidget* parent)
-    : QWidget(parent), frame_(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+    : QWidget(parent) {
+    frames_[1] = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     resize(kWidth, kHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    frame_.fill(0xFF000000u);
+    frames_[1].fill(0xFF000000u);
 }
 
 TableView::~TableView() {
@@ -145,7 +146,9 @@ void TableView::BuildScene(const std::string& exeFolder) {
     finerSets_ = {};
     finerTried_ = {};
     shown_ = Shown{};
-    frameBehind_ = QRegion();
+    // The finer frames go with their sets; the 1x frame is composed whole below.
+    for (int k = 2; k <= kFinestSet; ++k) frames_[k] = QImage();
+    behind_ = {};
     // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
     layers_.assign(kLayerCount, LayerData{});
     auto put = [&](int layer, int sprite, RectF rect, bool shown) {
@@ -165,12 +168,16 @@ void TableView::BuildScene(const std::string& exeFolder) {
 }
 
 const QImage& TableView::Frame() const {
-    if (!frameBehind_.isEmpty()) {
-        const QRegion behind = frameBehind_;
-        frameBehind_ = QRegion();
-        for (const QRect& r : behind) Compose(pictures_, frame_, r);
-    }
-    return frame_;
+    CatchUp(1);
+    return frames_[1];
+}
+
+void TableView::CatchUp(int scale) const {
+    if (behind_[scale].isEmpty()) return;
+    const QRegion behind = behind_[scale];
+    behind_[scale] = QRegion();
+    const PictureSet& set = scale == 1 ? pictures_ : *finerSets_[scale];
+    for (const QRect& r : behind) Compose(set, frames_[scale], r);
 }
 
 bool TableView::SceneBuilt() const { return !layers_.empty(); }
@@ -187,13 +194,11 @@ void TableView::EndSceneUpdate() {
 QRegion TableView::ComposeDirty() {
     const QRegion area = dirty_ & QRegion(PictureRect());
     dirty_ = QRegion();
-    // Composed once: into the frame shown. The 1x frame waits until it is read.
-    if (shown_.scale == 1) {
-        for (const QRect& r : area) Compose(pictures_, frame_, r);
-    } else {
-        for (const QRect& r : area) Compose(*finerSets_[shown_.scale], shown_.frame, r);
-        frameBehind_ += area;
-    }
+    // Composed once: into the frame shown. The others wait until they are read.
+    const int k = shown_.scale;
+    for (const QRect& r : area) Compose(ShownSet(), frames_[k], r);
+    for (int other = 1; other <= kFinestSet; ++other)
+        if (other != k && !frames_[other].isNull()) behind_[other] += area;
     if (!area.isEmpty()) update(ViewArea(area));
     return area;
 }
@@ -411,18 +416,16 @@ void TableView::SetRead(int scale, unsigned build, std::optional<PictureSet> set
 
 void TableView::ShowWanted() {
     const int wanted = shown_.wanted;
-    // Back to (or staying at) the 1x set: its frame is brought up to date.
-    Frame();
     shown_.scale = 1;
-    shown_.frame = QImage();
     if (wanted > 1 && finerSets_[wanted]) {
-        QImage frame(kWidth * wanted, kHeight * wanted, QImage::Format_ARGB32_Premultiplied);
-        if (!frame.isNull()) {
-            Compose(*finerSets_[wanted], frame, PictureRect());
-            shown_.frame = std::move(frame);
-            shown_.scale = wanted;
+        // Composed whole the first time; afterwards only where it fell behind.
+        if (frames_[wanted].isNull()) {
+            frames_[wanted] = QImage(kWidth * wanted, kHeight * wanted, QImage::Format_ARGB32_Premultiplied);
+            behind_[wanted] = frames_[wanted].isNull() ? QRegion() : QRegion(PictureRect());
         }
+        if (!frames_[wanted].isNull()) shown_.scale = wanted;
     }
+    CatchUp(shown_.scale);
     update();
 }
 
@@ -437,7 +440,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (OnePixelEach() && shown_.scale == 1) {
-        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frames_[1], r);
     } else {
         // The whole picture, clipped to the event's region: the painter only
         // works inside the clip, and smooth scaling sees every neighbour.

@@ -97,7 +97,7 @@ public:
     // A finer set is being read; the 1x set stands in until it is there.
     bool ReadingFinerSet() const { return reading_ > 0; }
     // The picture as shown, at the scale of its set: the frame itself at 1.
-    const QImage& ShownFrame() const { return shown_.scale == 1 ? frame_ : shown_.frame; }
+    const QImage& ShownFrame() const { return frames_[shown_.scale]; }
     // View pixels per picture pixel, across and down.
     double ScaleX() const { return double(width()) / kWidth; }
     double ScaleY() const { return double(height()) / kHeight; }
@@ -212,17 +212,20 @@ private:
     std::vector<std::thread> readers_;
     int reading_ = 0;
     unsigned build_ = 0;
-    // What the view shows: the set's scale (where no finer set is used, 1 and
-    // the frame itself) and the frame composed at that scale.
+    // What the view shows: the scale of the set shown (1 where no finer set
+    // is used) and the scale wanted.
     struct Shown {
         int scale = 1;
         int wanted = 1;
-        QImage frame;
     } shown_;
     std::vector<LayerData> layers_;
-    mutable QImage frame_;
-    // The picture area where frame_ is behind the scene (a finer set shown).
-    mutable QRegion frameBehind_;
+    // The frame at each scale, by scale: the 1x frame always, a finer one
+    // once its set has been shown. Only the frame shown is composed batch by
+    // batch; the others keep the picture area they are behind the scene in,
+    // and catch up (CatchUp) when read or shown again.
+    mutable std::array<QImage, kFinestSet + 1> frames_;
+    mutable std::array<QRegion, kFinestSet + 1> behind_;
+    void CatchUp(int scale) const;
     QRegion dirty_;
     int openBatches_ = 0;
     std::vector<const Overlay*> overlays_;
