@@ -21,6 +21,7 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth pulseaudio
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian man-db dpkg-dev file
 )
 

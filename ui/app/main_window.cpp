@@ -26,11 +26,15 @@
 #include "files/exe_folder.h"
 #include "files/gate.h"
 #include "model/bet_layout.h"
+#include "model/english_words.h"
+#include "model/table_description.h"
 #include "model/random.h"
 #include "model/wheel.h"
 #include "pix_files.h"
 #include "store/game_file.h"
 #include "store/game_keeper.h"
+#include "ui/app/accessible_names.h"
+#include "ui/app/cursor_keys.h"
 #include "ui/app/game_keeping.h"
 #include "ui/app/window_keys.h"
 #include "ui/app/window_shape.h"
@@ -39,6 +43,7 @@
 #include "ui/look/palette.h"
 #include "ui/look/settings_file.h"
 #include "ui/overlays/chip_in_hand.h"
+#include "ui/overlays/cursor_mark.h"
 #include "ui/overlays/landing_preview.h"
 #include "ui/panels/control_panel.h"
 #include "ui/panels/panel_parts.h"
@@ -47,6 +52,7 @@
 #include "ui/sound/sound_switch.h"
 #include "ui/spin/spin_moment.h"
 #include "ui/table/pointer_input.h"
+#include "ui/table/table_speech.h"
 #include "ui/table/table_view.h"
 #include "ui/widgets/problem_line.h"
 #include "ui/widgets/number_strip.h"
@@ -99,6 +105,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     tableView_->installEventFilter(this);
     landingPreview_ = std::make_unique<LandingPreview>(*tableView_);
     chipInHand_ = std::make_unique<ChipInHand>(*tableView_);
+    for (int player : {1, 2}) cursorMarks_[player - 1] = std::make_unique<CursorMark>(*tableView_, player);
+    tableSpeech_ = new TableSpeech(*tableView_);
 
     controls_ = std::make_unique<ControlPanel>(*leftPanel_);
     player1_ = new PlayerPanel(*leftPanel_, 1, WindowKeys::kClearKey1);
@@ -130,6 +138,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     sounds_ = std::make_unique<SoundSwitch>(parts.click ? *parts.click : *ownClick_, drop, parts.settingsFile);
     game_ = std::make_unique<Game>(GamePorts{*this, *tableView_, spinTimer_, *sounds_,
                                              parts.random ? *parts.random : *ownRandom_, platform});
+    bets_ = std::make_unique<BetHistory>(*game_);
     BuildSpinMoment();
 
     connect(&controls_->Play(), &QAbstractButton::clicked, this, &MainWindow::PlayClick);
@@ -140,6 +149,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
                     .newGame = [this] { NewGameClick(); },
                     .toggleFullScreen = [this] { ToggleFullScreen(); },
                     .toggleSounds = [this] { controls_->Speaker().toggle(); }});
+    new CursorKeys(*this, [this](const CursorKey& key) { CursorKeyPressed(key); });
     connect(&spinTimer_, &QtSpinTimer::Ticked, this, &MainWindow::SpinTimerTick);
     // Each pointer report of the view reaches its one handler once, which
     // runs the pointer rules and then shows what they left to see.
@@ -147,6 +157,8 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     connect(tableView_, &TableView::MouseReleased, this, &MainWindow::TableMouseUp);
     connect(tableView_, &TableView::PointerLeft, this, &MainWindow::TablePointerLeft);
 
+    accessibleNames_ = new AccessibleNames(*this);
+    SpeakTable();
     LoadIcon();
     // Every widget is in place: their geometry is the board's design.
     boardLayout_.Record(*this);
@@ -272,7 +284,7 @@ void MainWindow::SetUpOnce() {
     if (activated_) return;
     activated_ = true;
     Guarded([this] { game_->SetupTable(); });
-    if (tableView_->SceneBuilt()) chipInHand_->Show(game_->State().SelectedChip);
+    if (tableView_->SceneBuilt()) ShowChipInHand();
     if (keeping_) {
         // A table without its pictures takes no bets; the kept game waits,
         // untouched, for a start with good pictures.
@@ -407,6 +419,68 @@ void MainWindow::ShowSpinning() {
         landingPreview_->Hide();
     else
         landingPreview_->Refresh(false);
+    ShowCursorMarks();
+}
+
+void MainWindow::CursorKeyPressed(const CursorKey& key) {
+    const int player = key.player == 2 ? 2 : 1;
+    KeyboardCursor& cursor = cursors_[player - 1];
+    cursorUsed_[player - 1] = true;
+    switch (key.action) {
+        case CursorAction::Up: cursor.Move(CursorMove::Up); break;
+        case CursorAction::Down: cursor.Move(CursorMove::Down); break;
+        case CursorAction::Left: cursor.Move(CursorMove::Left); break;
+        case CursorAction::Right: cursor.Move(CursorMove::Right); break;
+        case CursorAction::Chip: cursor.ChooseChip(key.chip); break;
+        case CursorAction::NextChip: cursor.ChooseChip(cursor.Chip() + 1); break;
+        case CursorAction::PreviousChip: cursor.ChooseChip(cursor.Chip() - 1); break;
+        case CursorAction::Place: CursorChip(player, true); break;
+        case CursorAction::TakeOff: CursorChip(player, false); break;
+    }
+    ShowCursorMarks();
+}
+
+void MainWindow::CursorChip(int player, bool place) {
+    if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
+    const KeyboardCursor& cursor = cursors_[player - 1];
+    // A refused chip says why, as a click's does: the balance blinks.
+    if (place && !game_->CanPlaceChip(player, cursor.Spot(), cursor.Chip())) Panel(player).BlinkBalance();
+    Guarded([&] {
+        SceneBatch batch(*tableView_);
+        if (place)
+            bets_->PlaceChip(player, cursor.Spot(), cursor.Chip());
+        else
+            bets_->RemoveChip(player, cursor.Spot());
+    });
+    if (keeping_) keeping_->Keeper().SaveSoon();
+}
+
+void MainWindow::ShowCursorMarks() {
+    const bool shown = tableView_->SceneBuilt() && !game_->State().Spinning;
+    for (int player : {1, 2}) {
+        const KeyboardCursor& cursor = cursors_[player - 1];
+        CursorMark& mark = *cursorMarks_[player - 1];
+        if (shown && cursorUsed_[player - 1])
+            mark.Show(cursor.Spot(), cursor.Chip());
+        else
+            mark.Hide();
+    }
+    SpeakTable();
+}
+
+void MainWindow::SpeakTable() {
+    if (!tableSpeech_ || !game_) return;
+    const GameState& state = game_->State();
+    for (int player : {1, 2}) {
+        const KeyboardCursor& cursor = cursors_[player - 1];
+        tableSpeech_->Say(player == 1 ? TableSpeech::Cursor1 : TableSpeech::Cursor2,
+                          QString::fromStdString(SayInEnglish(DescribeSpot(state, player, cursor.Spot()))),
+                          ChipValues[std::size_t(cursor.Chip())]);
+    }
+    const int chip = state.SelectedChip;
+    const std::optional<int> worth =
+        chip >= 1 && chip <= kChipCount ? std::optional<int>(ChipValues[std::size_t(chip)]) : std::nullopt;
+    tableSpeech_->Say(TableSpeech::ChipInHand, tr("Chip in hand"), worth);
 }
 
 void MainWindow::ClearBetsClick(int player) {
@@ -434,16 +508,22 @@ void MainWindow::TablePointerLeft() {
 }
 
 void MainWindow::SpinTimerTick() {
-    Guarded([this] {
+    const bool wasSpinning = game_->State().Spinning;
+    Guarded([this, wasSpinning] {
         Scene& scene = *tableView_;
         // The batch is closed even when the tick fails, so later batches still repaint.
         SceneBatch batch(scene);
-        const bool wasSpinning = game_->State().Spinning;
         game_->SpinTick();
         scene.SetLayerRect(BallLayer, BallRect(static_cast<int>(std::lround(game_->State().BallPosition))));
         if (wasSpinning) spinMoment_->AfterTick(game_->State(), spinTimer_.Interval());
     });
-    if (!game_->State().Spinning) ShowSpinning();
+    if (!game_->State().Spinning) {
+        ShowSpinning();
+        // The ball has stopped: the result is told to a screen reader.
+        if (wasSpinning)
+            tableSpeech_->Say(TableSpeech::Result, QString::fromStdString(SayInEnglish(
+                                                   DescribeResult(game_->State(), PlayerName(1), PlayerName(2)))));
+    }
     if (keeping_) keeping_->AfterTick(game_->State().Spinning);
 }
 
@@ -471,7 +551,10 @@ void MainWindow::ShowRefusal(Qt::MouseButton button, int x, int y) {
     if (const int refused = RefusedPlacement(*game_, button, x, y)) Panel(refused).BlinkBalance();
 }
 
-void MainWindow::ShowChipInHand() { chipInHand_->Show(game_->State().SelectedChip); }
+void MainWindow::ShowChipInHand() {
+    chipInHand_->Show(game_->State().SelectedChip);
+    SpeakTable();
+}
 
 void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
     controls_->ShowResult(number, ToQColor(colour));
@@ -479,6 +562,7 @@ void MainWindow::ShowResult(std::int32_t number, Rgb colour) {
 
 void MainWindow::ShowTotalStake(int player, std::int32_t value) {
     Panel(player).ShowStake(value);
+    SpeakTable();
     // Shown after every chip put down or taken off, and only then.
     if (spinMoment_) spinMoment_->ChipsChanged();
     if (keeping_) keeping_->Keeper().SaveSoon();

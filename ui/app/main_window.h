@@ -13,7 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "model/bet_history.h"
 #include "model/game.h"
+#include "model/keyboard_cursor.h"
 #include "model/kept_game.h"
 #include "model/ports.h"
 #include "model/table_geometry.h"
@@ -29,7 +31,10 @@ class QPushButton;
 
 namespace tandora {
 
+class AccessibleNames;
 class ChipInHand;
+class CursorMark;
+struct CursorKey;
 class ControlPanel;
 class PlayerPanel;
 class ColourPanel;
@@ -43,6 +48,7 @@ class SevenSegment;
 class SoundSwitch;
 class SpeakerButton;
 class SpinMoment;
+class TableSpeech;
 class TableView;
 class WindowShape;
 
@@ -95,6 +101,13 @@ public:
     const ChipInHand& HeldChip() const { return *chipInHand_; }
     SpinMoment& Moment() { return *spinMoment_; }
     SoundSwitch& Sounds() { return *sounds_; }
+    // What the table tells a screen reader.
+    const TableSpeech& Speech() const { return *tableSpeech_; }
+    // The chip changes of the betting round, kept for undo.
+    BetHistory& Bets() { return *bets_; }
+    // A player's keyboard cursor and its mark over the table.
+    const KeyboardCursor& Cursor(int player) const { return cursors_[player == 2 ? 1 : 0]; }
+    const CursorMark& Mark(int player) const { return *cursorMarks_[player == 2 ? 1 : 0]; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -152,6 +165,10 @@ public slots:
     void NewGameClick();
     // F11: fullscreen on and off; off, the window has its size again.
     void ToggleFullScreen();
+    // A key of a player's keyboard cursor (ui/app/cursor_keys.h): moves the
+    // cursor, chooses its chip, or puts its chip down or takes one off as a
+    // click on the spot does; no chip moves during a spin.
+    void CursorKeyPressed(const CursorKey& key);
 
 protected:
     bool event(QEvent* event) override;
@@ -175,6 +192,12 @@ private:
     void ShowLanding(int x, int y);
     void ShowRefusal(Qt::MouseButton button, int x, int y);
     void ShowChipInHand();
+    // The marks of the keyboard cursors a player has used, hidden during a spin.
+    void ShowCursorMarks();
+    // The table's spoken parts: the spots under the cursors, the chip in hand.
+    void SpeakTable();
+    // A keyboard cursor's chip put down or taken off, as a click does it.
+    void CursorChip(int player, bool place);
     void ShowMessage(MessageKind kind, const QString& text);
     // What shows that a spin runs or not: the preview, the clear buttons.
     void ShowSpinning();
@@ -212,6 +235,12 @@ private:
     bool settingsProblemSaid_ = false;
     std::unique_ptr<LandingPreview> landingPreview_;
     std::unique_ptr<ChipInHand> chipInHand_;
+    std::array<KeyboardCursor, 2> cursors_;
+    // A cursor's mark shows from its player's first key on.
+    std::array<bool, 2> cursorUsed_{};
+    std::array<std::unique_ptr<CursorMark>, 2> cursorMarks_;
+    TableSpeech* tableSpeech_ = nullptr;
+    AccessibleNames* accessibleNames_ = nullptr;
     NumberStrip* numberStrip_ = nullptr;
 
     BoardLayout boardLayout_;
@@ -223,6 +252,7 @@ private:
     std::unique_ptr<SoundSwitch> sounds_;
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<BetHistory> bets_;
     std::unique_ptr<SpinMoment> spinMoment_;
     std::unique_ptr<GameKeeping> keeping_;
 };

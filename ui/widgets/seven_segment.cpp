@@ -1,6 +1,8 @@
 #include "ui/widgets/seven_segment.h"
+
 #include "ui/look/board_scale.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -55,6 +57,9 @@ void SevenSegment::SetValue(std::int32_t value) {
     if (clamped == value_) return;
     value_ = clamped;
     RequestRedraw();
+    // A screen reader hears the new number.
+    QAccessibleValueChangeEvent changed(this, value_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SevenSegment::SetHighColour(const QColor& colour) {
