@@ -2,6 +2,7 @@
 // real window, offscreen, each with the repaint it causes; the floor they are
 // held against is one full repaint of the table view, which copies the whole
 // 640 x 600 frame onto the window's surface; and the cost of one click call.
+// A keyboard cursor move is held against the same floor.
 // The same at twice the size (a 1604 x 1204 window showing the 2x pictures),
 // against the full repaint at that size, and the resize from 1x to 2x.
 //
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -180,6 +182,21 @@ void PointerMove(benchmark::State& state) {
     for (int x = 20; x < kPlayer1CursorZone.right; x += 3) path.emplace_back(x, 100 + (x % 17));
     for (int x = kPlayer1CursorZone.right - 1; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
     MoveAlong(state, path);
+}
+
+// A keyboard cursor move: player 1's cursor a spot right and back (D, A),
+// each press with the repaint it causes.
+void KeyboardCursorMove(benchmark::State& state) {
+    ResetTable(false);
+    const Qt::Key keys[] = {Qt::Key_D, Qt::Key_A};
+    unsigned n = 0;
+    const long long before = gRig->tablePaints->count;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, keys[n++ % 2], Qt::NoModifier);
+        QCoreApplication::sendEvent(&View(), &press);
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
 }
 
 // TableMouseMove with the landing preview changing at every move: the
@@ -387,6 +404,7 @@ int main(int argc, char** argv) {
     timed("tick_all_chips", TickAllChips);
     timed("pointer_move", PointerMove);
     timed("pointer_move_preview", PointerMovePreview);
+    timed("keyboard_cursor_move", KeyboardCursorMove);
     timed("start", Start)->Unit(benchmark::kMillisecond);
     timed("settlement", Settlement);
     timed("load_table_picture", LoadTablePicture);
