@@ -2,6 +2,7 @@
 // real window, offscreen, each with the repaint it causes; the floor they are
 // held against is one full repaint of the table view, which copies the whole
 // 640 x 600 frame onto the window's surface; and the cost of one click call.
+// A keyboard cursor move is held against the same floor.
 // The same at twice the size (a 1604 x 1204 window showing the 2x pictures),
 // against the full repaint at that size, and the resize from 1x to 2x.
 //
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -67,12 +69,22 @@ void CheckOnePaintEach(benchmark::State& state, long long paintsBefore) {
                                 .c_str());
 }
 
-// Brings the window to the board scale and lets it settle, repainted.
-bool AtScale(int scale) {
+// Brings the window to the board scale and repaints it; then, unless asked
+// not to, waits for a finer picture set being read off the window thread and
+// lets it settle, repainted.
+bool AtScale(int scale, bool waitForSet = true) {
     const QSize size(MainWindow::kClientWidth * scale, MainWindow::kClientHeight * scale);
     Window().resize(size);
     for (int i = 0; i < 1000 && Window().size() != size; ++i) QCoreApplication::processEvents();
     DeliverRepaint();
+    if (waitForSet && View().ReadingFinerSet()) {
+        for (int i = 0; i < 10000 && View().ReadingFinerSet(); ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QCoreApplication::processEvents();
+        DeliverRepaint();
+    }
     return Window().size() == size;
 }
 
@@ -88,9 +100,11 @@ void AtTwice(benchmark::State& state) {
     AtScale(1);
 }
 
-// The window from 1x to 2x: the board laid out again, the 2x frame composed
-// and the whole window repainted. The way back is not timed. (The 2x set is
-// read at the first resize only; that first one is timed apart, once.)
+// The window from 1x to 2x: the board laid out again, the kept 2x frame
+// brought up to date (nothing changed meanwhile here) and the whole window
+// repainted. The way back is not timed. (The 2x set is
+// read, off the window thread, at the first resize only; that first one is
+// timed apart, once.)
 void Resize1xTo2x(benchmark::State& state) {
     ResetTable(true);
     for (auto _ : state) {
@@ -168,6 +182,21 @@ void PointerMove(benchmark::State& state) {
     for (int x = 20; x < kPlayer1CursorZone.right; x += 3) path.emplace_back(x, 100 + (x % 17));
     for (int x = kPlayer1CursorZone.right - 1; x > 20; x -= 3) path.emplace_back(x, 300 - (x % 13));
     MoveAlong(state, path);
+}
+
+// A keyboard cursor move: player 1's cursor a spot right and back (D, A),
+// each press with the repaint it causes.
+void KeyboardCursorMove(benchmark::State& state) {
+    ResetTable(false);
+    const Qt::Key keys[] = {Qt::Key_D, Qt::Key_A};
+    unsigned n = 0;
+    const long long before = gRig->tablePaints->count;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, keys[n++ % 2], Qt::NoModifier);
+        QCoreApplication::sendEvent(&View(), &press);
+        DeliverRepaint();
+    }
+    CheckOnePaintEach(state, before);
 }
 
 // TableMouseMove with the landing preview changing at every move: the
@@ -345,19 +374,37 @@ int main(int argc, char** argv) {
     auto timed = [](const char* name, void (*fn)(benchmark::State&)) {
         return benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
     };
-    // Before anything reads the 2x set: the first resize reads it.
+    // Before anything reads the 2x set: the first resize starts reading it
+    // off the window thread and shows the 1x set scaled meanwhile; what the
+    // window thread spends is timed, not the wait for the set.
     {
         const auto t0 = std::chrono::steady_clock::now();
-        AtScale(2);
+        AtScale(2, false);
         const auto t1 = std::chrono::steady_clock::now();
+        // The set's arrival: the events that bring it (the 2x frame composed)
+        // and the repaint that shows it, timed on their own.
+        const auto us = [](auto d) { return std::chrono::duration<double, std::micro>(d).count(); };
+        double arrival = 0;
+        for (int i = 0; i < 10000 && View().ReadingFinerSet(); ++i) {
+            const auto a = std::chrono::steady_clock::now();
+            QCoreApplication::processEvents();
+            if (!View().ReadingFinerSet()) {
+                DeliverRepaint();
+                arrival = us(std::chrono::steady_clock::now() - a);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
         AtScale(1);
-        std::printf("RESULT resize_first_2x %.3f\n", std::chrono::duration<double, std::micro>(t1 - t0).count());
+        std::printf("RESULT resize_first_2x %.3f\n", us(t1 - t0));
+        std::printf("RESULT first_2x_set_shown %.3f\n", arrival);
     }
     timed("floor", Floor);
     timed("tick_no_chips", TickNoChips);
     timed("tick_all_chips", TickAllChips);
     timed("pointer_move", PointerMove);
     timed("pointer_move_preview", PointerMovePreview);
+    timed("keyboard_cursor_move", KeyboardCursorMove);
     timed("start", Start)->Unit(benchmark::kMillisecond);
     timed("settlement", Settlement);
     timed("load_table_picture", LoadTablePicture);

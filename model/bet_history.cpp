@@ -8,13 +8,6 @@
 
 namespace tandora {
 
-namespace {
-
-bool IsPlayer(int player) { return player == 1 || player == 2; }
-bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
-
-}  // namespace
-
 std::int32_t BetHistory::StakeOn(int player, int spot) const {
     return game_.State().Stakes[static_cast<std::size_t>(LayerOfSpot(player, spot))];
 }

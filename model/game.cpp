@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kLastPocket = kPocketCount - 1;
 
-bool IsPlayer(int player) { return player == 1 || player == 2; }
-bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
 bool IsChip(int chip) { return chip >= 1 && chip < static_cast<int>(ChipValues.size()); }
 
 // A balance that has grown past the 32-bit range stays at its end instead of

@@ -30,6 +30,10 @@ inline constexpr int kCellSize = 20;
 inline constexpr int kPlayer2OriginX = 420;
 inline constexpr int kSpotCount = 151;
 
+// A player's number (1 or 2) and a spot's (1..kSpotCount).
+constexpr bool IsPlayer(int player) { return player == 1 || player == 2; }
+constexpr bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
+
 // Picture x of a player's grid origin: player 2's layout, player 1's for any other number.
 constexpr int LayoutOriginX(int player) { return player == 2 ? kPlayer2OriginX : 0; }
 

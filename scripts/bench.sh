@@ -8,6 +8,8 @@
 #              REPETITIONS  repetitions of each timed benchmark (default 5)
 #              SPINS        real spins of each of the two kinds (default 3)
 #              STARTS       starts of the game and of the bare window (default 15)
+#              BUILD_CLOCK  1: also time the game-only build from a clean clone
+#                           (scripts/build_clock.sh; a full build, ccache off)
 #
 # Targets are ratios against a floor measured in the same run: a tick or a
 # pointer move (also one that changes the landing preview at every move)
@@ -92,6 +94,8 @@ run "$bin/tandora_startup_bench" "$starts" "$bin/tandora" "$bin/tandora_bare_win
 QT_QPA_PLATFORM=offscreen:configfile=$scratch/desk3.json TANDORA_BENCH_TAG=_3x \
     run "$bin/tandora_startup_bench" "$starts" "$bin/tandora" "$bin/tandora_bare_window" "$bin/pix/back2.bmp"
 stop_pulse
+# The game-only build from a clean clone: a full build, so only when asked.
+if [ "${BUILD_CLOCK:-0}" = 1 ]; then run "$here/scripts/build_clock.sh" "$jobs"; fi
 
 # --- figures, ratios and the summary --------------------------------------------
 echo
@@ -146,9 +150,21 @@ END {
     }
     timed(have["floor_2x"] ? "tick_all_chips_2x" : "missing_2x", "2x: tick, 302 chips", "0.25")
     timed(have["floor_2x"] ? "pointer_move_2x" : "missing_2x", "2x: pointer move", "0.50")
-    timed(have["floor_2x"] ? "resize_1x_2x" : "missing_2x", "2x: resize from 1x", "5.00")
-    if (have["resize_first_2x"]) printf "figure first resize to 2x, reading the 2x set: %s\n", fmt(v["resize_first_2x"], "us")
+    timed(have["floor_2x"] ? "resize_1x_2x" : "missing_2x", "2x: resize from 1x", "2.00")
+    if (have["resize_first_2x"] && have["resize_1x_2x"]) {
+        r = v["resize_first_2x"] / v["resize_1x_2x"]
+        printf "figure first resize to 2x: %s, a warm one %s\n", fmt(v["resize_first_2x"], "us"), fmt(v["resize_1x_2x"], "us")
+        printf "ratio first resize to 2x / warm resize: %.3f (target <= 2)\n", r
+        if (have["first_2x_set_shown"]) printf "figure 2x set arriving from its thread, composed and shown: %s (%.3f of a warm resize)\n", fmt(v["first_2x_set_shown"], "us"), v["first_2x_set_shown"] / v["resize_1x_2x"]
+        row("2x: first resize / warm", fmt(v["resize_first_2x"], "us"), fmt(v["resize_1x_2x"], "us"), sprintf("%.3f", r), "<= 2", verdict(r <= 2))
+    } else
+        row("2x: first resize / warm", "missing", "", "", "<= 2", "missing")
+    # The session chart, the keyboard cursor and undo, each against the full
+    # repaint at its scale: missing until the window has them.
+    timed(have["floor_2x"] ? "session_chart_2x" : "missing_2x", "2x: session chart drawn", "1.00")
     if (have["floor_2x"]) { v["floor"] = floor1; v["floor_cpu"] = floor1cpu }
+    timed("keyboard_cursor_move", "keyboard cursor move", "0.50")
+    timed("undo", "undo", "0.25")
     if (have["peak_rss_game_3x_mb"] && have["peak_rss_bare_3x_mb"]) {
         d = v["peak_rss_game_3x_mb"] - v["peak_rss_bare_3x_mb"]
         printf "figure peak memory at 3x: game %s, bare window %s; start-up %s and %s\n", fmt(v["peak_rss_game_3x_mb"], "MB"), fmt(v["peak_rss_bare_3x_mb"], "MB"), fmt(v["startup_game_3x_ms"], "ms"), fmt(v["startup_bare_3x_ms"], "ms")
@@ -170,9 +186,12 @@ END {
         printf "ratio startup game / bare: %.3f (target <= 1.5)\n", r
         row("start-up to first frame", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_ms"], "ms"), sprintf("%.3f", r), "<= 1.5", verdict(r <= 1.5))
         if (have["startup_bare_label_ms"]) {
+            r = v["startup_game_ms"] / v["startup_bare_label_ms"]
             printf "figure startup, bare window with one line of text: %s, peak %s\n", fmt(v["startup_bare_label_ms"], "ms"), fmt(v["peak_rss_bare_label_mb"], "MB")
-            printf "ratio startup game / bare window with text: %.3f (for reference: what the font set-up alone costs)\n", v["startup_game_ms"] / v["startup_bare_label_ms"]
-        }
+            printf "ratio startup game / bare window with text: %.3f (target <= 1.05)\n", r
+            row("start-up / window + text", fmt(v["startup_game_ms"], "ms"), fmt(v["startup_bare_label_ms"], "ms"), sprintf("%.3f", r), "<= 1.05", verdict(r <= 1.05))
+        } else
+            row("start-up / window + text", "missing", "", "", "<= 1.05", "missing")
         d = v["peak_rss_game_mb"] - v["peak_rss_bare_mb"]
         printf "figure peak memory: game %s, bare window %s\n", fmt(v["peak_rss_game_mb"], "MB"), fmt(v["peak_rss_bare_mb"], "MB")
         printf "ratio peak memory game - bare: %+.1f MB (target <= +20 MB)\n", d
@@ -187,6 +206,14 @@ END {
     } else
         row("click call (median)", "missing", "-", "-", "< 100 us", "missing")
 
+    if (have["build_game_cpu_s"]) {
+        # On an idle machine the wall time of the build is its CPU time shared by the cores.
+        idle = v["build_game_cpu_s"] / v["build_game_cores"]
+        printf "figure game build from a clean clone: wall %.1f s, CPU %.1f s on %d cores\n", v["build_game_wall_s"], v["build_game_cpu_s"], v["build_game_cores"]
+        printf "ratio game build CPU / cores: %.1f s (target <= 60 s)\n", idle
+        row("game build, clean clone", sprintf("%.1f s", v["build_game_wall_s"]), sprintf("%.1f s CPU", v["build_game_cpu_s"]), sprintf("%.1f s", idle), "<= 60 s", verdict(idle <= 60))
+    } else
+        row("game build, clean clone", "not run", "", "", "<= 60 s", "BUILD_CLOCK=1")
     printf "\n%-26s %-12s %-12s %-10s %-10s %s\n", "figure", "value", "floor", "ratio", "target", "met/missed"
     for (i = 1; i <= n; i++)
         printf "%-26s %-12s %-12s %-10s %-10s %s\n", L[i], F[i], B[i], R[i], T[i], V[i]

@@ -29,6 +29,7 @@
 #include "model/spot_coverage.h"
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/table_probe.h"
 #include "tests/support/window_rig.h"
 #include "tests/ui/segment_reader.h"
 #include "ui/app/display_check.h"
@@ -57,6 +58,10 @@ struct ShownWindow {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.SetUpOnce();
+        QCoreApplication::processEvents();
+        // A finer set is read off the window thread; the window is taken as
+        // the player sees it once the set is there (or found unusable).
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !View().ReadingFinerSet(); }, 10000));
         QCoreApplication::processEvents();
     }
     TableView& View() { return window.View(); }
@@ -212,6 +217,48 @@ TEST(FinerSets, AtTwiceTheScreenScaleTheViewShowsTheTwoTimesPicturesPixelForPixe
         }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(unlikeDoubled, 1280 * 1200 / 100) << "the view shows a doubled 1x frame";
+}
+
+// The first time the view wants the 2x set, the set is read on another
+// thread: the resize itself shows the 1x set scaled, and the 2x set takes its
+// place when it is there. Only the frame shown is composed; the other
+// catches up when it is read or shown again.
+TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInMeanwhile) {
+    if (ScreenRatio() != 1.0) GTEST_SKIP() << "sizes here are in screen pixels of a screen of one pixel a pixel";
+    const QSize one = WindowAtScreenScale(1);
+    ShownWindow shown(one);
+    if (shown.window.size() != one) GTEST_SKIP() << "the screen has no room for the window at its design size";
+    TableView& view = shown.View();
+    ASSERT_EQ(view.ShownSetScale(), 1);
+    ASSERT_FALSE(view.ReadingFinerSet());
+
+    view.resize(TableView::kWidth * 2, TableView::kHeight * 2);
+    EXPECT_TRUE(view.ReadingFinerSet());
+    EXPECT_EQ(view.ShownSetScale(), 1) << "the resize waited for the 2x set";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.ReadingFinerSet(); }, 10000));
+    ASSERT_EQ(view.ShownSetScale(), 2);
+    QImage shownAfresh = ComposedAfresh(view);
+    EXPECT_EQ(view.ShownFrame(), shownAfresh);
+
+    // Chips placed at 2x: the 2x frame follows at once, the 1x frame when read.
+    view.BeginSceneUpdate();
+    for (int spot : {1, 7, 20, 37, 80}) shown.window.Model().PlaceChip(1, spot);
+    view.EndSceneUpdate();
+    shownAfresh = ComposedAfresh(view);
+    EXPECT_EQ(view.ShownFrame(), shownAfresh);
+    const QImage oneTimes = view.Frame().copy();
+    view.resize(TableView::kWidth, TableView::kHeight);
+    ASSERT_EQ(view.ShownSetScale(), 1);
+    EXPECT_EQ(oneTimes, ComposedAfresh(view)) << "the 1x frame read at 2x is not the scene";
+    EXPECT_EQ(view.Frame(), ComposedAfresh(view));
+
+    // Chips placed at 1x: the kept 2x frame catches up when it is shown again.
+    shown.window.Model().PlaceChip(2, 5);
+    view.resize(TableView::kWidth * 2, TableView::kHeight * 2);
+    ASSERT_EQ(view.ShownSetScale(), 2);
+    EXPECT_FALSE(view.ReadingFinerSet()) << "the 2x set was read again";
+    shownAfresh = ComposedAfresh(view);
+    EXPECT_EQ(view.ShownFrame(), shownAfresh);
 }
 
 // A copy of the 1x pictures beside a scratch executable, with the 2x set as

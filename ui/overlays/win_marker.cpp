@@ -11,12 +11,6 @@
 
 namespace tandora {
 
-namespace {
-
-bool IsPlayer(int player) { return player == 1 || player == 2; }
-
-}  // namespace
-
 QRect WinMarker::LabelRect(int player) {
     // Under "PLAYER 1" and "PLAYER 2" of the table, each beside its layout.
     return player == 2 ? QRect(324, 456, 104, 50) : QRect(212, 456, 104, 50);

@@ -82,17 +82,24 @@ std::string SizeText(const QSize& s) { return std::to_string(s.width()) + " x " 
 }  // namespace
 
 TableView::TableView(QWidget* parent)
-    : QWidget(parent), frame_(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+    : QWidget(parent) {
+    frames_[1] = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     resize(kWidth, kHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    frame_.fill(0xFF000000u);
+    frames_[1].fill(0xFF000000u);
 }
 
-TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) const {
+TableView::~TableView() {
+    for (std::thread& reader : readers_) reader.join();
+}
+
+TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale,
+                                        const std::array<QSize, kSpriteCount>* oneTimesSizes,
+                                        const std::function<void(const std::string&)>& opening) {
     auto load = [&](const std::string& name, std::string* fullPath) {
         const std::string path = FullPath(folder + name);
-        if (scale == 1) PictureOpening(path);
+        opening(path);
         *fullPath = path;
         return LoadBitmap(path);
     };
@@ -112,7 +119,7 @@ TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) c
             throw std::runtime_error(maskPath + " is " + SizeText(mask.size()) + " pixels but " + picturePath +
                                      " is " + SizeText(picture.size()) +
                                      " pixels: a mask must have the size of its picture");
-        if (scale != 1) mustBe(picture, picturePath, pictures_.sprites[sprite].size() * scale, "this sprite");
+        if (oneTimesSizes) mustBe(picture, picturePath, (*oneTimesSizes)[sprite] * scale, "this sprite");
         set.sprites[sprite] = MaskedSprite(picture, mask);
         if (set.sprites[sprite].isNull())
             throw std::runtime_error("not enough memory to load " + picturePath + " (" + SizeText(picture.size()) +
@@ -132,11 +139,16 @@ TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale) c
 
 void TableView::BuildScene(const std::string& exeFolder) {
     // Nothing of the scene changes until every picture has loaded.
-    pictures_ = LoadSet(exeFolder + "pix/", 1);
+    pictures_ = LoadSet(exeFolder + "pix/", 1, nullptr, [this](const std::string& path) { PictureOpening(path); });
+    ++build_;  // a finer set still being read for the last build is not for this one
+    reading_ = 0;
     exeFolder_ = exeFolder;
     finerSets_ = {};
     finerTried_ = {};
     shown_ = Shown{};
+    // The finer frames go with their sets; the 1x frame is composed whole below.
+    for (int k = 2; k <= kFinestSet; ++k) frames_[k] = QImage();
+    behind_ = {};
     // Every layer is put at its own number; together they fill 0..kLayerCount - 1.
     layers_.assign(kLayerCount, LayerData{});
     auto put = [&](int layer, int sprite, RectF rect, bool shown) {
@@ -155,6 +167,19 @@ void TableView::BuildScene(const std::string& exeFolder) {
     EndSceneUpdate();
 }
 
+const QImage& TableView::Frame() const {
+    CatchUp(1);
+    return frames_[1];
+}
+
+void TableView::CatchUp(int scale) const {
+    if (behind_[scale].isEmpty()) return;
+    const QRegion behind = behind_[scale];
+    behind_[scale] = QRegion();
+    const PictureSet& set = scale == 1 ? pictures_ : *finerSets_[scale];
+    for (const QRect& r : behind) Compose(set, frames_[scale], r);
+}
+
 bool TableView::SceneBuilt() const { return !layers_.empty(); }
 
 bool TableView::ValidLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
@@ -169,10 +194,11 @@ void TableView::EndSceneUpdate() {
 QRegion TableView::ComposeDirty() {
     const QRegion area = dirty_ & QRegion(PictureRect());
     dirty_ = QRegion();
-    for (const QRect& r : area) {
-        Compose(pictures_, frame_, r);
-        if (shown_.scale != 1) Compose(*finerSets_[shown_.scale], shown_.frame, r);
-    }
+    // Composed once: into the frame shown. The others wait until they are read.
+    const int k = shown_.scale;
+    for (const QRect& r : area) Compose(ShownSet(), frames_[k], r);
+    for (int other = 1; other <= kFinestSet; ++other)
+        if (other != k && !frames_[other].isNull()) behind_[other] += area;
     if (!area.isEmpty()) update(ViewArea(area));
     return area;
 }
@@ -350,23 +376,56 @@ void TableView::FollowScale() {
     shown_.wanted = wanted;
     if (wanted > 1 && !finerTried_[wanted]) {
         finerTried_[wanted] = true;
+        StartReading(wanted);
+    }
+    ShowWanted();
+}
+
+void TableView::StartReading(int scale) {
+    std::array<QSize, kSpriteCount> sizes;
+    for (int k = 0; k < kSpriteCount; ++k) sizes[k] = pictures_.sprites[k].size();
+    const std::string folder = exeFolder_ + "pix/" + pix::SetFolder(scale);
+    const unsigned build = build_;
+    ++reading_;
+    readers_.emplace_back([this, folder, scale, sizes, build] {
+        std::optional<PictureSet> set;
+        std::string problem;
         try {
-            finerSets_[wanted] = LoadSet(exeFolder_ + "pix/" + pix::SetFolder(wanted), wanted);
+            set = LoadSet(folder, scale, &sizes, [](const std::string&) {});
         } catch (const std::exception& error) {
-            // The 1x set is there (the build read it): it stands in, scaled.
-            std::fprintf(stderr, "tandora: %s; the 1x pictures are shown scaled instead\n", error.what());
+            problem = error.what();
         }
+        // Back on the window thread; the view joins this thread before it goes.
+        QMetaObject::invokeMethod(
+            this, [this, scale, build, set = std::move(set), problem]() mutable { SetRead(scale, build, std::move(set), problem); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TableView::SetRead(int scale, unsigned build, std::optional<PictureSet> set, const std::string& problem) {
+    if (build != build_) return;  // read for an earlier build
+    --reading_;
+    if (!set) {
+        // The 1x set is there (the build read it): it stands in, scaled.
+        std::fprintf(stderr, "tandora: %s; the 1x pictures are shown scaled instead\n", problem.c_str());
+        return;
     }
+    finerSets_[scale] = std::move(set);
+    if (shown_.wanted == scale) ShowWanted();
+}
+
+void TableView::ShowWanted() {
+    const int wanted = shown_.wanted;
     shown_.scale = 1;
-    shown_.frame = QImage();
     if (wanted > 1 && finerSets_[wanted]) {
-        QImage frame(kWidth * wanted, kHeight * wanted, QImage::Format_ARGB32_Premultiplied);
-        if (!frame.isNull()) {
-            Compose(*finerSets_[wanted], frame, PictureRect());
-            shown_.frame = std::move(frame);
-            shown_.scale = wanted;
+        // Composed whole the first time; afterwards only where it fell behind.
+        if (frames_[wanted].isNull()) {
+            frames_[wanted] = QImage(kWidth * wanted, kHeight * wanted, QImage::Format_ARGB32_Premultiplied);
+            behind_[wanted] = frames_[wanted].isNull() ? QRegion() : QRegion(PictureRect());
         }
+        if (!frames_[wanted].isNull()) shown_.scale = wanted;
     }
+    CatchUp(shown_.scale);
     update();
 }
 
@@ -381,7 +440,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (OnePixelEach() && shown_.scale == 1) {
-        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frames_[1], r);
     } else {
         // The whole picture, clipped to the event's region: the painter only
         // works inside the clip, and smooth scaling sees every neighbour.

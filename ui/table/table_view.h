@@ -7,7 +7,9 @@
 // per picture pixel the 1x pictures are shown pixel for pixel; on a larger
 // view, or a screen of more pixels, the view shows the smallest picture set
 // (pix/2x/, pix/3x/) at least as fine as the screen, scaled down smoothly,
-// or the 1x set scaled smoothly where that set cannot be read.
+// or the 1x set scaled smoothly where that set cannot be read. A finer set is
+// read and checked on a thread of its own when the view first wants it; until
+// it is there, the 1x set stands in, scaled smoothly.
 #pragma once
 
 #include <QImage>
@@ -16,8 +18,10 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/ports.h"
@@ -44,6 +48,7 @@ public:
     static constexpr int kSpriteCount = kChipCount + 1;  // the ball, then the chips
 
     explicit TableView(QWidget* parent = nullptr);
+    ~TableView() override;
 
     // Scene. Layer operations before a successful build do nothing.
     void BuildScene(const std::string& exeFolder) override;
@@ -89,8 +94,10 @@ public:
     // The scale of the picture set shown: 1, 2 or 3; 1 also where the finer
     // set that was wanted could not be read.
     int ShownSetScale() const { return shown_.scale; }
+    // A finer set is being read; the 1x set stands in until it is there.
+    bool ReadingFinerSet() const { return reading_ > 0; }
     // The picture as shown, at the scale of its set: the frame itself at 1.
-    const QImage& ShownFrame() const { return shown_.scale == 1 ? frame_ : shown_.frame; }
+    const QImage& ShownFrame() const { return frames_[shown_.scale]; }
     // View pixels per picture pixel, across and down.
     double ScaleX() const { return double(width()) / kWidth; }
     double ScaleY() const { return double(height()) / kHeight; }
@@ -98,8 +105,10 @@ public:
     // all round where the picture is scaled smoothly.
     QRegion ViewArea(const QRegion& pictureArea) const;
 
-    // The picture the view shows, kept up to date batch by batch.
-    const QImage& Frame() const { return frame_; }
+    // The picture at 1x. While the 1x set is shown it is what the view shows,
+    // kept up to date batch by batch; while a finer set is shown, only that
+    // set's frame is composed, and this one catches up when it is read.
+    const QImage& Frame() const;
     // The frame in the area as it would be without one layer (say, the cursor
     // chip), for an overlay that shows what lies below it. It is composed from
     // the set shown, with that set's scale as its device pixel ratio.
@@ -150,10 +159,19 @@ private:
         QImage background;
         std::array<QImage, kSpriteCount> sprites;
     };
-    // Reads the set of pictures in the folder, k times the 1x size each.
-    // Throws with a message naming the file where one cannot be used.
-    // The 1x set tells each picture it opens to PictureOpening.
-    PictureSet LoadSet(const std::string& folder, int scale) const;
+    // Reads the set of pictures in the folder, telling `opening` the full
+    // path of each before it opens it; with oneTimesSizes (a finer set),
+    // each picture must be `scale` times its 1x size. Throws with a message
+    // naming the file where one cannot be used. Safe on any thread.
+    static PictureSet LoadSet(const std::string& folder, int scale,
+                              const std::array<QSize, kSpriteCount>* oneTimesSizes,
+                              const std::function<void(const std::string&)>& opening);
+    // Starts reading the finer set on a thread of its own; the set (or the
+    // reason it cannot be used) comes back to the window thread, to SetRead.
+    void StartReading(int scale);
+    void SetRead(int scale, unsigned build, std::optional<PictureSet> set, const std::string& problem);
+    // Shows the set wanted if it is there, else the 1x set.
+    void ShowWanted();
     // The set the view's size and screen call for, read once when first
     // needed; the frame at that scale is composed afresh when the set changes.
     void FollowScale();
@@ -188,15 +206,26 @@ private:
     // read is remembered as tried and not read again.
     std::array<std::optional<PictureSet>, kFinestSet + 1> finerSets_;
     std::array<bool, kFinestSet + 1> finerTried_{};
-    // What the view shows: the set's scale (where no finer set is used, 1 and
-    // the frame itself) and the frame composed at that scale.
+    // The threads reading finer sets, joined when the view goes; the number
+    // still reading; the build they read for (a set of an earlier build is
+    // dropped when it comes back).
+    std::vector<std::thread> readers_;
+    int reading_ = 0;
+    unsigned build_ = 0;
+    // What the view shows: the scale of the set shown (1 where no finer set
+    // is used) and the scale wanted.
     struct Shown {
         int scale = 1;
         int wanted = 1;
-        QImage frame;
     } shown_;
     std::vector<LayerData> layers_;
-    QImage frame_;
+    // The frame at each scale, by scale: the 1x frame always, a finer one
+    // once its set has been shown. Only the frame shown is composed batch by
+    // batch; the others keep the picture area they are behind the scene in,
+    // and catch up (CatchUp) when read or shown again.
+    mutable std::array<QImage, kFinestSet + 1> frames_;
+    mutable std::array<QRegion, kFinestSet + 1> behind_;
+    void CatchUp(int scale) const;
     QRegion dirty_;
     int openBatches_ = 0;
     std::vector<const Overlay*> overlays_;

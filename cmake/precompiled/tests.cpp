@@ -1,0 +1,2 @@
+// The precompiled header of the test programs (Qt, GoogleTest) is
+// built with this file; it has no code of its own.
