@@ -558,21 +558,15 @@ void MainWindow::ClearBetsClick(int player) {
     ShowUndoable();
 }
 
-void MainWindow::UndoClick() {
-    if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
-    Guarded([this] {
-        SceneBatch batch(*tableView_);
-        bets_->Undo();
-    });
-    ShowUndoable();
-    landingPreview_->Refresh(false);
-}
+void MainWindow::UndoClick() { StepHistory(&BetHistory::Undo); }
 
-void MainWindow::RedoClick() {
+void MainWindow::RedoClick() { StepHistory(&BetHistory::Redo); }
+
+void MainWindow::StepHistory(bool (BetHistory::*step)()) {
     if (game_->State().Spinning || !tableView_->SceneBuilt()) return;
-    Guarded([this] {
+    Guarded([this, step] {
         SceneBatch batch(*tableView_);
-        bets_->Redo();
+        ((*bets_).*step)();
     });
     ShowUndoable();
     landingPreview_->Refresh(false);

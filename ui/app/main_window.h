@@ -240,6 +240,8 @@ private:
     // After the spin's stop tick: what shows that it stopped, and the game kept.
     // What follows the ticks of a spin; wasSpinning: the spin ran before them.
     void AfterSpinTicks(bool wasSpinning);
+    // An undo or a redo in one batch; nothing during a spin or before the table is built.
+    void StepHistory(bool (BetHistory::*step)());
     // The help page's keys and their uses, in the language of the moment.
     static std::vector<std::pair<QString, QString>> KeysAndUses();
     // A line about keeping the game, where the player sees it without a box.
