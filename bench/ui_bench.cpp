@@ -2,7 +2,8 @@
 // real window, offscreen, each with the repaint it causes; the floor they are
 // held against is one full repaint of the table view, which copies the whole
 // 640 x 600 frame onto the window's surface; and the cost of one click call.
-// A keyboard cursor move is held against the same floor.
+// A keyboard cursor move and an undo are held against the same floor, and the
+// session page with a full session drawn at 2x against the 2x floor.
 // The same at twice the size (a 1604 x 1204 window showing the 2x pictures),
 // against the full repaint at that size, and the resize from 1x to 2x.
 //
@@ -28,8 +29,10 @@
 
 #include "model/aim.h"
 #include "model/bet_layout.h"
+#include "model/kept_game.h"
 #include "model/wheel.h"
 #include "tests/support/window_rig.h"
+#include "ui/overlays/session_page.h"
 #include "ui/sound/click.h"
 #include "ui/table/sprite_loader.h"
 
@@ -197,6 +200,104 @@ void KeyboardCursorMove(benchmark::State& state) {
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
+}
+
+// An undo of one chip change (Ctrl+Z or UNDO: the history's step, the
+// table's one batch and the repaint), with chips of both players about; the
+// redo that puts the chip back before the next one is not timed.
+void Undo(benchmark::State& state) {
+    ResetTable(false);
+    // Player 1's cursor places a chip on five spots, moving right between them.
+    for (int chip = 0; chip < 5; ++chip)
+        for (Qt::Key key : {Qt::Key_E, Qt::Key_D}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&View(), &press);
+        }
+    DeliverRepaint();
+    const long long before = gRig->tablePaints->count;
+    long long notTimed = 0;
+    for (auto _ : state) {
+        Window().UndoClick();
+        DeliverRepaint();
+        state.PauseTiming();
+        const long long paints = gRig->tablePaints->count;
+        Window().RedoClick();
+        DeliverRepaint();
+        notTimed += gRig->tablePaints->count - paints;
+        state.ResumeTiming();
+    }
+    CheckOnePaintEach(state, before + notTimed);
+}
+
+// A session of a thousand spins, taken as a kept game's: the balances wander.
+bool ThousandSpins() {
+    KeptGame kept = Window().Model().Kept("Ann", "Bob");
+    kept.session.spins = static_cast<std::int64_t>(SessionTallies::kKeptSpins);
+    kept.session.lastSpins.clear();
+    std::int64_t balance1 = 500, balance2 = 500;
+    for (std::size_t spin = 0; spin < SessionTallies::kKeptSpins; ++spin) {
+        balance1 = std::max<std::int64_t>(0, balance1 + static_cast<std::int64_t>((spin * 37) % 71) - 35);
+        balance2 = std::max<std::int64_t>(0, balance2 + static_cast<std::int64_t>((spin * 53) % 67) - 33);
+        kept.session.lastSpins.push_back({static_cast<std::int64_t>(spin % 37), balance1, balance2});
+    }
+    kept.players[0].balance = balance1;
+    kept.players[1].balance = balance2;
+    View().BeginSceneUpdate();
+    Window().Model().Resume(kept);
+    View().EndSceneUpdate();
+    DeliverRepaint();
+    return Window().Model().Tallies().Records().size() == SessionTallies::kKeptSpins;
+}
+
+// The session page opened (G) on a session of a thousand spins and shown:
+// the chart of both balances and the tallies, as drawn when the session last
+// changed. Closing it is not timed.
+void SessionChart(benchmark::State& state) {
+    ResetTable(false);
+    if (!ThousandSpins()) {
+        state.SkipWithError("the session of a thousand spins was not taken");
+        return;
+    }
+    SessionPage& page = Window().Session();
+    long long shown = 0;
+    for (auto _ : state) {
+        Window().ToggleSession();
+        DeliverRepaint();
+        state.PauseTiming();
+        shown += page.isVisible() ? 1 : 0;
+        Window().ToggleSession();
+        DeliverRepaint();
+        state.ResumeTiming();
+    }
+    if (shown != static_cast<long long>(state.iterations())) state.SkipWithError("the session page did not open");
+    ResetTable(false);
+}
+
+// The open page given a session that differs in its latest spin, as after a
+// spin settles, and drawn anew: the whole chart and the tallies.
+void SessionChartRedrawn(benchmark::State& state) {
+    ResetTable(false);
+    if (!ThousandSpins()) {
+        state.SkipWithError("the session of a thousand spins was not taken");
+        return;
+    }
+    KeptSession other = KeepSession(Window().Model().Tallies());
+    other.lastSpins.back().balance1 += 70;
+    const std::array<SessionTallies, 2> sessions{Window().Model().Tallies(), RestoreSession(other)};
+    const std::array<SessionPage::Player, 2> players{{{QStringLiteral("Ann"), 0}, {QStringLiteral("Bob"), 0}}};
+    Window().ToggleSession();
+    DeliverRepaint();
+    SessionPage& page = Window().Session();
+    const long long before = gRig->tablePaints->count;
+    unsigned n = 0;
+    for (auto _ : state) {
+        page.ShowSession(sessions[++n % 2], players);
+        DeliverRepaint();
+    }
+    if (!page.isVisible() || gRig->tablePaints->count != before)
+        state.SkipWithError("the page was not open alone over the table");
+    Window().ToggleSession();
+    ResetTable(false);
 }
 
 // TableMouseMove with the landing preview changing at every move: the
@@ -412,6 +513,9 @@ int main(int argc, char** argv) {
     timed("tick_all_chips_2x", AtTwice<TickAllChips>);
     timed("pointer_move_2x", AtTwice<PointerMove>);
     timed("resize_1x_2x", Resize1xTo2x);
+    timed("session_chart_2x", AtTwice<SessionChart>);
+    timed("session_chart_redrawn_2x", AtTwice<SessionChartRedrawn>);
+    timed("undo", Undo);
     benchmark::RegisterBenchmark("click_at_tick", ClickAtTick)
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()

@@ -160,8 +160,10 @@ END {
     } else
         row("2x: first resize / warm", "missing", "", "", "<= 2", "missing")
     # The session chart, the keyboard cursor and undo, each against the full
-    # repaint at its scale: missing until the window has them.
-    timed(have["floor_2x"] ? "session_chart_2x" : "missing_2x", "2x: session chart drawn", "1.00")
+    # repaint at its scale. The chart as the page shows it when opened, and
+    # drawn anew, as after each spin while the page is open (no target).
+    timed(have["floor_2x"] ? "session_chart_2x" : "missing_2x", "2x: session chart shown", "1.00")
+    timed(have["floor_2x"] ? "session_chart_redrawn_2x" : "missing_2x", "2x: session chart redrawn", "")
     if (have["floor_2x"]) { v["floor"] = floor1; v["floor_cpu"] = floor1cpu }
     timed("keyboard_cursor_move", "keyboard cursor move", "0.50")
     timed("undo", "undo", "0.25")

@@ -134,6 +134,33 @@ TEST(SessionPage, GOrTheButtonShowsTheSessionAsTheGameCountedIt) {
     EXPECT_FALSE(page.isVisible()) << "one page at a time";
 }
 
+TEST(SessionPage, AnOpenPageShowsEachSpinAsItSettles) {
+    WindowRig rig{{.random = true, .clock = true, .click = true}};
+    ASSERT_TRUE(rig.StartActive());
+    ASSERT_TRUE(SelectChip(rig, 7));
+    const QPoint at = OnSpot(1, 150);
+    ClickTable(rig.View(), at.x(), at.y());
+    const auto spin = [&rig](int divisor) {
+        rig.random.Force(10, divisor);
+        rig.window.PlayClick();
+        rig.window.FinishSpinNow();
+        ASSERT_FALSE(rig.State().Spinning);
+    };
+    spin(25);
+    rig.window.ToggleSession();
+    SessionPage& page = rig.window.Session();
+    ASSERT_TRUE(page.isVisible());
+    const QImage first = page.grab().toImage();
+    // Closed and opened again on the same session: the same picture.
+    rig.window.ToggleSession();
+    rig.window.ToggleSession();
+    EXPECT_EQ(page.grab().toImage(), first);
+    // A spin settles with the page open: the page shows it.
+    spin(31);
+    EXPECT_EQ(page.Lines()[1], QStringLiteral("Spins played: 2"));
+    EXPECT_NE(page.grab().toImage(), first);
+}
+
 TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
     WindowRig rig{{.random = true, .clock = true, .click = true}};
     rig.Activate();

@@ -65,7 +65,7 @@ QStringList HelpPage::Lines() const {
 
 void HelpPage::SetKeys(std::vector<std::pair<QString, QString>> keys) {
     keys_ = std::move(keys);
-    update();
+    ContentChanged();
 }
 
 void HelpPage::PaintPage(QPainter& painter, const QRect& board) {

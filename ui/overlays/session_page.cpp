@@ -31,9 +31,10 @@ QString NumberList(const std::vector<std::int32_t>& numbers) {
 SessionPage::SessionPage(QWidget& tableView) : TablePage(tableView, names::kSessionPage) {}
 
 void SessionPage::ShowSession(const SessionTallies& tallies, std::array<Player, 2> players) {
+    if (tallies == tallies_ && players == players_) return;
     tallies_ = tallies;
     players_ = std::move(players);
-    if (isVisible()) update();
+    ContentChanged();
 }
 
 QStringList SessionPage::Lines() const {
@@ -124,13 +125,21 @@ void SessionPage::PaintChart(QPainter& painter, const QRect& area) const {
     }
     const bool fromStart = std::int64_t(records.size()) == tallies_.Spins();
     for (int player : {1, 2}) {
-        QPainterPath curve;
         const auto balanceOf = [player](const SpinRecord& r) { return player == 2 ? r.balance2 : r.balance1; };
-        curve.moveTo(at(0, fromStart ? kStartBalance : balanceOf(records.front())));
-        for (std::size_t i = 0; i < records.size(); ++i) curve.lineTo(at(i + 1, balanceOf(records[i])));
-        painter.setPen(QPen(player == 2 ? palette::kCurve2 : palette::kCurve1, 2, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
-        painter.drawPath(curve);
+        // Separate segments with square caps: the raster engine draws each
+        // straight, where one wide path with joins goes through its stroker
+        // and a fill of the whole outline, a hundred times slower at 1000 spins.
+        std::vector<QLineF> curve;
+        curve.reserve(records.size());
+        QPointF from = at(0, fromStart ? kStartBalance : balanceOf(records.front()));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const QPointF to = at(i + 1, balanceOf(records[i]));
+            curve.emplace_back(from, to);
+            from = to;
+        }
+        painter.setPen(QPen(player == 2 ? palette::kCurve2 : palette::kCurve1, 2, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
+        painter.drawLines(curve.data(), int(curve.size()));
     }
 }
 

@@ -24,6 +24,7 @@ public:
     struct Player {
         QString name;
         std::int64_t net = 0;
+        friend bool operator==(const Player&, const Player&) = default;
     };
     // What the page shows; redrawn when open.
     void ShowSession(const SessionTallies& tallies, std::array<Player, 2> players);
