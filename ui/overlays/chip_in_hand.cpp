@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include "model/bet_layout.h"
 #include "ui/look/palette.h"
 
@@ -29,9 +31,7 @@ void ChipInHand::Show(int chip) {
     view_.RepaintOverlay(QRegion(before) + QRegion(Ring()));
 }
 
-void ChipInHand::Paint(QPainter& painter, const QRegion& area) const {
-    const QRect ring = Ring();
-    if (ring.isEmpty() || !area.intersects(ring)) return;
+void ChipInHand::DrawRing(QPainter& painter, const QRect& ring) {
     // Centred on the selector; the glow's outer edge stays inside the ring's
     // pixels, which are all its repaint covers.
     const QRectF r(ring);
@@ -41,6 +41,42 @@ void ChipInHand::Paint(QPainter& painter, const QRegion& area) const {
     painter.drawEllipse(r.center(), r.width() / 2 - 2.2, r.height() / 2 - 2.2);
     painter.setPen(QPen(palette::kChipRing, 1.6));
     painter.drawEllipse(r.center(), r.width() / 2 - 2.6, r.height() / 2 - 2.6);
+}
+
+void ChipInHand::Paint(QPainter& painter, const QRegion& area) const {
+    const QRect ring = Ring();
+    if (ring.isEmpty() || !area.intersects(ring)) return;
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxScale) {
+        DrawRing(painter, ring);
+        return;
+    }
+    // Where the ring falls in device pixels: the picture starts at the whole
+    // pixel before it and carries the fraction, so that it is drawn as the
+    // ellipses would be drawn there.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRectF logical = world.mapRect(QRectF(ring));
+    const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
+    const QPoint at(int(std::floor(device.left())), int(std::floor(device.top())));
+    const QPointF offset = device.topLeft() - QPointF(at);
+    if (picture_.isNull() || pictureSize_ != device.size() || pictureOffset_ != offset) {
+        picture_ = QImage(int(std::ceil(device.right())) - at.x(), int(std::ceil(device.bottom())) - at.y(),
+                          QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        QPainter p(&picture_);
+        p.translate(offset);
+        p.scale(world.m11() * ratio, world.m22() * ratio);
+        p.translate(-QPointF(ring.topLeft()));
+        DrawRing(p, ring);
+        p.end();
+        picture_.setDevicePixelRatio(ratio);
+        pictureSize_ = device.size();
+        pictureOffset_ = offset;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(at) / ratio, picture_);
+    painter.restore();
 }
 
 }  // namespace tandora

@@ -2,6 +2,7 @@
 // chip, drawn over the scene, never a layer.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 
 #include "ui/table/table_view.h"
@@ -22,8 +23,17 @@ public:
     void Paint(QPainter& painter, const QRegion& area) const override;
 
 private:
+    // The glow and the ring, at the painter's scale.
+    static void DrawRing(QPainter& painter, const QRect& ring);
+
     TableView& view_;
     int chip_ = 0;
+    // Two antialiased ellipses cost more than the rest of a full repaint of
+    // the view: they are drawn once into a picture of the device pixels they
+    // cover, kept for the size and the fraction of a pixel they are drawn at.
+    mutable QImage picture_;
+    mutable QSizeF pictureSize_;
+    mutable QPointF pictureOffset_;
 };
 
 }  // namespace tandora

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "ui/look/palette.h"
+#include "ui/widgets/colour_panel.h"
 #include "ui/widgets/seven_segment.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ class QPushButton;
 namespace tandora {
 
 // A panel with a one-pixel bevel, raised or lowered, filled with its colour.
-template <typename Panel = QFrame>
+template <typename Panel = ColourPanel>
 Panel* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
     auto* panel = new Panel(parent);
     panel->setObjectName(QLatin1String(name));

@@ -2,6 +2,7 @@
 #include "ui/look/board_scale.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ void ColourPanel::SetFace(const QColor& colour) {
     update();
 }
 
-void ColourPanel::paintEvent(QPaintEvent*) {
+void ColourPanel::paintEvent(QPaintEvent* ev) {
     // The bevel as Qt's shaded panel draws it: the top row but its last pixel
     // and the left column but its last pixel in one shade, the bottom row and
     // the right column in the other; drawn with rectangles, which cost far less
@@ -40,7 +41,10 @@ void ColourPanel::paintEvent(QPaintEvent*) {
     const bool sunken = frameShadow() == QFrame::Sunken;
     const QColor& topLeft = sunken ? dark : light;
     const QColor& bottomRight = sunken ? light : dark;
-    p.fillRect(line, line, w - 2 * line, h - 2 * line, Face());
+    // The face only where the event asks: a panel under opaque widgets (the
+    // table's, under the table view) gets the rim round them to paint.
+    const QRect face(line, line, w - 2 * line, h - 2 * line);
+    for (const QRect& r : ev->region()) p.fillRect(r & face, Face());
     p.fillRect(0, 0, w - line, line, topLeft);
     p.fillRect(0, line, line, h - 2 * line, topLeft);
     p.fillRect(0, h - line, w, line, bottomRight);

@@ -1,7 +1,8 @@
-// The result's colour panel: a face colour inside a one-pixel bevel, lowered
-// or raised. The face colour is held here, not in the palette: it changes at
-// every spin tick, and a palette change runs Qt's whole palette resolution
-// and propagation, which costs more than the repaint itself.
+// A panel of one colour inside a one-pixel bevel, lowered or raised: the
+// window's three panels and the result's colour. The face colour is held
+// here, not in the palette: the result's changes at every spin tick, and a
+// palette change runs Qt's whole palette resolution and propagation, which
+// costs more than the repaint itself.
 #pragma once
 
 #include <QColor>

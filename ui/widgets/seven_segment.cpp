@@ -65,7 +65,7 @@ void SevenSegment::SetValue(std::int32_t value) {
 void SevenSegment::SetHighColour(const QColor& colour) {
     if (colour == high_) return;
     high_ = colour;
-    cellPictures_.fill(QImage());
+    for (CellPictures& set : cellPictures_) set.pictures.fill(QImage());
     RequestRedraw();
 }
 
@@ -188,12 +188,12 @@ QSize SevenSegment::DeviceCell(QSize cell, qreal ratio) {
 }
 
 const QImage& SevenSegment::CellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const {
-    if (ratio != picturesRatio_ || screenRatio != picturesScreenRatio_) {
-        cellPictures_.fill(QImage());
-        picturesRatio_ = ratio;
-        picturesScreenRatio_ = screenRatio;
+    if (ratio != cellPictures_[0].ratio || screenRatio != cellPictures_[0].screenRatio) {
+        std::swap(cellPictures_[0], cellPictures_[1]);
+        if (ratio != cellPictures_[0].ratio || screenRatio != cellPictures_[0].screenRatio)
+            cellPictures_[0] = {ratio, screenRatio, {}};
     }
-    QImage& picture = cellPictures_[(lit & kAll) | (signCell ? 0x80u : 0u)];
+    QImage& picture = cellPictures_[0].pictures[(lit & kAll) | (signCell ? 0x80u : 0u)];
     if (!picture.isNull()) return picture;
     // The cell is drawn in the device pixels it takes, never scaled after:
     // bars of whole pixels, at least one thick, so that every bar shows

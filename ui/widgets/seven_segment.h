@@ -94,7 +94,8 @@ private:
     // A cell as painted: black with its segments, lit ones in the high colour.
     // Antialiased polygons cost far more than a copy, and a tick repaints the
     // result read-out, so each cell that appears is drawn once and kept until
-    // the colour or the screen's pixel ratio changes.
+    // the colour changes; the cells of the two latest scales are kept, so
+    // that going back and forth between two window sizes draws none anew.
     const QImage& CellPicture(std::uint8_t lit, bool signCell, qreal ratio, qreal screenRatio) const;
 
     int digits_;
@@ -107,10 +108,14 @@ private:
     QTimer blinkTimer_;
     int blinkPhasesLeft_ = 0;
     bool blinkedOff_ = false;
-    // Indexed by the lit mask, plus 128 for the sign cell.
-    mutable std::array<QImage, 256> cellPictures_;
-    mutable qreal picturesRatio_ = 0;
-    mutable qreal picturesScreenRatio_ = 0;
+    struct CellPictures {
+        qreal ratio = 0;
+        qreal screenRatio = 0;
+        // Indexed by the lit mask, plus 128 for the sign cell.
+        std::array<QImage, 256> pictures;
+    };
+    // The latest scale's first.
+    mutable std::array<CellPictures, 2> cellPictures_;
 };
 
 }  // namespace tandora
