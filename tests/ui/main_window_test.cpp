@@ -296,11 +296,16 @@ TEST(MainWindowLayout, IconFromThePixFolderWhenPresent) {
     FolderPlatform iconFolder(withIcons.path().toStdString() + "/");
     FolderPlatform emptyFolder(without.path().toStdString() + "/");
     {
+        // 32 pixels for the first frame; 64 once it has been shown.
         Rig rig(kShortestSpin, &iconFolder);
+        EXPECT_EQ(rig.window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+        rig.window.show();
+        rig.window.SetUpOnce();
+        EXPECT_TRUE(QTest::qWaitFor([&rig] { return rig.window.windowIcon().availableSizes().size() == 2; }, 5000));
         const QList<QSize> sizes = rig.window.windowIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(32, 32)));
         EXPECT_TRUE(sizes.contains(QSize(64, 64)));
-        EXPECT_FALSE(QApplication::windowIcon().isNull());
     }
     QApplication::setWindowIcon(QIcon());
     Rig rig(kShortestSpin, &emptyFolder);

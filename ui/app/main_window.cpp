@@ -74,8 +74,9 @@ namespace tandora {
 
 namespace {
 
-// The click opens by this long after the set-up, painted or not.
-constexpr int kClickOpeningLatestMs = 1000;
+// What waits for the first frame (the click, the larger icons) comes by this
+// long after the set-up, painted or not.
+constexpr int kAfterFirstFrameLatestMs = 1000;
 
 }  // namespace
 
@@ -193,7 +194,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
 
     accessibleNames_ = new AccessibleNames(*this);
     SpeakTable();
-    LoadIcon();
+    LoadIcon(false);
     // Every widget is in place: their geometry is the board's design.
     boardLayout_.Record(*this);
     // Not part of the board: it keeps its own font at every scale.
@@ -283,17 +284,20 @@ void MainWindow::BuildSpinMoment() {
     spinMoment_ = std::make_unique<SpinMoment>(*tableView_, *numberStrip_, *sounds_);
 }
 
-void MainWindow::LoadIcon() {
+void MainWindow::LoadIcon(bool larger) {
     const std::string folder = platform_->ExecutableFolder() + "pix/";
     // An icon is a few kilobytes; anything larger is not one of ours.
     constexpr std::uint64_t kMaxIconBytes = 1 << 20;
-    QIcon icon;
     // Up to 64 pixels, twice the icon's 32 for doubled screens. The larger
     // pictures serve the desktop's icon theme; decoding them here took a few
     // milliseconds of the start for a window icon rarely shown that large.
+    // The first frame needs 32 at most; the rest come after it.
+    constexpr int kFirstWindowIcon = 32;
     constexpr int kLargestWindowIcon = 64;
+    QIcon icon = windowIcon();
+    bool added = false;
     for (int size : pix::kIconSizes) {
-        if (size > kLargestWindowIcon) continue;
+        if (size > kLargestWindowIcon || (size > kFirstWindowIcon) != larger) continue;
         const files::GatedRead file = files::ReadGated(folder + pix::IconPicture(size), kMaxIconBytes);
         if (!file.error.empty()) continue;
         QByteArray bytes = QByteArray::fromStdString(file.bytes);
@@ -305,9 +309,14 @@ void MainWindow::LoadIcon() {
         QImageReader reader(&buffer, "png");
         reader.setAutoDetectImageFormat(false);
         const QImage picture = reader.read();
-        if (picture.size() == QSize(size, size)) icon.addPixmap(QPixmap::fromImage(picture));
+        if (picture.size() != QSize(size, size)) continue;
+        // The window's icon starts as the application's or the platform's:
+        // only the sizes read here stand in it.
+        if (!added && !larger) icon = QIcon();
+        icon.addPixmap(QPixmap::fromImage(picture));
+        added = true;
     }
-    if (icon.isNull()) return;
+    if (!added) return;
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
 }
@@ -351,23 +360,27 @@ void MainWindow::SetUpOnce() {
         else
             keeping_->Keeper().StopSaving();
     }
-    // The click opens once the table has been painted (eventFilter): loading
-    // the sound libraries holds the dynamic loader's lock, and the painter
-    // starting its worker threads for the first frame waited on it. Should no
-    // paint come, it opens a little later all the same.
-    if (ownClick_ || ownDrop_) QTimer::singleShot(kClickOpeningLatestMs, this, &MainWindow::StartOpeningClick);
+    // The click opens and the larger icons are read once the table has been
+    // painted (eventFilter): loading the sound libraries holds the dynamic
+    // loader's lock, and the painter starting its worker threads for the
+    // first frame waited on it. Should no paint come, they come a little
+    // later all the same.
+    QTimer::singleShot(kAfterFirstFrameLatestMs, this, &MainWindow::AfterFirstFrame);
 }
 
-void MainWindow::StartOpeningClick() {
+void MainWindow::AfterFirstFrame() {
+    if (afterFirstFrameDone_) return;
+    afterFirstFrameDone_ = true;
+    LoadIcon(true);
     if (ownClick_) ownClick_->StartOpening();
     if (ownDrop_) ownDrop_->StartOpening();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tableView_ && event->type() == QEvent::Paint && activated_ && !clickOpeningQueued_) {
-        clickOpeningQueued_ = true;
+    if (watched == tableView_ && event->type() == QEvent::Paint && activated_ && !afterFirstFrameQueued_) {
+        afterFirstFrameQueued_ = true;
         // Queued, so it runs after this frame has been painted and flushed.
-        QMetaObject::invokeMethod(this, &MainWindow::StartOpeningClick, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::AfterFirstFrame, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -210,8 +210,10 @@ private:
     void ShowTexts();
     // A player's panel: player 2's for player 2, player 1's for any other number.
     PlayerPanel& Panel(int player) const { return player == 2 ? *player2_ : *player1_; }
-    void LoadIcon();
-    void StartOpeningClick();
+    // The window's icon: the sizes the first frame needs, or the larger ones.
+    void LoadIcon(bool larger);
+    // What the first frame does without: the click opening, the larger icons.
+    void AfterFirstFrame();
     // What the window shows besides the pointer rules: the landing preview
     // after a move, the blink of a release that will be refused, the chip in
     // hand after a release.
@@ -260,7 +262,8 @@ private:
     MessageHook messageHook_;
     Platform* platform_ = this;
     bool activated_ = false;
-    bool clickOpeningQueued_ = false;
+    bool afterFirstFrameQueued_ = false;
+    bool afterFirstFrameDone_ = false;
 
     QFrame* leftPanel_ = nullptr;
     QFrame* tablePanel_ = nullptr;
