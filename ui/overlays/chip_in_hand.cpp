@@ -59,23 +59,28 @@ void ChipInHand::Paint(QPainter& painter, const QRegion& area) const {
     const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
     const QPoint at(int(std::floor(device.left())), int(std::floor(device.top())));
     const QPointF offset = device.topLeft() - QPointF(at);
-    if (picture_.isNull() || pictureSize_ != device.size() || pictureOffset_ != offset) {
-        picture_ = QImage(int(std::ceil(device.right())) - at.x(), int(std::ceil(device.bottom())) - at.y(),
-                          QImage::Format_ARGB32_Premultiplied);
-        picture_.fill(Qt::transparent);
-        QPainter p(&picture_);
-        p.translate(offset);
-        p.scale(world.m11() * ratio, world.m22() * ratio);
-        p.translate(-QPointF(ring.topLeft()));
-        DrawRing(p, ring);
-        p.end();
-        picture_.setDevicePixelRatio(ratio);
-        pictureSize_ = device.size();
-        pictureOffset_ = offset;
+    const auto fits = [&](const Picture& p) {
+        return !p.image.isNull() && p.size == device.size() && p.offset == offset;
+    };
+    if (!fits(pictures_[0])) {
+        std::swap(pictures_[0], pictures_[1]);
+        if (!fits(pictures_[0])) {
+            QImage image(int(std::ceil(device.right())) - at.x(), int(std::ceil(device.bottom())) - at.y(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.translate(offset);
+            p.scale(world.m11() * ratio, world.m22() * ratio);
+            p.translate(-QPointF(ring.topLeft()));
+            DrawRing(p, ring);
+            p.end();
+            image.setDevicePixelRatio(ratio);
+            pictures_[0] = {std::move(image), device.size(), offset};
+        }
     }
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(at) / ratio, picture_);
+    painter.drawImage(QPointF(at) / ratio, pictures_[0].image);
     painter.restore();
 }
 

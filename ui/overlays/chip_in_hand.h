@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <array>
+
 #include "ui/table/table_view.h"
 
 namespace tandora {
@@ -31,9 +33,13 @@ private:
     // Two antialiased ellipses cost more than the rest of a full repaint of
     // the view: they are drawn once into a picture of the device pixels they
     // cover, kept for the size and the fraction of a pixel they are drawn at.
-    mutable QImage picture_;
-    mutable QSizeF pictureSize_;
-    mutable QPointF pictureOffset_;
+    // The pictures of the two latest sizes are kept, the latest first.
+    struct Picture {
+        QImage image;
+        QSizeF size;
+        QPointF offset;
+    };
+    mutable std::array<Picture, 2> pictures_;
 };
 
 }  // namespace tandora
