@@ -26,7 +26,7 @@ void ColourPanel::SetFace(const QColor& colour) {
     update();
 }
 
-void ColourPanel::paintEvent(QPaintEvent* ev) {
+void ColourPanel::paintEvent(QPaintEvent* event) {
     // The bevel as Qt's shaded panel draws it: the top row but its last pixel
     // and the left column but its last pixel in one shade, the bottom row and
     // the right column in the other; drawn with rectangles, which cost far less
@@ -44,7 +44,7 @@ void ColourPanel::paintEvent(QPaintEvent* ev) {
     // The face only where the event asks: a panel under opaque widgets (the
     // table's, under the table view) gets the rim round them to paint.
     const QRect face(line, line, w - 2 * line, h - 2 * line);
-    for (const QRect& r : ev->region()) p.fillRect(r & face, Face());
+    for (const QRect& r : event->region()) p.fillRect(r & face, Face());
     p.fillRect(0, 0, w - line, line, topLeft);
     p.fillRect(0, line, line, h - 2 * line, topLeft);
     p.fillRect(0, h - line, w, line, bottomRight);
