@@ -17,7 +17,7 @@ GAME_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsdl2-mixer-dev libasound2-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # The tests, the benchmarks and the package with its checks.

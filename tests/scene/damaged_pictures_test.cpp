@@ -166,17 +166,20 @@ Expectation Apply(Damage damage, const std::string& name, const ScratchPix& pix)
     return {};
 }
 
-using DamageCase = std::tuple<std::string, Damage>;
+// The picture, the damage, and whether the pictures were read ahead of the
+// build (as the game's start does) or by the build itself.
+using DamageCase = std::tuple<std::string, Damage, bool>;
 
 class DamagedPicture : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedPicture, EndsTheBuildAtThatFileAndLeavesASafeEmptyScene) {
-    const auto& [name, damage] = GetParam();
+    const auto& [name, damage, readAhead] = GetParam();
     ScratchPix pix(name);
     const Expectation expected = Apply(damage, name, pix);
     ASSERT_FALSE(HasFatalFailure());
 
     WiredTable table(pix.ExeFolder());
+    if (readAhead) table.view.UseReadAhead(TableView::ReadPicturesAhead(pix.ExeFolder()));
     std::string message;
     try {
         table.game.SetupTable();
@@ -229,14 +232,14 @@ std::vector<DamageCase> AllCases() {
     for (const std::string& name : PictureNames())
         for (Damage d : {Damage::Missing, Damage::Empty, Damage::HeaderCut, Damage::PixelsCut, Damage::Png,
                          Damage::Text, Damage::Huge, Damage::WrongSize})
-            cases.emplace_back(name, d);
+            for (bool readAhead : {false, true}) cases.emplace_back(name, d, readAhead);
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedPicture, ::testing::ValuesIn(AllCases()), [](const auto& info) {
     std::string name = std::get<0>(info.param);
     name = name.substr(0, name.find('.'));
-    return name + "_" + DamageName(std::get<1>(info.param));
+    return name + "_" + DamageName(std::get<1>(info.param)) + (std::get<2>(info.param) ? "_ReadAhead" : "");
 });
 
 TEST(CompletePictures, BuildTheWholeScene) {
@@ -245,6 +248,26 @@ TEST(CompletePictures, BuildTheWholeScene) {
     view.BuildScene(pix.ExeFolder());
     EXPECT_TRUE(view.SceneBuilt());
     EXPECT_EQ(view.LayerCount(), kLayerCount);
+    EXPECT_EQ(view.OpenedFiles().size(), BuildOpenOrder().size());
+}
+
+// A read ahead serves one build, of its own folder: the next build, or a
+// build of another folder, reads the files as they are then.
+TEST(PicturesReadAhead, ServeTheNextBuildOfTheirFolderOnly) {
+    ScratchPix pix, other;
+    testing::ProbedTableView view;
+    view.UseReadAhead(TableView::ReadPicturesAhead(pix.ExeFolder()));
+    QFile::remove(pix.PathOf("chip5.bmp"));
+    view.BuildScene(pix.ExeFolder());
+    EXPECT_TRUE(view.SceneBuilt());
+    EXPECT_EQ(view.OpenedFiles().size(), BuildOpenOrder().size());
+    EXPECT_THROW(view.BuildScene(pix.ExeFolder()), std::runtime_error);
+
+    view.UseReadAhead(TableView::ReadPicturesAhead(pix.ExeFolder()));
+    view.BuildScene(other.ExeFolder());
+    EXPECT_TRUE(view.SceneBuilt());
+    ASSERT_FALSE(view.OpenedFiles().empty());
+    EXPECT_EQ(view.OpenedFiles().front(), other.PathOf(BuildOpenOrder().front()).toStdString());
     EXPECT_EQ(view.OpenedFiles().size(), BuildOpenOrder().size());
 }
 

@@ -7,16 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
+#include "files/exe_folder.h"
 #include "files/xdg_paths.h"
 #include "store/game_file.h"
 #include "ui/app/display_check.h"
+#include "ui/app/fonts_warm_up.h"
 #include "ui/app/main_window.h"
 #include "ui/app/self_check/self_check.h"
 #include "ui/app/signal_close.h"
 #include "ui/app/single_game.h"
 #include "ui/look/language.h"
 #include "ui/look/settings_file.h"
+#include "ui/table/table_view.h"
 #include "ui/widgets/notice.h"
 
 namespace tandora {
@@ -32,6 +36,9 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
         return 1;
     }
     const double ownScale = TakeScaleBelowOne();
+    // The fonts are read on their own thread while the application starts
+    // and the table's pictures are read; the window waits for them.
+    FontsWarmUp fonts;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
     QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
@@ -77,7 +84,10 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
         }
     }
 
+    TableView::ReadAhead pictures = TableView::ReadPicturesAhead(files::ExecutableFolder());
+    fonts.Wait();
     MainWindow window;
+    window.View().UseReadAhead(std::move(pictures));
     window.StartSmaller(ownScale);
     if (keeping) {
         window.KeepGameAt(gamePath);

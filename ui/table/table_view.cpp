@@ -137,9 +137,29 @@ TableView::PictureSet TableView::LoadSet(const std::string& folder, int scale,
     return set;
 }
 
+TableView::ReadAhead TableView::ReadPicturesAhead(const std::string& exeFolder) {
+    ReadAhead ahead;
+    ahead.folder_ = exeFolder;
+    try {
+        ahead.set_ = LoadSet(exeFolder + "pix/", 1, nullptr,
+                             [&ahead](const std::string& path) { ahead.opened_.push_back(path); });
+    } catch (...) {
+        ahead.problem_ = std::current_exception();
+    }
+    return ahead;
+}
+
+void TableView::UseReadAhead(ReadAhead ahead) { readAhead_ = std::make_unique<ReadAhead>(std::move(ahead)); }
+
 void TableView::BuildScene(const std::string& exeFolder) {
     // Nothing of the scene changes until every picture has loaded.
-    pictures_ = LoadSet(exeFolder + "pix/", 1, nullptr, [this](const std::string& path) { PictureOpening(path); });
+    if (const std::unique_ptr<ReadAhead> ahead = std::move(readAhead_); ahead && ahead->folder_ == exeFolder) {
+        for (const std::string& path : ahead->opened_) PictureOpening(path);
+        if (ahead->problem_) std::rethrow_exception(ahead->problem_);
+        pictures_ = std::move(*ahead->set_);
+    } else {
+        pictures_ = LoadSet(exeFolder + "pix/", 1, nullptr, [this](const std::string& path) { PictureOpening(path); });
+    }
     ++build_;  // a finer set still being read for the last build is not for this one
     reading_ = 0;
     exeFolder_ = exeFolder;

@@ -18,7 +18,9 @@
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,6 +51,15 @@ public:
 
     explicit TableView(QWidget* parent = nullptr);
     ~TableView() override;
+
+    // The 1x pictures read ahead of the build, so that the start can read
+    // them while it waits for something else. Read them with ReadAhead, give
+    // them to the view with UseReadAhead: the next BuildScene for the same
+    // folder takes them as if it had read them itself (the paths opened, the
+    // problem found), and any other build drops them.
+    class ReadAhead;
+    static ReadAhead ReadPicturesAhead(const std::string& exeFolder);
+    void UseReadAhead(ReadAhead ahead);
 
     // Scene. Layer operations before a successful build do nothing.
     void BuildScene(const std::string& exeFolder) override;
@@ -201,6 +212,7 @@ private:
     void ForgetReleasedButtons(Qt::MouseButtons held);
 
     PictureSet pictures_;  // the 1x set
+    std::unique_ptr<ReadAhead> readAhead_;
     std::string exeFolder_;
     // The finer sets, by scale (2 and 3), once read; a set that could not be
     // read is remembered as tried and not read again.
@@ -234,6 +246,17 @@ private:
     // buttons pressed since then.
     std::optional<int> recorded_;
     Qt::MouseButtons pressedSinceRecord_;
+};
+
+// What a read ahead found: the paths it opened, in order, and the set or the
+// problem that stopped it.
+class TableView::ReadAhead {
+private:
+    friend class TableView;
+    std::string folder_;
+    std::vector<std::string> opened_;
+    std::optional<PictureSet> set_;
+    std::exception_ptr problem_;
 };
 
 }  // namespace tandora
