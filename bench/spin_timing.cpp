@@ -107,10 +107,8 @@ int main(int argc, char** argv) {
         const std::vector<std::uint32_t> intervals = SpinIntervals(c.start, c.divisor, speed);
         double sumMs = 0;
         for (std::uint32_t i : intervals) sumMs += i;
-        const std::string name = "spin_" + std::to_string(c.start) + "_" + std::to_string(c.divisor) +
-                                 (speed == tandora::SpinSpeed::Normal
-                                      ? std::string()
-                                      : "_" + std::string(tandora::SpinSpeedName(speed)));
+        std::string name = "spin_" + std::to_string(c.start) + "_" + std::to_string(c.divisor);
+        if (speed != tandora::SpinSpeed::Normal) name.append("_").append(tandora::SpinSpeedName(speed));
 
         struct Spin {
             double ratio, cpuShare, framesPerSecond;
