@@ -3,6 +3,7 @@
 // at their own resolution, and the window fits its screen and keeps its shape.
 // The suite runs once for each screen its CTest entries give it (the device
 // pixel ratio and the screen size come from there).
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFrame>
 #include <QFile>
@@ -40,6 +41,7 @@
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
 #include "ui/look/object_names.h"
+#include "ui/widgets/language_switch.h"
 
 namespace tandora::testing {
 namespace {
@@ -390,6 +392,14 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
         EXPECT_EQ(face.pixelColor(0, h / 2), dark);
         EXPECT_EQ(face.pixelColor(w / 2, h - 1), light) << "the bottom row";
         EXPECT_EQ(face.pixelColor(w - 1, h / 2), light) << "the right column";
+    }
+
+    // The language switch's list opens in the switch's own scaled font.
+    {
+        auto* languages = window.findChild<LanguageSwitch*>(QLatin1String(names::kLanguageSwitch));
+        ASSERT_NE(languages, nullptr);
+        EXPECT_EQ(languages->view()->font().pixelSize(), languages->font().pixelSize());
+        EXPECT_EQ(languages->view()->font().pointSizeF(), languages->font().pointSizeF());
     }
 
     // The table as shown, brought back to picture pixels, is its picture:

@@ -46,7 +46,9 @@ QRect ScaledRect(const QRect& board, double scale) {
 void BoardLayout::Record(QWidget& root) {
     designs_.clear();
     for (QWidget* widget : root.findChildren<QWidget*>()) {
-        if (widget->isWindow()) continue;
+        // Windows of their own, and what is inside them (a combo box's
+        // popup list), keep their own layout.
+        if (widget->window() != root.window()) continue;
         auto* frame = qobject_cast<QFrame*>(widget);
         designs_.push_back({widget, widget->geometry(), widget->font(), frame ? frame->lineWidth() : -1,
                             widget->parentWidget() == &root, widget->property(kPaintsOnBoard).toBool()});
