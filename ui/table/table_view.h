@@ -53,10 +53,10 @@ public:
     ~TableView() override;
 
     // The 1x pictures read ahead of the build, so that the start can read
-    // them while it waits for something else. Read them with ReadAhead, give
-    // them to the view with UseReadAhead: the next BuildScene for the same
-    // folder takes them as if it had read them itself (the paths opened, the
-    // problem found), and any other build drops them.
+    // them while it waits for something else. Read them with
+    // ReadPicturesAhead and give them to the view with UseReadAhead: the next
+    // BuildScene for the same folder takes them as if it had read them itself
+    // (the paths opened, the problem found), and any other build drops them.
     class ReadAhead;
     static ReadAhead ReadPicturesAhead(const std::string& exeFolder);
     void UseReadAhead(ReadAhead ahead);
