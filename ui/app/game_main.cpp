@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,9 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     // and the table's pictures are read; the window waits for them.
     FontsWarmUp fonts;
     QApplication app(argc, argv);
+    // However the start ends, the reading is over before the application,
+    // and the font database with it, goes.
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
     QCoreApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
     QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
     // Ties the window to tandora.desktop where the desktop asks for it (Wayland).
@@ -78,6 +82,7 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
                                             "before starting it again.")
                     .arg(folder);
             std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(text));
+            fonts.Wait();
             MakeMessageBox(MessageKind::Notice, QCoreApplication::applicationName(), text, nullptr)
                 ->exec();
             return 0;
