@@ -47,11 +47,6 @@ void TablePage::paintEvent(QPaintEvent* event) {
         painter.drawImage(r, drawn_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
-void TablePage::resizeEvent(QResizeEvent* event) {
-    drawn_ = QImage();
-    QWidget::resizeEvent(event);
-}
-
 void TablePage::changeEvent(QEvent* event) {
     // New words or a new font: drawn anew.
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) drawn_ = QImage();
