@@ -29,6 +29,7 @@
 #include "bench/median.h"
 #include "model/spin_speed.h"
 #include "model/wheel.h"
+#include "tests/support/session_probe.h"
 #include "tests/support/window_rig.h"
 #include "ui/spin/ball_glide.h"
 #include "ui/spin/spin_moment.h"
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const tandora::SpinSpeed speed : tandora::kSpinSpeeds)
     for (const Case c : {Case{10, 79}, Case{29, 25}}) {
-        window.SetSpinSpeed(speed);
+        window.Speed().Set(speed);
         const std::vector<std::uint32_t> intervals = SpinIntervals(c.start, c.divisor, speed);
         double sumMs = 0;
         for (std::uint32_t i : intervals) sumMs += i;
@@ -122,24 +123,24 @@ int main(int argc, char** argv) {
             // Connected after the window's own handler, so it sees each tick done.
             const auto connection = QObject::connect(&window.Timer(), &tandora::QtSpinTimer::Ticked, &loop, [&] {
                 ticks.push_back(Clock::now());
-                if (!window.Model().State().Spinning) loop.quit();
+                if (!window.Session().State().Spinning) loop.quit();
             });
             QTimer::singleShot(120000, &loop, &QEventLoop::quit);
 
             rig.random.Force(std::int32_t(c.start), c.divisor);
             const double cpuBefore = ThreadCpuMs();
             const Clock::time_point pressed = Clock::now();
-            window.PlayClick();
+            window.Input().Play();
             loop.exec();
             const double cpuMs = ThreadCpuMs() - cpuBefore;
             QObject::disconnect(connection);
 
-            if (window.Model().State().Spinning || ticks.size() != intervals.size()) {
+            if (window.Session().State().Spinning || ticks.size() != intervals.size()) {
                 std::printf("%s: the spin had %zu ticks, %zu expected%s\n", name.c_str(), ticks.size(),
-                            intervals.size(), window.Model().State().Spinning ? ", and did not stop" : "");
+                            intervals.size(), window.Session().State().Spinning ? ", and did not stop" : "");
                 ok = false;
                 window.Timer().SetEnabled(false);
-                window.Model().State().Spinning = false;
+                tandora::SessionProbe::GameOf(window.Session()).State().Spinning = false;
                 return std::nullopt;
             }
             // How much later than its interval each tick ended, after the last.

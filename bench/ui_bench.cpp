@@ -31,6 +31,7 @@
 #include "model/bet_layout.h"
 #include "model/kept_game.h"
 #include "model/wheel.h"
+#include "tests/support/session_probe.h"
 #include "tests/support/window_rig.h"
 #include "ui/overlays/session_page.h"
 #include "ui/sound/click.h"
@@ -51,12 +52,12 @@ TableView& View() { return Window().View(); }
 // on every spot of both players, all 302 chip layers shown.
 void ResetTable(bool chipsEverywhere) {
     Window().Timer().SetEnabled(false);
-    Window().Model().State().Spinning = false;
-    Window().Model().SetupTable();
+    SessionProbe::GameOf(Window().Session()).State().Spinning = false;
+    Window().Session().SetUp();
     if (chipsEverywhere) {
         View().BeginSceneUpdate();
         for (int player : {1, 2})
-            for (int spot = 1; spot <= kSpotCount; ++spot) Window().Model().PlaceChip(player, spot);
+            for (int spot = 1; spot <= kSpotCount; ++spot) Window().Session().PutChip(player, spot);
         View().EndSceneUpdate();
     }
     DeliverRepaint();
@@ -137,8 +138,8 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
     // Divisor 79 grows the interval by 1 or 2 a tick; it is set back now and
     // then so that no tick is the stop tick.
     gRig->random.Force(10, 79);
-    Window().PlayClick();
-    if (!Window().Model().State().Spinning) {
+    Window().Input().Play();
+    if (!Window().Session().State().Spinning) {
         state.SkipWithError("the spin did not start");
         return;
     }
@@ -147,14 +148,14 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
     unsigned n = 0;
     for (auto _ : state) {
         if ((++n & 127u) == 0) Window().PacedTimer().SetInterval(10);
-        Window().SpinTimerTick();
+        Window().Input().Tick();
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
-    if (!Window().Model().State().Spinning) state.SkipWithError("a stop tick came in");
+    if (!Window().Session().State().Spinning) state.SkipWithError("a stop tick came in");
     state.SetLabel(gRig->ClickReady() ? "click playing" : "click silent (no audio device)");
     Window().Timer().SetEnabled(false);
-    Window().Model().State().Spinning = false;
+    SessionProbe::GameOf(Window().Session()).State().Spinning = false;
 }
 
 void TickNoChips(benchmark::State& state) { Tick(state, false); }
@@ -163,14 +164,14 @@ void TickAllChips(benchmark::State& state) { Tick(state, true); }
 // TableMouseMove to each point of the path in turn, round and round, each
 // with the repaint it causes.
 void MoveAlong(benchmark::State& state, const std::vector<QPoint>& path) {
-    Window().TableMouseMove(path.back().x(), path.back().y());
+    Window().Input().MouseMoved(path.back().x(), path.back().y());
     DeliverRepaint();
     const long long before = gRig->tablePaints->count;
     std::size_t i = 0;
     for (auto _ : state) {
         const QPoint p = path[i];
         i = i + 1 == path.size() ? 0 : i + 1;
-        Window().TableMouseMove(p.x(), p.y());
+        Window().Input().MouseMoved(p.x(), p.y());
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
@@ -217,11 +218,11 @@ void Undo(benchmark::State& state) {
     const long long before = gRig->tablePaints->count;
     long long notTimed = 0;
     for (auto _ : state) {
-        Window().UndoClick();
+        Window().Input().Undo();
         DeliverRepaint();
         state.PauseTiming();
         const long long paints = gRig->tablePaints->count;
-        Window().RedoClick();
+        Window().Input().Redo();
         DeliverRepaint();
         notTimed += gRig->tablePaints->count - paints;
         state.ResumeTiming();
@@ -231,7 +232,7 @@ void Undo(benchmark::State& state) {
 
 // A session of a thousand spins, taken as a kept game's: the balances wander.
 bool ThousandSpins() {
-    KeptGame kept = Window().Model().Kept("Ann", "Bob");
+    KeptGame kept = Window().Session().Kept("Ann", "Bob");
     kept.session.spins = static_cast<std::int64_t>(SessionTallies::kKeptSpins);
     kept.session.lastSpins.clear();
     std::int64_t balance1 = 500, balance2 = 500;
@@ -243,10 +244,10 @@ bool ThousandSpins() {
     kept.players[0].balance = balance1;
     kept.players[1].balance = balance2;
     View().BeginSceneUpdate();
-    Window().Model().Resume(kept);
+    Window().Session().Resume(kept);
     View().EndSceneUpdate();
     DeliverRepaint();
-    return Window().Model().Tallies().Records().size() == SessionTallies::kKeptSpins;
+    return Window().Session().Tallies().Records().size() == SessionTallies::kKeptSpins;
 }
 
 // The session page opened (G) on a session of a thousand spins and shown:
@@ -258,14 +259,14 @@ void SessionChart(benchmark::State& state) {
         state.SkipWithError("the session of a thousand spins was not taken");
         return;
     }
-    SessionPage& page = Window().Session();
+    SessionPage& page = Window().Pages().Session();
     long long shown = 0;
     for (auto _ : state) {
-        Window().ToggleSession();
+        Window().Pages().ToggleSession();
         DeliverRepaint();
         state.PauseTiming();
         shown += page.isVisible() ? 1 : 0;
-        Window().ToggleSession();
+        Window().Pages().ToggleSession();
         DeliverRepaint();
         state.ResumeTiming();
     }
@@ -281,13 +282,13 @@ void SessionChartRedrawn(benchmark::State& state) {
         state.SkipWithError("the session of a thousand spins was not taken");
         return;
     }
-    KeptSession other = KeepSession(Window().Model().Tallies());
+    KeptSession other = KeepSession(Window().Session().Tallies());
     other.lastSpins.back().balance1 += 70;
-    const std::array<SessionTallies, 2> sessions{Window().Model().Tallies(), RestoreSession(other)};
+    const std::array<SessionTallies, 2> sessions{Window().Session().Tallies(), RestoreSession(other)};
     const std::array<SessionPage::Player, 2> players{{{QStringLiteral("Ann"), 0}, {QStringLiteral("Bob"), 0}}};
-    Window().ToggleSession();
+    Window().Pages().ToggleSession();
     DeliverRepaint();
-    SessionPage& page = Window().Session();
+    SessionPage& page = Window().Pages().Session();
     const long long before = gRig->tablePaints->count;
     unsigned n = 0;
     for (auto _ : state) {
@@ -296,7 +297,7 @@ void SessionChartRedrawn(benchmark::State& state) {
     }
     if (!page.isVisible() || gRig->tablePaints->count != before)
         state.SkipWithError("the page was not open alone over the table");
-    Window().ToggleSession();
+    Window().Pages().ToggleSession();
     ResetTable(false);
 }
 
@@ -328,7 +329,7 @@ void Start(benchmark::State& state) {
     ResetTable(false);
     const long long before = gRig->tablePaints->count;
     for (auto _ : state) {
-        Window().Model().SetupTable();
+        Window().Session().SetUp();
         DeliverRepaint();
     }
     CheckOnePaintEach(state, before);
@@ -338,7 +339,7 @@ void Start(benchmark::State& state) {
 // One table picture read from its file through the loader: the gate's looks
 // at the file, the header checks and the decode into ARGB32.
 void LoadTablePicture(benchmark::State& state) {
-    const std::string path = Window().ExecutableFolder() + "pix/back2.bmp";
+    const std::string path = Window().Readouts().ExecutableFolder() + "pix/back2.bmp";
     for (auto _ : state) {
         QImage picture = LoadBitmap(path);
         benchmark::DoNotOptimize(picture.constBits());
@@ -358,7 +359,7 @@ void Settlement(benchmark::State& state) {
     std::vector<Result> results;
     for (int pocket = 0; pocket < kPocketCount; ++pocket)
         results.push_back({WheelOrder[pocket], PocketColour(pocket), ResultTextsOf(WheelOrder[pocket])});
-    GameState& s = Window().Model().State();
+    GameState& s = SessionProbe::GameOf(Window().Session()).State();
     std::size_t i = 0;
     for (auto _ : state) {
         const Result& r = results[i];
@@ -369,8 +370,8 @@ void Settlement(benchmark::State& state) {
         s.OddEvenText = r.texts.OddEven;
         s.DozenText = r.texts.Dozen;
         s.ColumnText = r.texts.Column;
-        Window().Model().SettlePlayer(1);
-        Window().Model().SettlePlayer(2);
+        SessionProbe::GameOf(Window().Session()).SettlePlayer(1);
+        SessionProbe::GameOf(Window().Session()).SettlePlayer(2);
     }
     DeliverRepaint();
 }
@@ -379,7 +380,7 @@ void Settlement(benchmark::State& state) {
 // the window's, calls spaced as the fastest ticks (10 ms). The reported time
 // is the median call; p90, p99 and the slowest call are counters.
 void ClickAtTick(benchmark::State& state) {
-    SdlClick click(Window().ExecutableFolder() + "pix/sound7.wav");
+    SdlClick click(Window().Readouts().ExecutableFolder() + "pix/sound7.wav");
     click.WaitUntilSettled();
     if (!click.Ready()) {
         state.SkipWithError("no audio device or no pix/sound7.wav: the click is silent");

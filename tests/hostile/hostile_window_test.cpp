@@ -30,6 +30,12 @@
 #include "tests/hostile/scratch_exe.h"
 #include "tests/support/deadline.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
 

@@ -13,6 +13,12 @@
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 #include "ui/look/object_names.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
@@ -51,7 +57,7 @@ public:
 private:
     void Step() {
         if (!window_.Activated()) return;
-        const GameState& state = window_.Model().State();
+        const GameState& state = window_.Session().State();
         if (!started_) {
             started_ = true;
             Print("loaded", state);
@@ -59,7 +65,7 @@ private:
         }
         TableView& view = window_.View();
         if (state.Spinning) {
-            window_.SpinTimerTick();
+            window_.Input().Tick();
             AfterTick();
             return;
         }
@@ -83,7 +89,7 @@ private:
             const Zone& zone = Pick(1, 2) == 1 ? kPlayer1ReleaseZone : kPlayer2ReleaseZone;
             Click(view, Qt::LeftButton, Pick(zone.left + 1, zone.right - 1), Pick(zone.top + 1, zone.bottom - 1));
         }
-        Print("shown", window_.Model().State());
+        Print("shown", window_.Session().State());
     }
 
     // A layer index of one of the player's chips, 0 when there is none.
@@ -104,7 +110,7 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
     void AfterTick() {
-        const GameState& state = window_.Model().State();
+        const GameState& state = window_.Session().State();
         if (spinning_ && !state.Spinning) {
             spinning_ = false;
             Say("settled");

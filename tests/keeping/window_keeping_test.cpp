@@ -25,6 +25,12 @@
 #include "tests/support/fake_ports.h"
 #include "ui/overlays/chip_in_hand.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/table/pointer_input.h"
 #include "ui/widgets/problem_line.h"
@@ -63,7 +69,7 @@ struct KeptWindow {
         return *window.findChild<QLineEdit*>(player == 1 ? QLatin1String(names::kPlayer1.nameEdit)
                                                          : QLatin1String(names::kPlayer2.nameEdit));
     }
-    const GameState& State() { return window.Model().State(); }
+    const GameState& State() { return window.Session().State(); }
     // A left or right click in the middle of the spot's chip place.
     void ClickSpot(Qt::MouseButton button, int player, int spot) {
         const PicturePoint p = AimPointOf(player, spot);
@@ -83,7 +89,7 @@ struct KeptWindow {
     }
     void Play() { window.findChild<QAbstractButton*>(QLatin1String(names::kPlayButton))->click(); }
     void TickToTheEnd() {
-        while (State().Spinning) window.SpinTimerTick();
+        while (State().Spinning) window.Input().Tick();
     }
 
     ScriptedRandom random{{19, 0}};  // start interval 29 ms, divisor 25: the shortest spin
@@ -137,7 +143,7 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
         if (layer < FirstSelectorLayer || layer > SpareLayer) shownChips += view.Layer(layer)->shown ? 1 : 0;
     EXPECT_EQ(shownChips, 4);
     EXPECT_EQ(view.Layer(BallLayer)->rect, BallRect(24));
-    EXPECT_EQ(rig.window.HeldChip().Chip(), 6) << "the tray rings the kept chip";
+    EXPECT_EQ(rig.window.Screen().HeldChip().Chip(), 6) << "the tray rings the kept chip";
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_TRUE(rig.messages.isEmpty());
     // The last result whole, as the ball left it: the number framed and told large.
@@ -182,7 +188,7 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     const QByteArray beforePlay = Bytes(path);
     rig.Play();
     ASSERT_TRUE(rig.State().Spinning);
-    for (int tick = 0; tick < 10; ++tick) rig.window.SpinTimerTick();
+    for (int tick = 0; tick < 10; ++tick) rig.window.Input().Tick();
     rig.Name(2).setFocus();
     QTest::keyClicks(&rig.Name(2), QStringLiteral("!"));  // a name typed during the spin
     rig.ClickSpot(Qt::LeftButton, 1, 8);                  // refused during a spin
@@ -197,7 +203,7 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     Settle();
     kept = *LoadGame(path).game;
     // The settled game with its session: the one spin, and the balances after it.
-    KeptGame settled = rig.window.Model().Kept("Player 1", "Player 2!");
+    KeptGame settled = rig.window.Session().Kept("Player 1", "Player 2!");
     ASSERT_EQ(settled.session.spins, 1);
     ASSERT_EQ(settled.session.lastSpins.size(), 1u);
     EXPECT_EQ(settled.session.lastSpins[0].balance1, rig.State().Balance1);
@@ -328,7 +334,7 @@ TEST(KeptWindow, NewGameAsksFirstAndOnlyAYesStartsOverKeepingTheNames) {
         EXPECT_EQ(rig.State().Balance2, 1000);
         EXPECT_EQ(rig.State().TotalStake1, 0);
         EXPECT_EQ(rig.State().SelectedChip, 1);
-        EXPECT_EQ(rig.window.HeldChip().Chip(), 1);
+        EXPECT_EQ(rig.window.Screen().HeldChip().Chip(), 1);
         EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).Value(), 1000);
         EXPECT_EQ(rig.ReadOut(names::kPlayer1.balanceReadout).HighColour(), QColor(Qt::white));
         EXPECT_EQ(rig.ReadOut(names::kPlayer1.winReadout).Value(), 0);

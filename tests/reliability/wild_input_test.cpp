@@ -313,7 +313,7 @@ private:
             case Kind::Tick:
                 ++tally.ticks;
                 if (rig_.State().Spinning) ++tally.spinTicks;
-                rig_.window.SpinTimerTick();
+                rig_.window.Input().Tick();
                 break;
             case Kind::Repaint:
                 QCoreApplication::processEvents();
@@ -329,7 +329,7 @@ private:
         for (int p : {1, 2}) {
             if (BalanceOf(s, p) + TotalOf(s, p) >= 20) continue;
             BalanceOf(s, p) += 3000;
-            rig_.window.ShowBalance(p, BalanceOf(s, p));
+            rig_.window.Readouts().ShowBalance(p, BalanceOf(s, p));
             ++tally.topUps;
         }
     }
@@ -524,7 +524,7 @@ TEST_P(WildInput, EveryEventKeepsTheGameWhole) {
 
     WindowRig rig{{.clock = true, .click = true}};
     // Ticks come only from the storm, never from the clock.
-    QObject::disconnect(&rig.window.Timer(), &QtSpinTimer::Ticked, &rig.window, &MainWindow::SpinTimerTick);
+    QObject::disconnect(&rig.window.Timer(), &QtSpinTimer::Ticked, &rig.window, nullptr);
     rig.window.show();
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt()) << (rig.messages.empty() ? "" : rig.messages.front().text.toStdString());

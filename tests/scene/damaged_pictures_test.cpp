@@ -182,7 +182,7 @@ TEST_P(DamagedPicture, EndsTheBuildAtThatFileAndLeavesASafeEmptyScene) {
     if (readAhead) table.view.UseReadAhead(TableView::ReadPicturesAhead(pix.ExeFolder()));
     std::string message;
     try {
-        table.game.SetupTable();
+        table.session.SetUp();
         FAIL() << "the build succeeded";
     } catch (const std::runtime_error& error) {
         message = error.what();
@@ -222,7 +222,7 @@ TEST_P(DamagedPicture, EndsTheBuildAtThatFileAndLeavesASafeEmptyScene) {
     mouse.Click(Qt::LeftButton, 280, 310);
     mouse.Press(Qt::LeftButton, 275, 345);
     mouse.Release(Qt::LeftButton, 300, 500);
-    PointerReleased(table.game, table.bets, view, Qt::LeftButton, 280, 310, 152);
+    PointerReleased(table.session, Qt::LeftButton, 280, 310, 152);
     EXPECT_EQ(view.Frame(), frame);
     EXPECT_EQ(view.LayerCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "pix_fixture.h"
+#include "tests/support/session_probe.h"
 #include "tests/support/table_rig.h"
 
 namespace tandora::testing {
@@ -41,7 +42,7 @@ TEST_P(Releases, ActAsThePointerRulesSay) {
     const ReleaseCase& c = GetParam();
     PixFolder pix;
     WiredTable table(pix.ExeFolder());
-    table.game.SetupTable();
+    table.session.SetUp();
     Mouse mouse(table.view);
     const int before = table.view.RepaintRequests();
     for (const Action& a : c.actions) {
@@ -49,7 +50,7 @@ TEST_P(Releases, ActAsThePointerRulesSay) {
         if (a.kind == Action::Release) mouse.Release(a.button, a.x, a.y);
         if (a.kind == Action::Lost) mouse.Lose(a.button);
     }
-    const GameState& state = table.game.State();
+    const GameState& state = table.State();
     for (int i = 0; i < kStakeEntries; ++i) {
         const auto expected = c.stakes.count(i) ? c.stakes.at(i) : 0;
         EXPECT_EQ(state.Stakes[i], expected) << "stake " << i;
@@ -81,7 +82,8 @@ const ReleaseCase kReleaseCases[] = {
     {"LeftOnTheZerosTopLeftPixel", Click(L, 90, 10), {{1, 1}}, 1, 1},
     {"LeftOnTheRedBoxsTopPixel", Click(L, 10, 210), {{59, 1}}, 1, 1},
     {"LeftOnPlayer2sLastColumnBet", Click(L, 606, 560), {{151 + Player2LayerOffset, 1}}, 1, 1},
-    {"MiddleOnASpot", Click(M, 100, 100), {}, 1, 1},
+    // A middle click is no command: nothing changes and nothing is repainted.
+    {"MiddleOnASpot", Click(M, 100, 100), {}, 1, 0},
     {"RightTakesTheChipOff", Then(Click(L, 100, 100), Click(R, 100, 100)), {}, 1, 2},
     {"RightOnAnEmptySpot", Click(R, 100, 100), {}, 1, 1},
     {"RightOnChip5sSelector", Click(R, 315, 345), {}, 5, 1},
@@ -117,7 +119,7 @@ protected:
     PixFolder pix;
     WiredTable table{pix.ExeFolder()};
     Mouse mouse{table.view};
-    void SetUp() override { table.game.SetupTable(); }
+    void SetUp() override { table.session.SetUp(); }
     TableView::LayerState Cursor() const { return *table.view.Layer(CursorLayer); }
 };
 
@@ -160,7 +162,7 @@ TEST_F(Pointer, MovesOutsideTheViewArriveOnlyWhileTheLeftButtonIsHeld) {
     EXPECT_EQ(table.view.RepaintRequests(), before + 1);
     EXPECT_FALSE(Cursor().shown);
     mouse.Release(L, 700, 100);  // off the layout: nothing placed
-    EXPECT_EQ(table.game.State().Stakes[9], 0);
+    EXPECT_EQ(table.State().Stakes[9], 0);
 
     mouse.Press(R, 100, 100);
     mouse.Move(100, 650);
@@ -170,13 +172,13 @@ TEST_F(Pointer, MovesOutsideTheViewArriveOnlyWhileTheLeftButtonIsHeld) {
 
 TEST_F(Pointer, SelectingShowsTheChipUnderThePointerOnTheNextMove) {
     mouse.Click(L, 355, 385);  // chip 9
-    EXPECT_EQ(table.game.State().SelectedChip, 9);
+    EXPECT_EQ(table.State().SelectedChip, 9);
     EXPECT_TRUE(Cursor().shown);  // at its last place, over the tray
     EXPECT_EQ(Cursor().sprite, 9);
     // Over chip 2's left half now lie the shown cursor chip and the spare layer;
     // a release there still picks chip 2.
     mouse.Click(L, 315, 310);
-    EXPECT_EQ(table.game.State().SelectedChip, 2);
+    EXPECT_EQ(table.State().SelectedChip, 2);
     EXPECT_EQ(table.view.LayerAt(315, 310), CursorLayer);
     mouse.Move(300, 450);
     EXPECT_FALSE(Cursor().shown);
@@ -187,8 +189,8 @@ TEST_F(Pointer, SelectingShowsTheChipUnderThePointerOnTheNextMove) {
 
 TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
     mouse.Click(L, 92, 90);
-    ASSERT_EQ(table.game.State().Stakes[9], 1);
-    table.game.State().Spinning = true;
+    ASSERT_EQ(table.State().Stakes[9], 1);
+    SessionProbe::GameOf(table.session).State().Spinning = true;
     const int before = table.view.RepaintRequests();
     for (const auto& [button, x, y] : std::vector<std::tuple<Qt::MouseButton, int, int>>{
              {L, 92, 90}, {R, 92, 90}, {L, 512, 90}, {L, 355, 345}, {R, 275, 345}, {M, 315, 305}}) {
@@ -198,9 +200,9 @@ TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
         mouse.Press(L, 275, 345);
         mouse.Release(L, 300, 500);
     }
-    EXPECT_EQ(table.game.State().Stakes[9], 1);
-    EXPECT_EQ(table.game.State().Stakes[9 + Player2LayerOffset], 0);
-    EXPECT_EQ(table.game.State().SelectedChip, 1);
+    EXPECT_EQ(table.State().Stakes[9], 1);
+    EXPECT_EQ(table.State().Stakes[9 + Player2LayerOffset], 0);
+    EXPECT_EQ(table.State().SelectedChip, 1);
     EXPECT_EQ(table.view.RepaintRequests(), before);
 
     mouse.Move(200, 300);
@@ -214,19 +216,19 @@ TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
 TEST(ReleaseCells, EveryOtherPointOfBothLayouts) {
     PixFolder pix;
     WiredTable table(pix.ExeFolder());
-    table.game.SetupTable();
-    GameState& state = table.game.State();
+    table.session.SetUp();
+    const GameState& state = table.State();
     long placed = 0;
     for (int y = -3; y < 605; y += 2)
         for (int x = -3; x < 645; x += 2) {
-            PointerReleased(table.game, table.bets, table.view, L, x, y, std::nullopt);
+            PointerReleased(table.session, L, x, y, std::nullopt);
             const Aim aim = AimAt(x, y);
             const int layer = aim.spot > 0 ? LayerOfSpot(aim.player, aim.spot) : 0;
             for (int i = 1; i < kStakeEntries; ++i)
                 ASSERT_EQ(state.Stakes[i], i == layer ? 1 : 0) << x << "," << y << ": stake " << i;
             if (layer == 0) continue;
             ++placed;
-            table.game.RemoveChip(aim.player, aim.spot);
+            table.session.TakeChip(aim.player, aim.spot);
         }
     // Both printed layouts, 200 x 560 each less the blank corners beside the
     // zero and beside the column bets, 80 x 40 each.

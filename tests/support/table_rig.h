@@ -1,4 +1,4 @@
-// A real table view wired to a real Game through the pointer rules, with the
+// A real table view wired to a real session through the pointer rules, with the
 // fake ports standing in for the rest of the window, and helpers that send
 // mouse events to the view.
 #pragma once
@@ -10,8 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "model/bet_history.h"
-#include "model/game.h"
+#include "model/table_session.h"
 #include "tests/support/fake_ports.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
@@ -19,24 +18,24 @@
 
 namespace tandora::testing {
 
-// The view, the game on it, and the view's mouse signals bound to the
+// The view, the session on it, and the view's mouse signals bound to the
 // pointer handlers.
 struct WiredTable {
     explicit WiredTable(const std::string& exeFolder) {
         window.recording = false;
         window.exeFolder = exeFolder;
         QObject::connect(&view, &TableView::MouseMoved, &context,
-                         [this](int x, int y) { PointerMoved(game, view, x, y); });
+                         [this](int x, int y) { PointerMoved(view, x, y); });
         QObject::connect(&view, &TableView::MouseReleased, &context,
                          [this](Qt::MouseButton button, int x, int y, std::optional<int> layer) {
-                             PointerReleased(game, bets, view, button, x, y, layer);
+                             PointerReleased(session, button, x, y, layer);
                          });
     }
 
     FakePorts window;
     ProbedTableView view;
-    Game game{GamePorts{window, view, window, window, window, window}};
-    BetHistory bets{game};
+    TableSession session{GamePorts{window, view, window, window, window, window}};
+    const GameState& State() const { return session.State(); }
     QObject context;
 };
 

@@ -19,8 +19,15 @@
 #include "model/ports.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/paint_probe.h"
+#include "tests/support/session_probe.h"
 #include "tests/support/table_probe.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 #include "ui/look/object_names.h"
 #include "ui/sound/click.h"
 #include "ui/table/table_view.h"
@@ -120,7 +127,7 @@ struct WindowRig {
         return found;
     }
 
-    GameState& State() { return window.Model().State(); }
+    GameState& State() { return SessionProbe::GameOf(window.Session()).State(); }
     ProbedTableView& View() { return static_cast<ProbedTableView&>(window.View()); }
 
     ScriptedRandom random;

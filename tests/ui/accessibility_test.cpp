@@ -145,14 +145,14 @@ TEST_F(Accessibility, TheResultOfASpinIsSaidOnceTheBallStops) {
     rig.edit[1]->setText(QStringLiteral("Ann"));
     Key(Qt::Key_9);  // 500 on straight 1
     Key(Qt::Key_E);
-    rig.window.PlayClick();
+    rig.window.Input().Play();
     ASSERT_TRUE(rig.State().Spinning);
     QAccessibleInterface* result = TablePart(TableSpeech::Result);
     ASSERT_NE(result, nullptr);
     const QString before = result->text(QAccessible::Name);
     for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) {
         EXPECT_EQ(result->text(QAccessible::Name), before) << "nothing is told while the ball runs";
-        rig.window.SpinTimerTick();
+        rig.window.Input().Tick();
     }
     ASSERT_FALSE(rig.State().Spinning);
     // Said as the read-outs stand: the number, then each player's return and balance.

@@ -62,8 +62,8 @@ TEST(CursorKeys, BothPlayersBetAtOnceWithInterleavedKeys) {
     const int first = SpotAfter({CursorMove::Right});
     const int second = SpotAfter({CursorMove::Right, CursorMove::Down});
     ASSERT_NE(first, second);
-    EXPECT_EQ(rig.window.Cursor(1).Spot(), second);
-    EXPECT_EQ(rig.window.Cursor(2).Spot(), second);
+    EXPECT_EQ(rig.window.Screen().Cursor(1).Spot(), second);
+    EXPECT_EQ(rig.window.Screen().Cursor(2).Spot(), second);
     for (int spot : {first, second}) {
         EXPECT_EQ(ChipOn(rig, 1, spot), 3) << "player 1 on spot " << spot;
         EXPECT_EQ(ChipOn(rig, 2, spot), 6) << "player 2 on spot " << spot;
@@ -107,10 +107,10 @@ TEST(CursorKeys, EachCursorKeepsItsOwnChip) {
     };
     for (const Step& step : steps) {
         Press(rig.play, step.key);
-        EXPECT_EQ(rig.window.Cursor(1).Chip(), step.chip1);
-        EXPECT_EQ(rig.window.Cursor(2).Chip(), step.chip2);
-        EXPECT_EQ(rig.window.Mark(1).Chip(), step.chip1) << "the chip drawn beside player 1's cursor";
-        EXPECT_EQ(rig.window.Mark(2).Chip(), step.chip2);
+        EXPECT_EQ(rig.window.Screen().Cursor(1).Chip(), step.chip1);
+        EXPECT_EQ(rig.window.Screen().Cursor(2).Chip(), step.chip2);
+        EXPECT_EQ(rig.window.Screen().Mark(1).Chip(), step.chip1) << "the chip drawn beside player 1's cursor";
+        EXPECT_EQ(rig.window.Screen().Mark(2).Chip(), step.chip2);
         EXPECT_EQ(rig.State().SelectedChip, 4) << "the mouse's chip";
     }
 }
@@ -139,13 +139,13 @@ TEST(CursorKeys, AKeyPlacesAsAClickDoesAndIsUndoneAsOne) {
     EXPECT_EQ(ChipOn(rig, 1, SpotAfter({CursorMove::Right, CursorMove::Right})), 0);
 
     // Each chip the keys put down is one step of the history.
-    ASSERT_TRUE(rig.window.Bets().Undo());
+    ASSERT_TRUE(rig.window.Session().Undo());
     EXPECT_EQ(rig.bet[1]->Value(), 500);
     EXPECT_EQ(ChipOn(rig, 1, spot), 9);
-    ASSERT_TRUE(rig.window.Bets().Undo());
+    ASSERT_TRUE(rig.window.Session().Undo());
     EXPECT_EQ(rig.bet[1]->Value(), 0);
     EXPECT_EQ(rig.balance[1]->Value(), 1000);
-    EXPECT_FALSE(rig.window.Bets().CanUndo());
+    EXPECT_FALSE(rig.window.Session().CanUndo());
 }
 
 TEST(CursorKeys, DuringASpinTheKeysMoveButPutNothingDown) {
@@ -155,13 +155,13 @@ TEST(CursorKeys, DuringASpinTheKeysMoveButPutNothingDown) {
     PressAll(rig.play, {{Qt::Key_E}, {Qt::Key_Insert}});
     ASSERT_EQ(rig.bet[1]->Value(), 1);
     ASSERT_EQ(rig.bet[2]->Value(), 1);
-    rig.window.PlayClick();
+    rig.window.Input().Play();
     ASSERT_TRUE(rig.State().Spinning);
-    EXPECT_EQ(rig.window.Mark(1).Spot(), 0) << "no mark while the ball runs";
+    EXPECT_EQ(rig.window.Screen().Mark(1).Spot(), 0) << "no mark while the ball runs";
     PressAll(rig.play, {{Qt::Key_R}, {Qt::Key_Delete}, {Qt::Key_D}, {Qt::Key_E}, {Qt::Key_Right}, {Qt::Key_Insert}});
     EXPECT_EQ(rig.bet[1]->Value(), 1);
     EXPECT_EQ(rig.bet[2]->Value(), 1);
-    EXPECT_EQ(rig.window.Cursor(1).Spot(), SpotAfter({CursorMove::Right}));
+    EXPECT_EQ(rig.window.Screen().Cursor(1).Spot(), SpotAfter({CursorMove::Right}));
     rig.window.Timer().SetEnabled(false);
     rig.State().Spinning = false;
 }
@@ -176,21 +176,21 @@ TEST(CursorKeys, ANameBoxKeepsItsKeys) {
     EXPECT_EQ(rig.edit[1]->text(), QStringLiteral("dew"));
     EXPECT_EQ(rig.edit[1]->cursorPosition(), 2) << "the arrow moves in the text";
     EXPECT_EQ(rig.bet[1]->Value(), 0);
-    EXPECT_EQ(rig.window.Cursor(1).Spot(), KeyboardCursor::kStartSpot);
-    EXPECT_EQ(rig.window.Cursor(2).Spot(), KeyboardCursor::kStartSpot);
+    EXPECT_EQ(rig.window.Screen().Cursor(1).Spot(), KeyboardCursor::kStartSpot);
+    EXPECT_EQ(rig.window.Screen().Cursor(2).Spot(), KeyboardCursor::kStartSpot);
 }
 
 TEST(CursorKeys, TheMarkShowsFromThePlayersFirstKeyOn) {
     WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
     rig.play->setFocus();
-    EXPECT_EQ(rig.window.Mark(1).Spot(), 0);
-    EXPECT_EQ(rig.window.Mark(2).Spot(), 0);
+    EXPECT_EQ(rig.window.Screen().Mark(1).Spot(), 0);
+    EXPECT_EQ(rig.window.Screen().Mark(2).Spot(), 0);
     Press(rig.play, {Qt::Key_Down});
-    EXPECT_EQ(rig.window.Mark(1).Spot(), 0) << "player 1 has pressed nothing";
-    EXPECT_EQ(rig.window.Mark(2).Spot(), SpotAfter({CursorMove::Down}));
-    EXPECT_EQ(rig.window.Mark(2).Chip(), 1);
-    EXPECT_FALSE(rig.window.Mark(2).ChipRect().isEmpty());
+    EXPECT_EQ(rig.window.Screen().Mark(1).Spot(), 0) << "player 1 has pressed nothing";
+    EXPECT_EQ(rig.window.Screen().Mark(2).Spot(), SpotAfter({CursorMove::Down}));
+    EXPECT_EQ(rig.window.Screen().Mark(2).Chip(), 1);
+    EXPECT_FALSE(rig.window.Screen().Mark(2).ChipRect().isEmpty());
 }
 
 struct FindCase {

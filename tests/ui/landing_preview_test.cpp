@@ -164,7 +164,7 @@ TEST(Preview, IsNoLayerAndChangesNothingTheHitTestOrAReleaseSees) {
     rig.Activate();
     TableView& view = rig.View();
     MovePointer(view, 92, 90);
-    ASSERT_EQ(rig.window.Preview().Spot(), 9);
+    ASSERT_EQ(rig.window.Screen().Preview().Spot(), 9);
     EXPECT_EQ(view.LayerCount(), kLayerCount);
     EXPECT_EQ(view.Frame(), testing::ComposedAfresh(view)) << "the frame holds the scene's layers only";
     // The hit test finds the scene's layers under the lit boxes and the ring.
@@ -179,19 +179,19 @@ TEST(Preview, HiddenDuringASpinAndBackWhenTheBallStops) {
     WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
     MovePointer(rig.View(), 150, 270);
-    ASSERT_EQ(rig.window.Preview().Spot(), StraightSpot[17]);
+    ASSERT_EQ(rig.window.Screen().Preview().Spot(), StraightSpot[17]);
     rig.play->click();
     ASSERT_TRUE(rig.State().Spinning);
-    EXPECT_EQ(rig.window.Preview().Spot(), 0);
+    EXPECT_EQ(rig.window.Screen().Preview().Spot(), 0);
     MovePointer(rig.View(), 150, 271);
-    EXPECT_EQ(rig.window.Preview().Spot(), 0);
+    EXPECT_EQ(rig.window.Screen().Preview().Spot(), 0);
     EXPECT_TRUE(Look(rig.View(), 1, std::nullopt).lit.empty());
     EXPECT_FALSE(Look(rig.View(), 1, std::nullopt).chipFaded) << "no fade during a spin either";
     EXPECT_TRUE(rig.View().Layer(CursorLayer)->shown) << "the chip still follows the pointer";
     // Let the ball stop, tick by tick.
     rig.window.Timer().SetEnabled(false);
-    while (rig.State().Spinning) rig.window.SpinTimerTick();
-    EXPECT_EQ(rig.window.Preview().Spot(), StraightSpot[17]);
+    while (rig.State().Spinning) rig.window.Input().Tick();
+    EXPECT_EQ(rig.window.Screen().Preview().Spot(), StraightSpot[17]);
     // The result's own mark lies on its box until the next chip change; it is no part of the preview.
     const int result = rig.State().ResultNumber;
     Numbers lit = Look(rig.View(), 1, StraightSpot[17]).lit;
@@ -212,7 +212,7 @@ TEST(Preview, LeavingTheTableHidesTheChipAndThePreview) {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&view, &leave);
         EXPECT_FALSE(view.Layer(CursorLayer)->shown);
-        EXPECT_EQ(rig.window.Preview().Spot(), 0);
+        EXPECT_EQ(rig.window.Screen().Preview().Spot(), 0);
         const QRect layout(player == 2 ? kPlayer2OriginX : 0, 0, 220, TableView::kHeight);
         const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown.copy(layout), view.Frame().copy(layout)) << "nothing drawn over the layout";

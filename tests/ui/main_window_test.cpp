@@ -1,4 +1,10 @@
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -71,7 +77,7 @@ struct Rig {
         return found;
     }
     SevenSegment& ReadOut(const char* name) { return *Find<SevenSegment>(name); }
-    GameState& State() { return window.Model().State(); }
+    GameState& State() { return SessionProbe::GameOf(window.Session()).State(); }
 
     ScriptedRandom random;
     CountingClick click;
@@ -368,7 +374,7 @@ TEST(MainWindowReadOuts, DisplayOperationsShowClampedValuesInTheirColours) {
         {"result 32", [](Display& d) { d.ShowResult(32, kRed); }, names::kResultNumber, 32, yellow},
     };
     for (const Case& c : cases) {
-        c.show(rig.window);
+        c.show(rig.window.Readouts());
         SevenSegment& readOut = rig.ReadOut(c.readOut);
         const test::Reading r = ReadSegments(readOut);
         EXPECT_EQ(r.text, ExpectedText(c.value, readOut.Digits(), readOut.Minimum(), readOut.Maximum())) << c.what;
@@ -380,7 +386,7 @@ TEST(MainWindowReadOuts, DisplayOperationsShowClampedValuesInTheirColours) {
 TEST(MainWindowReadOuts, ResultColourGoesToTheColourPanel) {
     Rig rig;
     for (Rgb colour : {kGreen, kRed, kBlack}) {
-        rig.window.ShowResult(7, colour);
+        rig.window.Readouts().ShowResult(7, colour);
         const QImage panel = rig.Find(names::kResultColour)->grab().toImage();
         EXPECT_EQ(panel.pixel(panel.rect().center()) & 0xFFFFFFu, colour);
     }
@@ -391,22 +397,22 @@ TEST(MainWindowReadOuts, ShowingWhatIsShownRedrawsNothing) {
     SevenSegment& balance = rig.ReadOut(names::kPlayer1.balanceReadout);
     SevenSegment& result = rig.ReadOut(names::kResultNumber);
     // Start value, white already; the result's start value.
-    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.ShowBalance(1, 1000); }), 0);
-    EXPECT_EQ(testing::PaintsFor(result, [&] { rig.window.ShowResult(0, kBlack); }), 0);
+    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.Readouts().ShowBalance(1, 1000); }), 0);
+    EXPECT_EQ(testing::PaintsFor(result, [&] { rig.window.Readouts().ShowResult(0, kBlack); }), 0);
 
     // Value and colour change: painted once, then nothing more for the same.
-    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.ShowBalance(1, -1); }), 1);
-    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.ShowBalance(1, -1); }), 0);
+    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.Readouts().ShowBalance(1, -1); }), 1);
+    EXPECT_EQ(testing::PaintsFor(balance, [&] { rig.window.Readouts().ShowBalance(1, -1); }), 0);
 }
 
 TEST(MainWindowReadOuts, PlayerNamesAreTheEditTexts) {
     Rig rig;
-    EXPECT_EQ(rig.window.PlayerName(1), "Player 1");
-    EXPECT_EQ(rig.window.PlayerName(2), "Player 2");
+    EXPECT_EQ(rig.window.Readouts().PlayerName(1), "Player 1");
+    EXPECT_EQ(rig.window.Readouts().PlayerName(2), "Player 2");
     rig.Find<QLineEdit>(names::kPlayer1.nameEdit)->setText(QStringLiteral("Zoë"));
     rig.Find<QLineEdit>(names::kPlayer2.nameEdit)->setText(QString());
-    EXPECT_EQ(rig.window.PlayerName(1), "Zo\xC3\xAB");
-    EXPECT_EQ(rig.window.PlayerName(2), "");
+    EXPECT_EQ(rig.window.Readouts().PlayerName(1), "Zo\xC3\xAB");
+    EXPECT_EQ(rig.window.Readouts().PlayerName(2), "");
 }
 
 // --- handlers -------------------------------------------------------------------
@@ -468,7 +474,7 @@ TEST(MainWindowHandlers, OnlyTheFirstActivationSetsUpTheTable) {
     Activate(rig.window);
     EXPECT_EQ(rig.State().Balance1, 1000);
     EXPECT_EQ(rig.State().SelectedChip, 1);
-    EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
+    EXPECT_EQ(rig.State().ExeFolder, rig.window.Readouts().ExecutableFolder());
     const std::size_t messagesAfterSetup = rig.messages.size();
 
     rig.State().Balance1 = 640;
@@ -514,8 +520,8 @@ TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {
     auto window = std::make_unique<MainWindow>();
     window->SetMessageHook([](MessageKind, const QString&, const QString&) {});
     Activate(*window);
-    window->PlayClick();
-    ASSERT_TRUE(window->Model().State().Spinning);
+    window->Input().Play();
+    ASSERT_TRUE(window->Session().State().Spinning);
     const std::uint32_t start = window->Timer().Interval();
     EXPECT_GE(start, 10u);
     EXPECT_LE(start, 29u);
@@ -550,7 +556,7 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     rig.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
     // Shown and activated: the set-up ran once and built the scene.
-    EXPECT_EQ(rig.State().ExeFolder, rig.window.ExecutableFolder());
+    EXPECT_EQ(rig.State().ExeFolder, rig.window.Readouts().ExecutableFolder());
     ASSERT_TRUE(rig.window.View().SceneBuilt());
     ASSERT_TRUE(rig.messages.empty()) << rig.messages.front().text.toStdString();
 

@@ -101,7 +101,7 @@ TEST_F(OverlayRepaint, TheTrayRingMovesWithTheChipInHandAndLeavesNothingBehind) 
     for (int chip : {6, 1, 2, 5, 9, 7, 3, 8, 4, 1}) {
         const QRect selector = view.Layer(SelectorLayer(chip))->pixels;
         screen.After("chip " + std::to_string(chip), [&] { Click(view, selector.center().x(), selector.center().y()); });
-        ASSERT_EQ(rig.window.HeldChip().Chip(), chip);
+        ASSERT_EQ(rig.window.Screen().HeldChip().Chip(), chip);
     }
 }
 
@@ -132,15 +132,15 @@ TEST_F(OverlayRepaint, TheResultAndTheWinsComeAndGoLeavingNothingBehind) {
     }
     rig.random.Force(10, 25);
     auto spin = [&] {
-        rig.window.PlayClick();
-        for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.SpinTimerTick();
+        rig.window.Input().Play();
+        for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.Input().Tick();
     };
     screen.After("the spin", spin);
     ASSERT_FALSE(rig.State().Spinning);
     const PicturePoint p = AimPointOf(2, StraightSpot[5]);
     screen.After("a chip after the spin", [&] { Click(view, p.x, p.y); });
     screen.After("another spin", spin);
-    screen.After("PLAY", [&] { rig.window.PlayClick(); });
+    screen.After("PLAY", [&] { rig.window.Input().Play(); });
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ struct Rig : WindowRig {
         Click(p.x, p.y, button);
     }
     void SpinByHand() {
-        window.PlayClick();
-        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.SpinTimerTick();
+        window.Input().Play();
+        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.Input().Tick();
     }
     const char* Seat(int player) { return player == 1 ? "1" : "2"; }
     QLabel& Advice(int player) { return *Find<QLabel>(names::Player(player).advice); }
@@ -105,12 +105,12 @@ TEST(PlayerStanding, BelowZeroThenOutThenARebuy) {
     // No rebuy during a spin: player 1 spins alone.
     rig.SelectChip(1);
     rig.PutChip(1, RedSpot);
-    rig.window.PlayClick();
+    rig.window.Input().Play();
     ASSERT_TRUE(rig.State().Spinning);
     EXPECT_FALSE(rig.Rebuy(2).isEnabled());
-    rig.window.RebuyClick(2);
+    rig.window.Input().Rebuy(2);
     EXPECT_EQ(rig.State().Rebuys2, 0);
-    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.SpinTimerTick();
+    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.Input().Tick();
     EXPECT_TRUE(rig.Rebuy(2).isEnabled());
 
     // One click: another 1000, counted beside the name and kept.

@@ -35,6 +35,12 @@
 #include "tests/ui/segment_reader.h"
 #include "ui/app/display_check.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 #include "ui/app/window_shape.h"
 #include "ui/table/pointer_input.h"
 #include "ui/look/settings_file.h"
@@ -140,7 +146,7 @@ TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
 
         // Through the window, as the window system delivers clicks: the left
         // button puts chip 1 down, the right one takes it off again.
-        const GameState& state = shown.window.Model().State();
+        const GameState& state = shown.window.Session().State();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             QTest::mouseClick(screenWindow, button, Qt::NoModifier, at);
             QCoreApplication::processEvents();
@@ -244,7 +250,7 @@ TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInM
 
     // Chips placed at 2x: the 2x frame follows at once, the 1x frame when read.
     view.BeginSceneUpdate();
-    for (int spot : {1, 7, 20, 37, 80}) shown.window.Model().PlaceChip(1, spot);
+    for (int spot : {1, 7, 20, 37, 80}) shown.window.Session().PutChip(1, spot);
     view.EndSceneUpdate();
     shownAfresh = ComposedAfresh(view);
     EXPECT_EQ(view.ShownFrame(), shownAfresh);
@@ -255,7 +261,7 @@ TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInM
     EXPECT_EQ(view.Frame(), ComposedAfresh(view));
 
     // Chips placed at 1x: the kept 2x frame catches up when it is shown again.
-    shown.window.Model().PlaceChip(2, 5);
+    shown.window.Session().PutChip(2, 5);
     view.resize(TableView::kWidth * 2, TableView::kHeight * 2);
     ASSERT_EQ(view.ShownSetScale(), 2);
     EXPECT_FALSE(view.ReadingFinerSet()) << "the 2x set was read again";
@@ -364,12 +370,12 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
     // Between them every digit, the sign bar and blank cells.
     const Shown shown[] = {{names::kPlayer1.balanceReadout, -123456}, {names::kPlayer2.balanceReadout, 7890}, {names::kPlayer1.stakeReadout, 12345},
                            {names::kPlayer2.stakeReadout, 67890},      {names::kPlayer1.winReadout, 0},         {names::kResultNumber, 36}};
-    window.ShowBalance(1, shown[0].value);
-    window.ShowBalance(2, shown[1].value);
-    window.ShowTotalStake(1, shown[2].value);
-    window.ShowTotalStake(2, shown[3].value);
-    window.ShowWin(1, shown[4].value);
-    window.ShowResult(shown[5].value, kRed);
+    window.Readouts().ShowBalance(1, shown[0].value);
+    window.Readouts().ShowBalance(2, shown[1].value);
+    window.Readouts().ShowTotalStake(1, shown[2].value);
+    window.Readouts().ShowTotalStake(2, shown[3].value);
+    window.Readouts().ShowWin(1, shown[4].value);
+    window.Readouts().ShowResult(shown[5].value, kRed);
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.name);
         auto* readOut = window.findChild<SevenSegment*>(QLatin1String(s.name));
@@ -470,7 +476,7 @@ TEST(Screen, TheWindowOpensWithinTheScreensFreeAreaAtTheLargestSizeUpToItsDesign
     QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       shown.View().mapTo(&shown.window, QPoint(int(100 * shown.View().ScaleX()),
                                                                int(300 * shown.View().ScaleY()))));
-    EXPECT_EQ(shown.window.Model().State().TotalStake1, 1);
+    EXPECT_EQ(shown.window.Session().State().TotalStake1, 1);
 }
 
 TEST(Screen, FullscreenOnAndOffGivesTheWindowItsSizeBack) {

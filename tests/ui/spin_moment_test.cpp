@@ -24,6 +24,12 @@
 #include "segment_reader.h"
 #include "ui/widgets/colour_panel.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
+#include "ui/app/table_input.h"
+#include "ui/app/table_screen.h"
+#include "ui/overlays/table_pages.h"
+#include "ui/spin/speed_choice.h"
+#include "tests/support/session_probe.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/widgets/speaker_button.h"
@@ -69,7 +75,7 @@ struct Rig {
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activate);
     }
-    GameState& State() { return window.Model().State(); }
+    GameState& State() { return SessionProbe::GameOf(window.Session()).State(); }
     TableView& View() { return window.View(); }
     SpinMoment& Moment() { return window.Moment(); }
 
@@ -87,13 +93,13 @@ struct Rig {
     // PLAY, then the window's tick handler straight away until the spin stops:
     // the real handlers without waiting for the timer.
     void SpinByHand() {
-        window.PlayClick();
-        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.SpinTimerTick();
+        window.Input().Play();
+        for (int ticks = 0; State().Spinning && ticks < 1000; ++ticks) window.Input().Tick();
         ASSERT_FALSE(State().Spinning);
     }
     // PLAY, then the real timer until the spin stops.
     void SpinOnTheTimer() {
-        window.PlayClick();
+        window.Input().Play();
         QDeadlineTimer deadline(60000);
         while (State().Spinning && !deadline.hasExpired()) QTest::qWait(20);
         ASSERT_FALSE(State().Spinning);
@@ -193,7 +199,7 @@ TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
         for (int player : {1, 2}) EXPECT_NE(table.pixel(MarkPoint(player, shown)), kMarkGold);
         // The result line stays until PLAY.
         EXPECT_TRUE(rig.Moment().Banner().Shown());
-        rig.window.PlayClick();
+        rig.window.Input().Play();
         EXPECT_FALSE(rig.Moment().Banner().Shown());
         table = rig.Table();
         EXPECT_NE(table.pixel(322 - 26, 126), rig.ColourPanel());
@@ -208,12 +214,12 @@ TEST(ResultOnTheTable, PlayTakesTheMarkAndTheWinsAway) {
     rig.PutChip(1, BlackSpot);
     rig.SpinByHand();
     ASSERT_TRUE(rig.Moment().Marker().Number().has_value());
-    rig.window.PlayClick();
+    rig.window.Input().Play();
     EXPECT_FALSE(rig.Moment().Marker().Number().has_value());
     EXPECT_FALSE(rig.Moment().Wins().Change(1).has_value());
     EXPECT_FALSE(rig.Moment().Banner().Shown());
     // The spin just started shows it all again when it stops.
-    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.SpinTimerTick();
+    for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.Input().Tick();
     EXPECT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
 }
 
@@ -431,10 +437,10 @@ TEST(Sounds, TheDropOnceAtTheStopAndBothSilentWhenMuted) {
         if (c.muted) testing::SpeakerOf(rig.window).click();
         ASSERT_EQ(rig.window.Sounds().Muted(), c.muted);
         int dropsBeforeStop = -1;
-        rig.window.PlayClick();
+        rig.window.Input().Play();
         while (rig.State().Spinning) {
             dropsBeforeStop = rig.drop.plays;
-            rig.window.SpinTimerTick();
+            rig.window.Input().Tick();
         }
         EXPECT_EQ(dropsBeforeStop, 0) << "no drop before the stop tick";
         EXPECT_EQ(rig.drop.plays, c.drops);

@@ -55,7 +55,7 @@ TEST(RefusedChip, ThePlayersBalanceBlinksAndNothingElse) {
         WindowRig rig{{.clock = true, .click = true}};
         rig.Activate();
         ASSERT_TRUE(SelectChip(rig, c.chip));
-        rig.window.ShowBalance(c.player, c.balance);
+        rig.window.Readouts().ShowBalance(c.player, c.balance);
         rig.State().Account(c.player).Balance = c.balance;
         const GameState before = rig.State();
         const QPoint at = OnSpot(c.player, 40);
@@ -149,7 +149,7 @@ TEST(ClearBetsControls, NothingHappensDuringASpin) {
         auto* button = rig.window.findChild<QPushButton*>(QLatin1String(names::Player(player).clearButton));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isEnabled()) << "the button says so";
-        rig.window.ClearBetsClick(player);
+        rig.window.Input().ClearBets(player);
         QTest::keyClick(rig.play, player == 1 ? Qt::Key_Q : Qt::Key_P);
     }
     EXPECT_EQ(rig.State(), before);
@@ -288,7 +288,7 @@ TEST(OneRelease, ReachesThePointerRulesOnceWhateverWayItCame) {
          }},
         {"a direct call",
          [](WindowRig& rig, QPoint at) {
-             rig.window.TableMouseUp(Qt::LeftButton, at.x(), at.y(), rig.View().PointerLayerAt(at.x(), at.y()));
+             rig.window.Input().MouseReleased(Qt::LeftButton, at.x(), at.y(), rig.View().PointerLayerAt(at.x(), at.y()));
          }},
     };
     for (const auto& way : ways) {

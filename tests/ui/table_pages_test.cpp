@@ -27,7 +27,7 @@ using testing::WindowRig;
 TEST(HelpPage, SaysThePayoutsAndEveryKeyOfTheOneList) {
     WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
-    const QStringList lines = rig.window.Help().Lines();
+    const QStringList lines = rig.window.Pages().Help().Lines();
     const QString text = lines.join(QLatin1Char('\n'));
     for (const char* payout : {"Straight (one number) returns 36", "Split (two numbers) returns 18",
                                "Street (three numbers) returns 12", "Corner (four numbers) returns 9",
@@ -50,7 +50,7 @@ TEST(HelpPage, F1OrTheButtonOpensItOverTheTableEscapeOrAClickClosesIt) {
             SCOPED_TRACE(::testing::Message() << int(opener) << " " << int(closer));
             WindowRig rig{{.clock = true, .click = true}};
             ASSERT_TRUE(rig.StartActive());
-            HelpPage& page = rig.window.Help();
+            HelpPage& page = rig.window.Pages().Help();
             EXPECT_FALSE(page.isVisible());
             if (opener == Opener::F1)
                 QTest::keyClick(&rig.window, Qt::Key_F1);
@@ -69,14 +69,14 @@ TEST(HelpPage, F1OrTheButtonOpensItOverTheTableEscapeOrAClickClosesIt) {
 TEST(TablePages, ScaleWithTheBoardAndDrawSharpText) {
     WindowRig rig{{.clock = true, .click = true}};
     ASSERT_TRUE(rig.StartActive());
-    rig.window.ToggleHelp();
-    const QImage small = rig.window.Help().grab().toImage();
+    rig.window.Pages().ToggleHelp();
+    const QImage small = rig.window.Pages().Help().grab().toImage();
     rig.window.resize(2 * MainWindow::kClientWidth, 2 * MainWindow::kClientHeight);
     QCoreApplication::processEvents();
     ASSERT_DOUBLE_EQ(rig.window.BoardScale(), 2.0);
-    EXPECT_EQ(rig.window.Help().geometry(), rig.View().geometry());
-    EXPECT_EQ(rig.window.Help().size(), 2 * small.size());
-    const QImage large = rig.window.Help().grab().toImage();
+    EXPECT_EQ(rig.window.Pages().Help().geometry(), rig.View().geometry());
+    EXPECT_EQ(rig.window.Pages().Help().size(), 2 * small.size());
+    const QImage large = rig.window.Pages().Help().grab().toImage();
     // The text is drawn at the scale, not a picture blown up: the large page
     // has more distinct colours at the letters' edges than pixels doubled.
     const auto colours = [](const QImage& image) {
@@ -103,15 +103,15 @@ TEST(SessionPage, GOrTheButtonShowsTheSessionAsTheGameCountedIt) {
     const int spins = 12;
     for (int spin = 0; spin < spins; ++spin) {
         rig.random.Force(10 + spin, 25 + 3 * spin);
-        rig.window.PlayClick();
-        rig.window.FinishSpinNow();
+        rig.window.Input().Play();
+        rig.window.Input().FinishSpin();
         ASSERT_FALSE(rig.State().Spinning);
     }
     QTest::keyClick(&rig.window, Qt::Key_G);
-    SessionPage& page = rig.window.Session();
+    SessionPage& page = rig.window.Pages().Session();
     ASSERT_TRUE(page.isVisible());
     const QStringList lines = page.Lines();
-    const SessionTallies& tallies = rig.window.Model().Tallies();
+    const SessionTallies& tallies = rig.window.Session().Tallies();
     ASSERT_EQ(tallies.Spins(), spins);
     EXPECT_EQ(lines[1], QStringLiteral("Spins played: 12"));
     const std::int64_t net1 = Net(rig.State().Account(1).Balance, 0);
@@ -130,7 +130,7 @@ TEST(SessionPage, GOrTheButtonShowsTheSessionAsTheGameCountedIt) {
     EXPECT_FALSE(page.isVisible());
     QTest::mouseClick(&rig.window.Controls().Session(), Qt::LeftButton);
     EXPECT_TRUE(page.isVisible());
-    rig.window.ToggleHelp();
+    rig.window.Pages().ToggleHelp();
     EXPECT_FALSE(page.isVisible()) << "one page at a time";
 }
 
@@ -142,18 +142,18 @@ TEST(SessionPage, AnOpenPageShowsEachSpinAsItSettles) {
     ClickTable(rig.View(), at.x(), at.y());
     const auto spin = [&rig](int divisor) {
         rig.random.Force(10, divisor);
-        rig.window.PlayClick();
-        rig.window.FinishSpinNow();
+        rig.window.Input().Play();
+        rig.window.Input().FinishSpin();
         ASSERT_FALSE(rig.State().Spinning);
     };
     spin(25);
-    rig.window.ToggleSession();
-    SessionPage& page = rig.window.Session();
+    rig.window.Pages().ToggleSession();
+    SessionPage& page = rig.window.Pages().Session();
     ASSERT_TRUE(page.isVisible());
     const QImage first = page.grab().toImage();
     // Closed and opened again on the same session: the same picture.
-    rig.window.ToggleSession();
-    rig.window.ToggleSession();
+    rig.window.Pages().ToggleSession();
+    rig.window.Pages().ToggleSession();
     EXPECT_EQ(page.grab().toImage(), first);
     // A spin settles with the page open: the page shows it.
     spin(31);
@@ -175,8 +175,8 @@ TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
     EXPECT_EQ(mark.text(), QStringLiteral("Level")) << "a chip put down is no settlement";
     for (int spin = 0; spin < 3; ++spin) {
         rig.random.Force(10 + 7 * spin, 30 + 11 * spin);
-        rig.window.PlayClick();
-        rig.window.FinishSpinNow();
+        rig.window.Input().Play();
+        rig.window.Input().FinishSpin();
         const std::int64_t net2 = Net(rig.State().Account(2).Balance, rig.State().Account(2).Rebuys);
         const Lead lead = WhoLeads(0, net2);
         EXPECT_EQ(mark.text(), lead.player == 0 ? QStringLiteral("Level")
@@ -186,7 +186,7 @@ TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
     }
     // Player 1 out of money takes a rebuy: the mark follows.
     rig.State().Account(1).Balance = 0;
-    rig.window.RebuyClick(1);
+    rig.window.Input().Rebuy(1);
     ASSERT_EQ(rig.State().Account(1).Rebuys, 1);
     const Lead lead = WhoLeads(Net(1000, 1), Net(rig.State().Account(2).Balance, 0));
     ASSERT_EQ(lead.player, 2);

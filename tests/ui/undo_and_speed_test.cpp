@@ -123,12 +123,12 @@ TEST(UndoRedo, ASpinEndsTheHistoryAndNothingIsUndoneDuringIt) {
     const QPoint at = OnSpot(1, 20);
     ClickTable(rig.View(), at.x(), at.y());
     const Money placed = MoneyOf(rig.State());
-    rig.window.PlayClick();
+    rig.window.Input().Play();
     ASSERT_TRUE(rig.State().Spinning);
     EXPECT_FALSE(rig.window.Controls().Undo().isEnabled());
-    rig.window.UndoClick();
+    rig.window.Input().Undo();
     EXPECT_EQ(MoneyOf(rig.State()).stakes, placed.stakes) << "no undo during the spin";
-    rig.window.FinishSpinNow();
+    rig.window.Input().FinishSpin();
     ASSERT_FALSE(rig.State().Spinning);
     const Money settled = MoneyOf(rig.State());
     EXPECT_FALSE(rig.window.Controls().Undo().isEnabled());
@@ -184,8 +184,8 @@ SpinEnd SpinWith(Pace run) {
         ClickTable(rig.View(), at.x(), at.y());
     }
     const SpinSpeed speeds[] = {SpinSpeed::Normal, SpinSpeed::Fast, SpinSpeed::Fastest, SpinSpeed::Normal};
-    rig.window.SetSpinSpeed(speeds[int(run)]);
-    rig.window.PlayClick();
+    rig.window.Speed().Set(speeds[int(run)]);
+    rig.window.Input().Play();
     EXPECT_TRUE(rig.State().Spinning);
     if (run == Pace::FinishedAtOnce) {
         // A few ticks on the timer, then the second press.
@@ -224,12 +224,12 @@ TEST(SpinSpeedControl, TheTimerWaitsThePacedIntervalAndTheGameKeepsItsOwn) {
     rig.random.Force(29, 25);
     rig.Activate();
     for (SpinSpeed speed : kSpinSpeeds) {
-        rig.window.SetSpinSpeed(speed);
-        rig.window.PlayClick();
+        rig.window.Speed().Set(speed);
+        rig.window.Input().Play();
         ASSERT_TRUE(rig.State().Spinning);
         EXPECT_EQ(rig.window.PacedTimer().Interval(), 29u) << "the game's interval";
         EXPECT_EQ(rig.window.Timer().Interval(), PacedInterval(29, speed)) << "the clock's wait";
-        rig.window.FinishSpinNow();
+        rig.window.Input().FinishSpin();
         ASSERT_FALSE(rig.State().Spinning);
     }
 }

@@ -1,6 +1,7 @@
-// Keeping and resuming through the window: the game as it is kept (during a
+// Keeping and resuming through the session: the game as it is kept (during a
 // spin, as it stood before PLAY, with the names typed now and the session's
-// last numbers), handed to the keeper that writes it.
+// last numbers), handed to the keeper that writes it after every change the
+// session tells of; and the kept game put back on the table at the start.
 #pragma once
 
 #include <QString>
@@ -11,19 +12,20 @@
 #include <string>
 
 #include "model/kept_game.h"
+#include "model/table_session.h"
 #include "store/game_keeper.h"
 
 namespace tandora {
 
-class Game;
 class NumberHistory;
+class SpinMoment;
 
-class GameKeeping {
+class GameKeeping : public SessionListener {
 public:
-    // What the kept game is taken from: the game, the names in the name
+    // What the kept game is taken from: the session, the names in the name
     // boxes, the session's last numbers.
     struct Sources {
-        std::function<const Game&()> game;
+        const TableSession& session;
         std::function<std::string(int player)> name;
         std::function<const NumberHistory&()> history;
     };
@@ -35,12 +37,26 @@ public:
     // The game as it is kept: during a spin, as it stood before PLAY.
     KeptGame KeptNow() const;
 
-    // Around PLAY: the game as it stands is taken before, and kept while the
-    // spin that started runs.
-    void BeforePlay();
-    void AfterPlay(bool spinning);
-    // After a tick: once the spin has stopped, the settled game is kept.
-    void AfterTick(bool spinning);
+    // What resuming the kept game at the start needs of the window.
+    struct Table {
+        TableSession& session;
+        SpinMoment& moment;
+        std::function<void(int player, const QString& name)> setName;
+        // A line about keeping the game, where the player sees it.
+        std::function<void(const QString& line)> say;
+        std::function<void(const std::function<void()>&)> guarded;
+    };
+    // Loads the kept game and puts it on the table with its names, its last
+    // numbers and its last result; a save that cannot be used is said.
+    void Resume(const Table& table);
+
+    void ChipsChanged(int player) override;
+    void MoneyChanged(int player) override;
+    void ChipChosen(int chip) override;
+    void SpinStarting() override;
+    void SpinStarted(const GameState& state) override;
+    void SpinStopped(const GameState& state) override;
+    void GameReplaced(bool resumed) override;
 
 private:
     Sources sources_;

@@ -1,5 +1,7 @@
 #include "ui/app/window_keys.h"
 
+#include "ui/app/cursor_keys.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -100,6 +102,13 @@ bool WindowKeys::Take(QWidget* target, QKeyEvent* key) {
         return true;
     }
     return false;
+}
+
+std::vector<std::pair<QString, QString>> AllKeysAndUses() {
+    std::vector<std::pair<QString, QString>> keys;
+    for (const WindowKeys::KeyUse& key : WindowKeys::KeyList()) keys.emplace_back(key.keys, key.use);
+    for (auto& use : CursorKeyUses()) keys.push_back(std::move(use));
+    return keys;
 }
 
 }  // namespace tandora

@@ -69,4 +69,8 @@ private:
     Actions actions_;
 };
 
+// Every key of the game and its use, the window's and the keyboard cursors',
+// in the language of the moment: the list the help page shows.
+std::vector<std::pair<QString, QString>> AllKeysAndUses();
+
 }  // namespace tandora

@@ -9,6 +9,7 @@
 
 #include "ui/sound/click.h"
 #include "ui/app/main_window.h"
+#include "ui/app/table_display.h"
 #include "ui/widgets/notice.h"
 #include "ui/app/self_check/first_frame.h"
 #include "ui/table/table_view.h"
@@ -38,7 +39,7 @@ void StartFoundCheck(MainWindow& window) {
         const bool icon = window.windowIcon().availableSizes().contains(QSize(32, 32));
         const bool sound = click && click->Ready();
         const auto said = [](bool found) { return found ? "yes" : "no"; };
-        std::printf("pix: %spix/\nscene: %s\nicon: %s\nclick: %s\nversion: %s\n", window.ExecutableFolder().c_str(),
+        std::printf("pix: %spix/\nscene: %s\nicon: %s\nclick: %s\nversion: %s\n", window.Readouts().ExecutableFolder().c_str(),
                     said(scene), said(icon), said(sound), qUtf8Printable(QCoreApplication::applicationVersion()));
         std::fflush(stdout);
         QCoreApplication::exit(scene && icon && sound ? 0 : 1);
