@@ -26,6 +26,7 @@ namespace {
 
 const QByteArray kAsk = "forward\n";
 const QByteArray kAnswer = "shown\n";
+constexpr int kAcceptAgainMs = 200;
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -176,7 +177,13 @@ void SingleGame::Accept() {
     for (;;) {
         const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors, say: the caller waits in the queue
+                // rather than the notifier firing on it without a pause.
+                accepting_->setEnabled(false);
+                QTimer::singleShot(kAcceptAgainMs, accepting_, [notifier = accepting_] { notifier->setEnabled(true); });
+            }
             return;
         }
         // Only this user's own starts are heard.
