@@ -18,12 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -91,6 +93,33 @@ TEST(OneGame, ALockFileThatCannotBeUsedLeavesTheFolderLocked) {
         EXPECT_EQ(second.Outcome(), SingleGame::Claim::AlreadyOpen);
         EXPECT_TRUE(second.BringRunningForward(5000));
     }
+}
+
+// Where neither the folder nor a lock file in it can be locked (a folder its
+// user cannot read, with a folder in the lock file's place), the claim is
+// refused and says why, so that the game does not save. Tried in a child as
+// nobody, for whom the folder's permissions hold.
+TEST(OneGame, WhereNothingCanBeLockedTheClaimIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's folder is made as root";
+    const Deadline deadline(20);
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(folder + QLatin1Char('/') + SingleGame::LockName()));
+    const QByteArray native = QFile::encodeName(folder);
+    ASSERT_EQ(::chown(native.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(native.constData(), 0300), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const SingleGame game(folder);
+        const bool refused = game.Outcome() == SingleGame::Claim::Unlocked &&
+                             game.Problem().count(QLatin1String("cannot")) == 2;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "claimed, or no word of why not";
 }
 
 // --- the real game ----------------------------------------------------------
