@@ -381,6 +381,12 @@ GatedLock TakeGatedLock(const std::string& path) {
         lock.error_ = Refusal(path, what);
         return lock;
     }
+    // A link another user put in the lock's place is not followed.
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != ::geteuid()) {
+        lock.error_ = Refusal(path, "cannot be used as a lock (it is a link that belongs to another user)");
+        return lock;
+    }
     const int fd = ::open(target.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -388,17 +394,40 @@ GatedLock TakeGatedLock(const std::string& path) {
         if (fd >= 0) ::close(fd);
         return lock;
     }
+    if (st.st_uid != ::geteuid()) {
+        lock.error_ = Refusal(path, "cannot be used as a lock (it belongs to another user)");
+        ::close(fd);
+        return lock;
+    }
+    lock.Hold(fd, path);
+    return lock;
+}
+
+GatedLock TakeFolderLock(const std::string& folder) {
+    GatedLock lock;
+    const Located where(folder);
+    // Read-only is enough for flock, and is all a folder can be opened as.
+    const int fd = where.Error() ? -1
+                                 : ::openat(where.Folder(), where.Name(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        lock.error_ = Refusal(folder, "cannot be locked (" + std::string(std::strerror(where.Error() ? where.Error() : errno)) + ")");
+        return lock;
+    }
+    lock.Hold(fd, folder);
+    return lock;
+}
+
+void GatedLock::Hold(int fd, const std::string& path) {
     // flock, not a lock file's contents: the hold ends with the process, so
     // a game that was killed never leaves a stale lock behind.
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        lock.heldElsewhere_ = errno == EWOULDBLOCK;
-        if (!lock.heldElsewhere_) lock.error_ = Refusal(path, "cannot be locked (" + std::string(std::strerror(errno)) + ")");
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        if (!heldElsewhere_) error_ = Refusal(path, "cannot be locked (" + std::string(std::strerror(errno)) + ")");
         ::close(fd);
-        return lock;
+        return;
     }
-    lock.fd_ = fd;
-    return lock;
+    fd_ = fd;
 }
 
 }  // namespace tandora::files

@@ -74,9 +74,9 @@ std::string WriteGated(const std::string& path, const std::string& bytes, std::u
 // for a loop of links or a name the system refuses.
 std::string FollowLinks(const std::string& path, std::string* error = nullptr);
 
-// An exclusive hold on a regular lock file for as long as the object lives
-// (the system drops it when the process ends, however it ends). Taking it
-// never waits: it is taken, held by another process, or refused.
+// An exclusive hold on a regular lock file, or on a folder, for as long as the
+// object lives (the system drops it when the process ends, however it ends).
+// Taking it never waits: it is taken, held by another process, or refused.
 class GatedLock {
 public:
     GatedLock() = default;
@@ -94,13 +94,21 @@ public:
 
 private:
     friend GatedLock TakeGatedLock(const std::string& path);
+    friend GatedLock TakeFolderLock(const std::string& folder);
+    // Tries once to hold the open `fd` (closed unless it is held).
+    void Hold(int fd, const std::string& path);
     int fd_ = -1;
     bool heldElsewhere_ = false;
     std::string error_;
 };
 
 // Creates the lock file at `path` if need be (a regular file, through links)
-// and tries once to hold it.
+// and tries once to hold it. A lock file, or a link to one, that belongs to
+// another user is refused: what another user made is not followed.
 GatedLock TakeGatedLock(const std::string& path);
+
+// Tries once to hold the folder itself, which works where no lock file can be
+// made or used (a folder or a FIFO in its place).
+GatedLock TakeFolderLock(const std::string& folder);
 
 }  // namespace tandora::files

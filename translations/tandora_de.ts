@@ -272,8 +272,12 @@
         <translation>Tandora ist bereits mit dem gespeicherten Spiel in %1 geöffnet. Schließen Sie es dort, bevor Sie es erneut starten.</translation>
     </message>
     <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>kein weiterer Start kann von diesem gespeicherten Spiel ferngehalten werden (%1)</translation>
+        <source>this game is not saved, as no other start can be kept off the saved game (%1)</source>
+        <translation>dieses Spiel wird nicht gespeichert, da kein weiterer Start vom gespeicherten Spiel ferngehalten werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>a second start cannot bring this window forward (%1)</source>
+        <translation>ein zweiter Start kann dieses Fenster nicht nach vorn holen (%1)</translation>
     </message>
 </context>
 <context>

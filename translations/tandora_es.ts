@@ -272,8 +272,12 @@
         <translation>Tandora ya está abierto con la partida guardada en %1. Ciérrelo allí antes de volver a iniciarlo.</translation>
     </message>
     <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>no se puede impedir que otro inicio use esta partida guardada (%1)</translation>
+        <source>this game is not saved, as no other start can be kept off the saved game (%1)</source>
+        <translation>esta partida no se guarda, porque no se puede impedir que otro inicio use la partida guardada (%1)</translation>
+    </message>
+    <message>
+        <source>a second start cannot bring this window forward (%1)</source>
+        <translation>un segundo inicio no puede traer esta ventana al frente (%1)</translation>
     </message>
 </context>
 <context>

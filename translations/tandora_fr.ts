@@ -272,8 +272,12 @@
         <translation>Tandora est déjà ouvert avec la partie enregistrée dans %1. Fermez-le avant de le relancer.</translation>
     </message>
     <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>aucun autre lancement ne peut être tenu à l’écart de cette partie enregistrée (%1)</translation>
+        <source>this game is not saved, as no other start can be kept off the saved game (%1)</source>
+        <translation>cette partie n’est pas enregistrée, car aucun autre lancement ne peut être tenu à l’écart de la partie enregistrée (%1)</translation>
+    </message>
+    <message>
+        <source>a second start cannot bring this window forward (%1)</source>
+        <translation>un deuxième lancement ne peut pas ramener cette fenêtre au premier plan (%1)</translation>
     </message>
 </context>
 <context>

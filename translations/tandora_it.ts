@@ -272,8 +272,12 @@
         <translation>Tandora è già aperto con la partita salvata in %1. Chiudilo lì prima di riavviarlo.</translation>
     </message>
     <message>
-        <source>no other start can be kept off this saved game (%1)</source>
-        <translation>non si può impedire a un altro avvio di usare questa partita salvata (%1)</translation>
+        <source>this game is not saved, as no other start can be kept off the saved game (%1)</source>
+        <translation>questa partita non viene salvata, perché non si può impedire a un altro avvio di usare la partita salvata (%1)</translation>
+    </message>
+    <message>
+        <source>a second start cannot bring this window forward (%1)</source>
+        <translation>un secondo avvio non può portare questa finestra in primo piano (%1)</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "ui/look/settings_file.h"
 #include "ui/table/table_view.h"
 #include "ui/widgets/notice.h"
+#include "ui/widgets/problem_line.h"
 
 namespace tandora {
 
@@ -55,10 +56,15 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     // A signal to end closes the game as its window's close does. Taken from
     // here on: a signal that comes before the event loop runs waits for it.
     MainWindow* closing = nullptr;
-    SignalClose signalClose([&closing] {
+    // Before there is a window: what a signal ends in its place.
+    std::function<void()> ending;
+    SignalClose signalClose([&closing, &ending] {
+        if (ending) ending();
         if (closing) closing->close();
         QCoreApplication::quit();
     });
+    // However the start ends from here, it ends with its own status.
+    const auto ignoreSignalsAtEnd = qScopeGuard([&signalClose] { signalClose.Ending(); });
 
     // The self-checks look at an installed game; a player's kept game is left
     // alone by them.
@@ -71,11 +77,13 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
         if (single->Outcome() == SingleGame::Claim::AlreadyOpen) {
             constexpr int kAnswerWithinMs = 3000;
             const QString folder = QDir::toNativeSeparators(QFileInfo(gamePath).absolutePath());
+            ending = [&single] { single->StopAsking(); };
             if (single->BringRunningForward(kAnswerWithinMs)) {
                 std::fprintf(stderr, "tandora: the game is already open on %s; its window has been brought forward\n",
                              qUtf8Printable(folder));
                 return 0;
             }
+            if (signalClose.LastSignal() != 0) return 0;
             const QString text =
                 QCoreApplication::translate("RunGame",
                                             "Tandora is already open with the saved game in %1. Close it there "
@@ -83,8 +91,10 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
                     .arg(folder);
             std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(text));
             fonts.Wait();
-            MakeMessageBox(MessageKind::Notice, QCoreApplication::applicationName(), text, nullptr)
-                ->exec();
+            const auto box = MakeMessageBox(MessageKind::Notice, QCoreApplication::applicationName(), text, nullptr);
+            // A signal to end closes the box as its OK does.
+            ending = [&box] { box->done(0); };
+            box->exec();
             return 0;
         }
     }
@@ -95,12 +105,26 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     window.View().UseReadAhead(std::move(pictures));
     window.StartSmaller(ownScale);
     if (keeping) {
-        window.KeepGameAt(gamePath);
+        // Without a lock another start could write the save as well: this
+        // game leaves it alone rather than share it.
+        if (single->Outcome() == SingleGame::Claim::Unlocked) {
+            const QString line = QCoreApplication::translate("RunGame",
+                                                             "this game is not saved, as no other start can be kept "
+                                                             "off the saved game (%1)")
+                                     .arg(single->Problem());
+            std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(line));
+            window.ShowKeepingProblem(line);
+        } else {
+            window.KeepGameAt(gamePath);
+        }
         window.KeepShapeIn(QString());
-        if (single->Outcome() == SingleGame::Claim::Unlocked)
-            window.ShowKeepingProblem(
-                QCoreApplication::translate("RunGame", "no other start can be kept off this saved game (%1)")
-                    .arg(single->Problem()));
+        if (!single->Unreachable().isEmpty()) {
+            const QString line =
+                QCoreApplication::translate("RunGame", "a second start cannot bring this window forward (%1)")
+                    .arg(single->Unreachable());
+            std::fprintf(stderr, "tandora: %s\n", qUtf8Printable(line));
+            window.Problems().Say(line.left(1).toUpper() + line.mid(1));
+        }
         QObject::connect(single.get(), &SingleGame::BringForwardAsked, &window, [&window] {
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
             window.show();

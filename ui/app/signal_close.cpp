@@ -27,6 +27,14 @@ extern "C" void WriteSignalDown(int signal) {
     errno = saved;
 }
 
+void SetAction(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 SignalClose::SignalClose(std::function<void()> close, QObject* parent) : QObject(parent), close_(std::move(close)) {
@@ -41,19 +49,17 @@ SignalClose::SignalClose(std::function<void()> close, QObject* parent) : QObject
         while ((n = ::read(g_read, numbers, sizeof numbers)) > 0) last_ = numbers[n - 1];
         if (close_) close_();
     });
-    struct sigaction action {};
-    action.sa_handler = WriteSignalDown;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+    SetAction(WriteSignalDown);
+}
+
+void SignalClose::Ending() {
+    ending_ = true;
+    SetAction(SIG_IGN);
 }
 
 SignalClose::~SignalClose() {
     if (!notifier_) return;
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+    if (!ending_) SetAction(SIG_DFL);
     delete notifier_;
     ::close(g_write);
     ::close(g_read);

@@ -18,8 +18,12 @@ public:
     // One at a time; while it lives, each of the three signals runs `close`
     // on the event loop.
     explicit SignalClose(std::function<void()> close, QObject* parent = nullptr);
-    // The signals take their default actions again.
+    // The signals take their default actions again, unless Ending was called.
     ~SignalClose() override;
+    // The program is on its way out, whatever ended it: the signals are
+    // ignored from now on, so that the rest of a burst cannot end it with a
+    // killed-by-signal status after it has saved.
+    void Ending();
     // The signal that ran the close last; 0 before any.
     int LastSignal() const { return last_; }
 
@@ -27,6 +31,7 @@ private:
     std::function<void()> close_;
     QSocketNotifier* notifier_ = nullptr;
     int last_ = 0;
+    bool ending_ = false;
 };
 
 }  // namespace tandora
