@@ -41,15 +41,16 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsComment(char c) { return c == ';' || c == '#'; }
 
 // The section a header line opens: "[window]", also with a comment after it
-// ("[window] ; mine"); nothing for any other line.
-std::optional<QByteArray> SectionOf(const QByteArray& line) {
-    const QByteArray text = line.trimmed();
+// ("[window] ; mine"); nothing for any other line. Views, not copies: a file
+// of many lines is looked through several times at each read.
+std::optional<QByteArrayView> SectionOf(QByteArrayView line) {
+    const QByteArrayView text = line.trimmed();
     if (!text.startsWith('[')) return std::nullopt;
     const qsizetype close = text.indexOf(']');
     if (close < 0) return std::nullopt;
-    const QByteArray rest = text.mid(close + 1).trimmed();
+    const QByteArrayView rest = text.sliced(close + 1).trimmed();
     if (!rest.isEmpty() && !IsComment(rest.front())) return std::nullopt;
-    return text.mid(1, close - 1);
+    return text.sliced(1, close - 1);
 }
 
 // Where a key line's value lies: after the '=' and the blanks that follow
@@ -69,11 +70,11 @@ Span ValueSpan(const QByteArray& line) {
     return span;
 }
 
-bool IsKeyLine(const QByteArray& line, const QByteArray& name) {
-    const QByteArray text = line.trimmed();
+bool IsKeyLine(QByteArrayView line, QByteArrayView name) {
+    const QByteArrayView text = line.trimmed();
     if (text.isEmpty() || IsComment(text.front()) || text.front() == '[') return false;
-    const qsizetype equals = line.indexOf('=');
-    return equals > 0 && line.left(equals).trimmed() == name;
+    const qsizetype equals = text.indexOf('=');
+    return equals > 0 && text.first(equals).trimmed() == name;
 }
 
 std::optional<QSize> SizeIn(const QString& text) {
@@ -156,12 +157,16 @@ bool SettingsFile::Read() {
         mark_ = kByteOrderMark;
         bytes.remove(0, kByteOrderMark.size());
     }
+    lines_.reserve(std::size_t(bytes.count('\n') + bytes.count('\r')) + 1);
     for (qsizetype from = 0; from < bytes.size();) {
         qsizetype end = from;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        // The ends are shared, not copied: a file may be many short lines.
+        static const QByteArray kLf = QByteArrayLiteral("\n"), kCrLf = QByteArrayLiteral("\r\n"),
+                                kCr = QByteArrayLiteral("\r");
         Line line{bytes.mid(from, end - from), {}};
         if (end < bytes.size())
-            line.end = bytes.mid(end, bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+            line.end = bytes[end] == '\n' ? kLf : end + 1 < bytes.size() && bytes[end + 1] == '\n' ? kCrLf : kCr;
         from = end + line.end.size();
         lines_.push_back(std::move(line));
     }
@@ -173,7 +178,10 @@ bool SettingsFile::Read() {
 
     // Refused now rather than never written: the file as it would be with
     // every key of the game at its longest must still be one the gate takes.
-    Lines longest = lines_;
+    Lines longest;
+    // Room for every line the game may add, so that no insertion grows it.
+    longest.reserve(lines_.size() + 3 * GameKeys().size());
+    longest = lines_;
     for (const KeyKind& kind : GameKeys()) Set(longest, kind.key, QByteArray(kLongestValue, 'x'), lineEnd_);
     if (const qsizetype most = Bytes(longest).size(); most > kMaxBytes)
         return refuse(QStringLiteral("too large (%1 bytes with the game's own settings, at most %2 bytes)")
@@ -199,7 +207,7 @@ int SettingsFile::LineOf(const Lines& lines, const QString& key) {
     const QByteArray nameBytes = name.toUtf8();
     bool inSection = false;
     for (int i = 0; i < int(lines.size()); ++i) {
-        if (const std::optional<QByteArray> opened = SectionOf(lines[i].text)) {
+        if (const std::optional<QByteArrayView> opened = SectionOf(lines[i].text)) {
             inSection = *opened == sectionBytes;
             continue;
         }
@@ -218,7 +226,7 @@ bool SettingsFile::Set(Lines& lines, const QString& key, const QByteArray& value
         return true;
     }
     const auto [section, name] = Split(key);
-    const QByteArray header = '[' + section.toUtf8() + ']';
+    const QByteArray sectionBytes = section.toUtf8();
     const auto insert = [&](std::size_t at, const QByteArray& text) {
         // A last line without an end gets the file's own before one follows it.
         if (at > 0 && lines[at - 1].end.isEmpty()) lines[at - 1].end = lineEnd;
@@ -226,14 +234,14 @@ bool SettingsFile::Set(Lines& lines, const QString& key, const QByteArray& value
     };
     // At the end of its section, or in a new section at the end.
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (SectionOf(lines[i].text) != section.toUtf8()) continue;
+        if (SectionOf(lines[i].text) != sectionBytes) continue;
         std::size_t at = i + 1;
-        while (at < lines.size() && !SectionOf(lines[at].text) && !lines[at].text.trimmed().isEmpty()) ++at;
+        while (at < lines.size() && !SectionOf(lines[at].text) && !QByteArrayView(lines[at].text).trimmed().isEmpty()) ++at;
         insert(at, name.toUtf8() + '=' + value);
         return true;
     }
-    if (!lines.empty() && !lines.back().text.trimmed().isEmpty()) insert(lines.size(), {});
-    insert(lines.size(), header);
+    if (!lines.empty() && !QByteArrayView(lines.back().text).trimmed().isEmpty()) insert(lines.size(), {});
+    insert(lines.size(), '[' + sectionBytes + ']');
     insert(lines.size(), name.toUtf8() + '=' + value);
     return true;
 }
