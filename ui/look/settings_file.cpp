@@ -23,6 +23,11 @@ namespace tandora {
 namespace {
 
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+// The line ends, shared by every line that has one rather than copied: a
+// file may be many short lines.
+const QByteArray kLf = QByteArrayLiteral("\n");
+const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+const QByteArray kCr = QByteArrayLiteral("\r");
 // How much of a wrong value the player's line shows.
 constexpr qsizetype kShownValue = 24;
 
@@ -138,7 +143,7 @@ bool SettingsFile::Read() {
     wrong_.clear();
     problem_.clear();
     mark_.clear();
-    lineEnd_ = QByteArrayLiteral("\n");
+    lineEnd_ = kLf;
     const std::string native = QFile::encodeName(path_).toStdString();
     const QFileInfo place(path_);
     // No file yet is the defaults without a word.
@@ -161,9 +166,6 @@ bool SettingsFile::Read() {
     for (qsizetype from = 0; from < bytes.size();) {
         qsizetype end = from;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-        // The ends are shared, not copied: a file may be many short lines.
-        static const QByteArray kLf = QByteArrayLiteral("\n"), kCrLf = QByteArrayLiteral("\r\n"),
-                                kCr = QByteArrayLiteral("\r");
         Line line{bytes.mid(from, end - from), {}};
         if (end < bytes.size())
             line.end = bytes[end] == '\n' ? kLf : end + 1 < bytes.size() && bytes[end + 1] == '\n' ? kCrLf : kCr;
