@@ -1,5 +1,6 @@
 #include "model/bet_history.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -81,9 +82,15 @@ bool BetHistory::Apply(const Step& step, bool forward) {
     }
     if (forward) {
         // Redo puts chips down as PlaceChip does, so it asks PlaceChip's
-        // question first, for every chip of the step, before changing any.
+        // question first, for every chip of the step, before changing any:
+        // a chip costs the difference from the stake it replaces, and each
+        // chip of a player is paid from what the ones before it left.
+        std::array<std::int64_t, 2> left = {game_.State().Account(1).Balance, game_.State().Account(2).Balance};
         for (const Change& change : step) {
-            if (change.after != 0 && change.after > game_.State().Account(change.player).Balance) return false;
+            std::int64_t& balance = left[static_cast<std::size_t>(change.player - 1)];
+            const std::int64_t cost = std::int64_t{change.after} - change.before;
+            if (change.after != 0 && cost > balance) return false;
+            balance -= cost;
         }
     }
     const Game::Charge charge = forward ? Game::Charge::IfAffordable : Game::Charge::Always;

@@ -262,6 +262,25 @@ TEST_F(History, RedoRefusesAChipTheBalanceNoLongerAllows) {
     EXPECT_EQ(game.State().Balance1, 0);
 }
 
+// A chip put over another costs the difference, and so does its redo: 500
+// over 100 needs 400 of the balance, not 500.
+TEST_F(History, RedoOfAReplacedChipCostsOnlyTheDifference) {
+    game.SelectChip(7);
+    history.PlaceChip(1, 72);
+    game.SelectChip(9);
+    history.PlaceChip(1, 72);
+    ASSERT_EQ(game.State().Stakes[72], 500);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_EQ(game.State().Stakes[72], 100);
+    game.State().Balance1 = 399;
+    ExpectRefused(&BetHistory::Redo, "400 more on a balance of 399");
+    game.State().Balance1 = 450;
+    ASSERT_TRUE(history.Redo()) << "450 pays the 400 the replacement costs";
+    EXPECT_EQ(game.State().Stakes[72], 500);
+    EXPECT_EQ(game.State().Balance1, 50);
+    EXPECT_EQ(game.State().Account(1).TotalStake, 500);
+}
+
 TEST_F(History, ANewChangeEndsWhatCouldBeRedoneAndANonChangeDoesNot) {
     game.SelectChip(9);
     history.PlaceChip(1, 10);

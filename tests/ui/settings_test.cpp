@@ -3,6 +3,9 @@
 // behind a link, and a FIFO where a lock would go. Nothing may wait, nothing
 // that is not a regular file is ever written, and a link to a regular file
 // is written through. A call that blocks ends the program through an alarm.
+// And against a player's own file: bytes that are not UTF-8, other line ends,
+// comments, a file at the size bound, a read-only file and values of the
+// wrong kind, each kept as it was or named to the player.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,8 +25,10 @@
 #include <functional>
 
 #include "tests/support/deadline.h"
+#include "model/spin_speed.h"
 #include "tests/support/window_rig.h"
 #include "ui/widgets/problem_line.h"
+#include "ui/look/language.h"
 #include "ui/look/settings_file.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/widgets/speaker_button.h"
@@ -221,6 +226,262 @@ TEST(Settings, OnlyTrueAndFalseAreFlagsAndOnlyWholeSizesAreSizes) {
     WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
     rig.window.KeepShapeIn(path);
     EXPECT_FALSE(rig.window.windowState() & Qt::WindowFullScreen) << "\"maybe\" is not fullscreen";
+}
+
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A file the player wrote, a write of the game, and the bytes the file must
+// hold after it: every byte the game did not set stays as it was.
+struct RoundTrip {
+    const char* name;
+    QByteArray before;
+    // A key and its value as the game reads it before writing.
+    std::pair<QString, QString> read;
+    std::vector<std::pair<QString, QString>> write;
+    QByteArray after;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoundTrip& c) { return out << c.name; }
+
+const QString kMuted = settings_key::kMuted;
+const QString kSize = settings_key::kWindowSize;
+
+const RoundTrip kRoundTrips[] = {
+    {"Latin1BytesInALineTheGameDoesNotKnow",
+     "[player]\nname=Jos\xe9 M\xfc" "ller\n[sound]\nmuted=false\n",
+     {kMuted, "false"},
+     {{kMuted, "true"}},
+     "[player]\nname=Jos\xe9 M\xfc" "ller\n[sound]\nmuted=true\n"},
+    {"InvalidUtf8InACommentAndAValue",
+     "; \xff\xfe\xc3 not text\n[window]\nsize=@Size(900 700)\n[x]\nraw=\xc0\xaf\xed\xa0\x80\n",
+     {kSize, "@Size(900 700)"},
+     {{kSize, "@Size(1000 800)"}},
+     "; \xff\xfe\xc3 not text\n[window]\nsize=@Size(1000 800)\n[x]\nraw=\xc0\xaf\xed\xa0\x80\n"},
+    {"CrLfKeptAndUsedForNewLines",
+     "[sound]\r\nmuted=false\r\n[other]\r\nkept=1\r\n",
+     {kMuted, "false"},
+     {{kMuted, "true"}, {settings_key::kSpinSpeed, "fast"}},
+     "[sound]\r\nmuted=true\r\n[other]\r\nkept=1\r\n\r\n[spin]\r\nspeed=fast\r\n"},
+    {"CrLfWithoutALastLineEnd",
+     "[sound]\r\nmuted=false",
+     {kMuted, "false"},
+     {{kMuted, "true"}},
+     "[sound]\r\nmuted=true"},
+    {"CrOnly",
+     "[sound]\rmuted=false\r[other]\rkept=1\r",
+     {kMuted, "false"},
+     {{kMuted, "true"}, {settings_key::kMaximized, "false"}},
+     "[sound]\rmuted=true\r[other]\rkept=1\r\r[window]\rmaximized=false\r"},
+    {"CommentsAroundAndAfterTheGameKeys",
+     "# mine\n[window]\n; the size I like\nsize = @Size(900 700) ; by hand\nfullScreen=false\n\n; the end\n",
+     {kSize, "@Size(900 700)"},
+     {{kSize, "@Size(1000 800)"}, {settings_key::kMaximized, "true"}},
+     "# mine\n[window]\n; the size I like\nsize = @Size(1000 800) ; by hand\nfullScreen=false\nmaximized=true\n\n; the "
+     "end\n"},
+    {"ASectionHeaderWithAComment",
+     "[window] ; mine\nsize=@Size(900 700)\n",
+     {kSize, "@Size(900 700)"},
+     {{kSize, "@Size(1000 800)"}, {settings_key::kFullScreen, "false"}},
+     "[window] ; mine\nsize=@Size(1000 800)\nfullScreen=false\n"},
+    {"AByteOrderMark",
+     "\xef\xbb\xbf[sound]\nmuted=false\n",
+     {kMuted, "false"},
+     {{kMuted, "true"}},
+     "\xef\xbb\xbf[sound]\nmuted=true\n"},
+};
+
+class SettingsRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(SettingsRoundTrip, OnlyTheGameLinesChangeAndAWriteOfTheSameLeavesTheFile) {
+    const RoundTrip& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    ASSERT_TRUE(Put(path, c.before));
+    const SettingsFile settings(path);
+    EXPECT_EQ(settings.Problem(), QString());
+    EXPECT_EQ(settings.Value(c.read.first), c.read.second);
+
+    EXPECT_EQ(SettingsFile(path).Write(c.write), QString());
+    EXPECT_EQ(Bytes(path), c.after);
+    for (const auto& [key, value] : c.write) EXPECT_EQ(SettingsFile(path).Value(key), value) << key.toStdString();
+
+    const Node written = Look(path);
+    EXPECT_EQ(SettingsFile(path).Write(c.write), QString());
+    EXPECT_EQ(Look(path), written) << "nothing changed, nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window writes its shape at every start: a file of the player's own
+// bytes and line ends comes through the start and a change of the switch.
+TEST(Settings, TheWindowsWritesKeepThePlayersBytes) {
+    const Deadline deadline(30);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    const QByteArray mine = "; caf\xe9 \xff\r\n[window] ; mine\r\nsize=@Size(900 700)\r\n";
+    ASSERT_TRUE(Put(path, mine + "[player]\r\nname=Jos\xe9\r\n"));
+    {
+        WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
+        rig.window.KeepShapeIn(path);
+        ASSERT_TRUE(rig.Start());
+        rig.window.resize(960, 720);
+        testing::SpeakerOf(rig.window).click();
+        QTest::qWait(700);
+        rig.window.close();
+        EXPECT_TRUE(rig.window.Problems().Lines().isEmpty()) << rig.window.Problems().Lines().join(u'|').toStdString();
+    }
+    const QByteArray kept = Bytes(path);
+    EXPECT_TRUE(kept.startsWith("; caf\xe9 \xff\r\n[window] ; mine\r\nsize=@Size(")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("\r\n[player]\r\nname=Jos\xe9\r\n")) << kept.toStdString();
+    EXPECT_EQ(kept.count("[window]"), 1) << kept.toStdString();
+    EXPECT_FALSE(kept.contains(QByteArray("\xef\xbf\xbd"))) << "no replacement characters";
+    EXPECT_EQ(kept.count('\n'), kept.count("\r\n")) << "every line ends as the player's did";
+    const SettingsFile settings(path);
+    EXPECT_TRUE(settings.Flag(kMuted, false));
+    EXPECT_TRUE(settings.Size(kSize).isValid());
+}
+
+// "[other]" and one long line, `size` bytes in all.
+QByteArray Filler(qsizetype size) {
+    const QByteArray head = "[other]\nfill=";
+    return head + QByteArray(size - head.size() - 1, 'x') + '\n';
+}
+
+// A file is read only when the game could write it back with every one of
+// its keys set: the bound holds for what is read and for what is written.
+TEST(Settings, WhatTheGameReadsItCanWriteBackAndReadAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    const qint64 bound = SettingsFile::kMaxBytes;
+    ASSERT_TRUE(Put(path, Filler(bound)));
+    const Node full = Look(path);
+    EXPECT_TRUE(SettingsFile(path).Problem().contains(QLatin1String("too large"))) << SettingsFile(path).Problem().toStdString();
+    EXPECT_NE(SettingsFile(path).Write({{kMuted, "true"}}), QString());
+    EXPECT_EQ(Look(path), full) << "refused at reading, so never written";
+
+    // The largest file that is read.
+    qint64 refused = bound, read = bound - 4096;
+    ASSERT_TRUE(Put(path, Filler(read)));
+    ASSERT_EQ(SettingsFile(path).Problem(), QString());
+    while (refused - read > 1) {
+        const qint64 middle = (read + refused) / 2;
+        ASSERT_TRUE(Put(path, Filler(middle)));
+        (SettingsFile(path).Problem().isEmpty() ? read : refused) = middle;
+    }
+    ASSERT_TRUE(Put(path, Filler(read)));
+    QString longestLanguage;
+    for (const QString& code : GameLanguages())
+        if (code.size() > longestLanguage.size()) longestLanguage = code;
+    // The largest size that is read as one.
+    const QString longestSize = SettingsFile::SizeText({999999999, 999999999});
+    EXPECT_LE(longestSize.toUtf8().size(), SettingsFile::kLongestValue);
+    EXPECT_EQ(SettingsFile(path).Write({{kMuted, "false"},
+                                        {kSize, longestSize},
+                                        {settings_key::kFullScreen, "false"},
+                                        {settings_key::kMaximized, "false"},
+                                        {settings_key::kSpinSpeed, "fastest"},
+                                        {settings_key::kLanguage, longestLanguage}}),
+              QString());
+    const SettingsFile back(path);
+    EXPECT_EQ(back.Problem().toStdString(), "") << "what was written is read again";
+    EXPECT_EQ(back.Value(settings_key::kSpinSpeed), QStringLiteral("fastest"));
+    EXPECT_TRUE(Bytes(path).startsWith(Filler(read)));
+}
+
+TEST(Settings, AReadOnlyFileIsLeftAsItIsAndThePlayerIsTold) {
+    const Deadline deadline(30);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    const QByteArray mine = "[sound]\nmuted=false\n";
+    ASSERT_TRUE(Put(path, mine));
+    ASSERT_EQ(::chmod(Native(path).constData(), 0444), 0);
+    const Node before = Look(path);
+
+    const QString why = SettingsFile(path).Write({{kMuted, "true"}});
+    EXPECT_TRUE(why.contains(QLatin1String("read-only"))) << why.toStdString();
+    {
+        WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
+        rig.window.KeepShapeIn(path);
+        ASSERT_TRUE(rig.Start());
+        testing::SpeakerOf(rig.window).click();
+        rig.window.resize(960, 720);
+        QTest::qWait(700);
+        rig.window.close();
+        EXPECT_TRUE(rig.window.Sounds().Muted()) << "the switch still turns";
+        ASSERT_EQ(rig.window.Problems().Lines().size(), 1) << rig.window.Problems().Lines().join(u'|').toStdString();
+        EXPECT_TRUE(rig.window.Problems().Lines().front().contains(QLatin1String("read-only")));
+    }
+    EXPECT_EQ(Look(path), before);
+    EXPECT_EQ(Bytes(path), mine);
+}
+
+struct WrongValue {
+    const char* name;
+    QByteArray file;
+    QString named;
+};
+
+std::ostream& operator<<(std::ostream& out, const WrongValue& c) { return out << c.name; }
+
+const WrongValue kWrongValues[] = {
+    {"MutedMaybe", "[sound]\nmuted=maybe\n", "sound/muted=maybe"},
+    {"SizeAbc", "[window]\nsize=abc\n", "window/size=abc"},
+    {"FullScreenOne", "[window]\nfullScreen=1\n", "window/fullScreen=1"},
+    {"SpeedWarp", "[spin]\nspeed=warp ; fast\n", "spin/speed=warp"},
+    {"LanguageUnknown", "[language]\nname=xx\n", "language/name=xx"},
+};
+
+class SettingsWrongValue : public ::testing::TestWithParam<WrongValue> {};
+
+TEST_P(SettingsWrongValue, IsNamed) {
+    const WrongValue& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    ASSERT_TRUE(Put(path, "[other]\nkept=maybe\n" + c.file));
+    const SettingsFile settings(path);
+    EXPECT_EQ(settings.WrongValues(), QStringList{c.named});
+    EXPECT_TRUE(settings.Problem().contains(c.named)) << settings.Problem().toStdString();
+    // The file is still the player's: what the game sets is written.
+    EXPECT_EQ(SettingsFile(path).Write({{kMuted, "true"}}), QString());
+    EXPECT_TRUE(Bytes(path).startsWith("[other]\nkept=maybe\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsWrongValue, ::testing::ValuesIn(kWrongValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Settings, TheWindowNamesEveryWrongValueInOneLineOnceAndGoesOnWithItsOwn) {
+    const Deadline deadline(30);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    ASSERT_TRUE(Put(path, "[sound]\nmuted=maybe\n[window]\nsize=abc\nfullScreen=yes\n[spin]\nspeed=warp\n"
+                          "[language]\nname=%1%2\n"));
+    WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
+    rig.window.KeepShapeIn(path);
+    ASSERT_TRUE(rig.Start());
+    EXPECT_FALSE(rig.window.Sounds().Muted());
+    EXPECT_EQ(rig.window.PacedTimer().Speed(), SpinSpeed::Normal);
+    EXPECT_FALSE(rig.window.isFullScreen());
+    // Each of these writes the file, and reads it first.
+    testing::SpeakerOf(rig.window).click();
+    rig.window.resize(960, 720);
+    QTest::qWait(700);
+    rig.window.close();
+    const QStringList lines = rig.window.Problems().Lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+    for (const char* named : {"sound/muted=maybe", "window/size=abc", "window/fullScreen=yes", "spin/speed=warp",
+                              "language/name=%1%2"})
+        EXPECT_TRUE(lines.front().contains(QLatin1String(named))) << named << " in " << lines.front().toStdString();
+    EXPECT_TRUE(SettingsFile(path).Flag(kMuted, false)) << "the switch was kept over the wrong value";
 }
 
 }  // namespace

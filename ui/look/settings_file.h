@@ -5,8 +5,14 @@
 // up to a bound, and written through a new file renamed over it (through a
 // link, to the file the link leads to). A file that cannot be used leaves
 // the game on its defaults and is never written.
+//
+// The file is kept as the bytes it holds: only the lines of the game's own
+// keys are read as text, and every other line (whatever its bytes, its
+// comments, its line end) is written back exactly as it was read. The lines
+// the game adds end as the file's own lines do (LF, CRLF or CR).
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -34,8 +40,14 @@ inline const QString kLanguage = QStringLiteral("language/name");
 
 class SettingsFile {
 public:
-    // Far above what the game writes (a few lines); a larger file is not ours.
+    // The most the file may hold once the game has written every one of its
+    // keys at its longest. A file is read only when that is so, so whatever
+    // the game reads it can write back, and whatever it writes it reads again
+    // (far above what the game writes, a few lines: a larger file is not ours).
     static constexpr qint64 kMaxBytes = 64 * 1024;
+    // The longest value the game writes for one of its keys: a size of two
+    // ten-digit numbers, "@Size(-2147483648 -2147483648)", is 30 bytes.
+    static constexpr qsizetype kLongestValue = 32;
 
     // Reads the file now; an empty path is the user's own settings.
     explicit SettingsFile(const QString& path = {});
@@ -44,9 +56,13 @@ public:
     static QString UserPath();
     const QString& Path() const { return path_; }
 
-    // One line for the player when the file is there but cannot be used;
-    // empty when it was read (or there is none yet).
+    // One line for the player when the file is there but cannot be used, or
+    // when it holds values of the game's keys the game cannot use (each
+    // named, in one line); empty when it was read whole (or there is none yet).
     const QString& Problem() const { return problem_; }
+    // "group/key=value" for each of the game's keys whose value is not one the
+    // game can use ("sound/muted=maybe"); the game goes on as if it were absent.
+    const QStringList& WrongValues() const { return wrong_; }
 
     // The value of "group/key" as written, if the file holds it.
     std::optional<QString> Value(const QString& key) const;
@@ -58,20 +74,37 @@ public:
     static QString FlagText(bool flag);
     static QString SizeText(QSize size);
 
-    // Reads the file again, sets the values ("group/key", text) and writes it
-    // whole, keeping every other line. Empty when written (or when nothing
-    // changed), otherwise one line saying why not; an unusable file is left
-    // as it is.
+    // Reads the file again, sets the values ("group/key", text of at most
+    // kLongestValue bytes on one line) and writes it whole, keeping every
+    // other line. Empty when written (or when nothing changed), otherwise one
+    // line saying why not; an unusable or read-only file is left as it is.
     QString Write(const std::vector<std::pair<QString, QString>>& values);
 
 private:
+    // One line as its bytes, and the bytes that ended it: "\n", "\r\n", "\r",
+    // or nothing for a last line without an end.
+    struct Line {
+        QByteArray text;
+        QByteArray end;
+    };
+    using Lines = std::vector<Line>;
+
     bool Read();
     // The index of the key's line, or -1.
-    int LineOf(const QString& key) const;
+    static int LineOf(const Lines& lines, const QString& key);
+    // Sets the key's value in its line, or adds the line (and its section);
+    // false when the line already held it.
+    static bool Set(Lines& lines, const QString& key, const QByteArray& value, const QByteArray& lineEnd);
+    QByteArray Bytes(const Lines& lines) const;
 
     QString path_;
     QString problem_;
-    QStringList lines_;
+    QStringList wrong_;
+    // A byte order mark before the first line, kept as it was.
+    QByteArray mark_;
+    // How the file's lines end, for the lines the game adds.
+    QByteArray lineEnd_;
+    Lines lines_;
 };
 
 }  // namespace tandora

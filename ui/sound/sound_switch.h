@@ -25,8 +25,9 @@ public:
     // Empty when the switch was kept, otherwise why not; the switch is
     // turned either way.
     QString SetMuted(bool muted);
-    // Why the kept switch could not be read; empty when it was (or there
-    // was none), and the switch starts on then.
+    // What is wrong with the settings file: it cannot be used (the switch
+    // starts on then), or it holds values the game cannot use; empty when
+    // it was read whole (or there was none).
     const QString& Problem() const { return problem_; }
 
 private:
