@@ -1,0 +1,56 @@
+#include "ui/app/start_check.h"
+
+#include <QThread>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/app/display_check.h"
+#include "ui/app/thread_room.h"
+
+namespace tandora {
+
+int StartCheck::PlatformThreads(const std::string& platform) {
+    // "offscreen:fontengine=freetype": the name is before the options.
+    const std::string name = platform.substr(0, platform.find(':'));
+    return name == "offscreen" || name == "minimal" ? 0 : 2;
+}
+
+StartCheck::StartCheck(int argc, char* argv[]) {
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    if (const auto missing = MissingDisplay(argc, argv, environment)) {
+        refusal_ = *missing;
+        return;
+    }
+    const ScaleFactor scale = TakeScaleFactor();
+    if (!scale.refusal.empty()) {
+        refusal_ = scale.refusal;
+        return;
+    }
+    if (!scale.note.empty()) std::fprintf(stderr, "%s\n", scale.note.c_str());
+    ownScale_ = scale.ownScale;
+
+    // The platform's threads and one for Qt's pool, at least.
+    const int needed = PlatformThreads(ExplicitPlatform(argc, argv, environment)) + 1;
+    const std::optional<int> counted = ThreadsToSpare(kThreadsLookedFor);
+    const int spare = counted.value_or(kThreadsLookedFor);
+    if (spare < needed) {
+        refusal_ = "Tandora cannot start: the limit on processes (ulimit -u) leaves it " + std::to_string(spare) +
+                   (spare == 1 ? " thread" : " threads") + " besides its own, and it needs " + std::to_string(needed);
+        return;
+    }
+    threadToSpare_ = spare >= kThreadsLookedFor;
+    const int drawing = std::clamp(std::min(QThread::idealThreadCount(), kMostDrawingThreads), 1, spare - needed + 1);
+    if (!KeepDrawingThreads(drawing)) {
+        // A thread the pool asked for never started, and the pool waits for
+        // it at exit: nothing is open yet, so the program ends here.
+        const std::string line = "Tandora cannot start: the limit on processes (ulimit -u) was reached while it started\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        ::_exit(1);
+    }
+}
+
+}  // namespace tandora
