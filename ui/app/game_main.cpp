@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
