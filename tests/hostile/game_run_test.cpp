@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <algorithm>
@@ -476,6 +477,10 @@ protected:
         std::vector<std::string> set = {"SDL_AUDIODRIVER=dummy", std::string("QT_QPA_PLATFORM=") + GetParam().platform};
         if (!display_.empty()) set.push_back("DISPLAY=" + display_);
         if (frameCheck) set.push_back("TANDORA_SELFCHECK=frame");
+        // A sanitizer's leak check needs a thread of its own at exit, which
+        // the limit may not leave: leaks are the other runs' concern.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        set.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
         return Environment(Joined(home.Env(), set));
     }
 
