@@ -13,10 +13,15 @@
 
 namespace tandora {
 
-int StartCheck::PlatformThreads(const std::string& platform) {
+int StartCheck::PlatformThreads(const std::string& platform, bool waylandDisplay) {
     // "offscreen:fontengine=freetype": the name is before the options.
     const std::string name = platform.substr(0, platform.find(':'));
-    return name == "offscreen" || name == "minimal" ? 0 : 2;
+    if (name == "offscreen" || name == "minimal") return 0;
+    // Without a name Qt takes X where there is no Wayland display.
+    if (name == "xcb" || (name.empty() && !waylandDisplay)) return 2;
+    // Wayland reads its events and its frames' on threads of their own; any
+    // other is given as much.
+    return 3;
 }
 
 StartCheck::StartCheck(int argc, char* argv[]) {
@@ -34,7 +39,8 @@ StartCheck::StartCheck(int argc, char* argv[]) {
     ownScale_ = scale.ownScale;
 
     // The platform's threads and one for Qt's pool, at least.
-    const int needed = PlatformThreads(ExplicitPlatform(argc, argv, environment)) + 1;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const int needed = PlatformThreads(ExplicitPlatform(argc, argv, environment), wayland && *wayland) + 1;
     const std::optional<int> counted = ThreadsToSpare(kThreadsLookedFor);
     const int spare = counted.value_or(kThreadsLookedFor);
     if (spare < needed) {

@@ -29,10 +29,11 @@ public:
     // when the next thread starts.
     bool ThreadToSpare() const { return threadToSpare_; }
 
-    // The threads the platform needs besides the program's own: the
-    // display's event reader and the accessibility bus's connection; none
-    // for the platforms without a display.
-    static int PlatformThreads(const std::string& platform);
+    // The threads the platform (as named, or Qt's choice where it is not)
+    // needs besides the program's own: the display's event reader (and on
+    // Wayland its frames' reader) and the accessibility bus's connection;
+    // none for the platforms without a display.
+    static int PlatformThreads(const std::string& platform, bool waylandDisplay);
     // The threads the count looks for: enough for everything the game starts.
     static constexpr int kThreadsLookedFor = 8;
     // Qt's pool has at most this many, however many cores there are.
