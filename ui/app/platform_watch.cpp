@@ -20,6 +20,7 @@ struct Held {
 
 std::mutex g_watchMutex;
 std::vector<Held>* g_held = nullptr;
+QtMessageHandler g_before = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     std::lock_guard lock(g_watchMutex);
@@ -45,11 +46,11 @@ PlatformWatch::PlatformWatch() {
         std::lock_guard lock(g_watchMutex);
         g_held = new std::vector<Held>;
     }
-    qInstallMessageHandler(HoldMessage);
+    g_before = qInstallMessageHandler(HoldMessage);
 }
 
 PlatformWatch::~PlatformWatch() {
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(g_before);
     std::vector<Held>* held = nullptr;
     {
         std::lock_guard lock(g_watchMutex);
