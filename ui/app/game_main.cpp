@@ -1,5 +1,6 @@
 #include "ui/app/game_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +46,9 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     auto platformWatch = std::make_unique<PlatformWatch>();
     QApplication app(argc, argv);
     platformWatch.reset();
+    // The accessibility bridge starts its bus connection's thread on first
+    // use: now, while the place the start counted for it is free.
+    QAccessible::isActive();
     // However the start ends, the reading is over before the application,
     // and the font database with it, goes.
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
