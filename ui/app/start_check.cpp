@@ -49,7 +49,8 @@ StartCheck::StartCheck(int argc, char* argv[]) {
         return;
     }
     threadToSpare_ = spare >= kThreadsLookedFor;
-    const int drawing = std::clamp(std::min(QThread::idealThreadCount(), kMostDrawingThreads), 1, spare - needed + 1);
+    // Under a limit, one draws: the places left are the sound's.
+    const int drawing = threadToSpare_ ? std::clamp(QThread::idealThreadCount(), 1, kMostDrawingThreads) : 1;
     if (!KeepDrawingThreads(drawing)) {
         // A thread the pool asked for never started, and the pool waits for
         // it at exit: nothing is open yet, so the program ends here.

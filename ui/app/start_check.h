@@ -36,7 +36,8 @@ public:
     static int PlatformThreads(const std::string& platform, bool waylandDisplay);
     // The threads the count looks for: enough for everything the game starts.
     static constexpr int kThreadsLookedFor = 8;
-    // Qt's pool has at most this many, however many cores there are.
+    // Qt's pool has at most this many, however many cores there are; under
+    // a limit on processes, one.
     static constexpr int kMostDrawingThreads = 4;
 
 private:
