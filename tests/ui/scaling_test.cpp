@@ -432,21 +432,45 @@ INSTANTIATE_TEST_SUITE_P(Scales, WholeAtScale, ::testing::Values(0.5, 0.6, 0.75,
                              return "Scale" + std::to_string(int(std::lround(info.param * 1000)));
                          });
 
-// A scale factor below one is taken out of Qt's hands (which would draw a
-// quarter of the table) and given to the board; any other is left to Qt.
-TEST(OwnScale, AFactorBelowOneIsTakenAndAnyOtherLeftAlone) {
+// QT_SCALE_FACTOR before Qt reads it: below one it is taken out of Qt's hands
+// (which would draw a quarter of the table) and given to the board; from a
+// tenth to ten it is brought to half to twice, with a note; anything else is
+// refused, and no window opens.
+TEST(OwnScale, AFactorIsTakenBroughtWithinRangeOrRefused) {
     const QByteArray before = qgetenv("QT_SCALE_FACTOR");
     const struct {
         const char* given;
-        double taken;
-        bool left;
-    } cases[] = {{"0.5", 0.5, false}, {"0.75", 0.75, false}, {"1", 1, true},   {"1.5", 1, true},
-                 {"3", 1, true},      {"0", 1, true},        {"-2", 1, true}, {"half", 1, true}, {"0.5x", 1, true}};
+        double ownScale;
+        const char* left;  // what Qt is left to read; null: nothing
+        bool noted;
+        bool refused;
+    } cases[] = {
+        {"0.5", 0.5, nullptr, false, false},  {"0.75", 0.75, nullptr, false, false}, {"1", 1, "1", false, false},
+        {"1.5", 1, "1.5", false, false},      {" 1.5 ", 1, " 1.5 ", false, false},  {"2", 1, "2", false, false},
+        {"", 1, "", false, false},            {"0.2", 0.5, nullptr, true, false},   {"0.1", 0.5, nullptr, true, false},
+        {"3", 1, "2", true, false},           {"10", 1, "2", true, false},          {"0", 1, "0", false, true},
+        {"-2", 1, "-2", false, true},         {"nan", 1, "nan", false, true},       {"inf", 1, "inf", false, true},
+        {"1e-9", 1, "1e-9", false, true},     {"0.001", 1, "0.001", false, true},   {"100", 1, "100", false, true},
+        {"half", 1, "half", false, true},     {"0.5x", 1, "0.5x", false, true},     {"1e999", 1, "1e999", false, true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.given);
+        SCOPED_TRACE(std::string("QT_SCALE_FACTOR=\"") + c.given + "\"");
         qputenv("QT_SCALE_FACTOR", c.given);
-        EXPECT_EQ(TakeScaleBelowOne(), c.taken);
-        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), c.left);
+        const ScaleFactor taken = TakeScaleFactor();
+        EXPECT_EQ(taken.ownScale, c.ownScale);
+        EXPECT_EQ(!taken.note.empty(), c.noted) << taken.note;
+        EXPECT_EQ(!taken.refusal.empty(), c.refused) << taken.refusal;
+        // One line each, naming the value as given.
+        for (const std::string& line : {taken.note, taken.refusal}) {
+            if (line.empty()) continue;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("QT_SCALE_FACTOR=") + c.given), std::string::npos) << line;
+        }
+        if (c.left) {
+            EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(c.left));
+        } else {
+            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+        }
     }
     if (before.isNull())
         qunsetenv("QT_SCALE_FACTOR");
@@ -557,12 +581,19 @@ TEST(Screen, TheFirstWindowWithNoKeptShapeFillsAbout85PercentOfTheFreeArea) {
 }
 
 // A screen too small for the size the player chose (or for the design, with
-// none chosen) makes the window smaller; what is kept is still the choice.
+// none chosen) makes the window smaller, and a size below the window's
+// smallest makes it larger; what is kept is still the choice.
 TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
     const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
-    const QSize larger = area + QSize(300, 200);
-    for (const QSize& chosen : {larger, QSize()}) {
-        SCOPED_TRACE(chosen.isValid() ? "a size was chosen" : "none was chosen");
+    const struct {
+        const char* name;
+        QSize chosen;  // none: nothing kept
+    } cases[] = {{"larger than the screen", area + QSize(300, 200)},
+                 {"smaller than the window can be", QSize(500, 400)},
+                 {"none chosen", QSize()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSize chosen = c.chosen;
         QTemporaryDir dir;
         const QString settings = dir.filePath(QStringLiteral("tandora.ini"));
         if (chosen.isValid()) {
@@ -582,7 +613,7 @@ TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
             // Past the refit once the window is framed, and the delayed save.
             QTest::qWait(900);
             if (chosen.isValid()) {
-                EXPECT_LT(window.height(), chosen.height()) << "the screen made it smaller";
+                EXPECT_NE(window.size(), chosen) << "the screen or the window's limits changed it";
             }
             EXPECT_EQ(window.ChosenSize(), expected);
             window.close();

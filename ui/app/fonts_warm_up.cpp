@@ -6,7 +6,8 @@
 
 namespace tandora {
 
-FontsWarmUp::FontsWarmUp() {
+FontsWarmUp::FontsWarmUp(bool onThread) {
+    if (!onThread) return;
     try {
         reader_ = std::jthread([] { FcInit(); });
     } catch (const std::system_error&) {

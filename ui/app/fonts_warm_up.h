@@ -9,9 +9,10 @@ namespace tandora {
 
 class FontsWarmUp {
 public:
-    // Starts reading on a thread of its own; where no thread can be had,
-    // nothing is read ahead and the first text reads it as it always would.
-    FontsWarmUp();
+    // Starts reading on a thread of its own; where no thread can be had, or
+    // none is to be spent (`onThread` false), nothing is read ahead and the
+    // first text reads it as it always would.
+    explicit FontsWarmUp(bool onThread = true);
     // Returns once the reading is done. Call it before the first use of a
     // font: a use while it reads would read everything a second time.
     void Wait();

@@ -1,24 +1,25 @@
 #include "ui/app/game_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "files/exe_folder.h"
 #include "files/xdg_paths.h"
 #include "store/game_file.h"
-#include "ui/app/display_check.h"
 #include "ui/app/fonts_warm_up.h"
 #include "ui/app/main_window.h"
+#include "ui/app/platform_watch.h"
 #include "ui/app/self_check/self_check.h"
 #include "ui/app/signal_close.h"
 #include "ui/app/single_game.h"
+#include "ui/app/start_check.h"
 #include "ui/look/language.h"
 #include "ui/look/settings_file.h"
 #include "ui/table/table_view.h"
@@ -31,17 +32,24 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     // Before anything reads them: a relative XDG path is ignored, as the base
     // directory rules say.
     files::IgnoreRelativeXdgPaths();
-    // Before QApplication, which aborts when it finds no display to talk to.
-    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
-    if (const auto missing = MissingDisplay(argc, argv, environment)) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
+    // Before QApplication, which aborts or freezes without a display, a
+    // usable scale factor or the threads it needs.
+    const StartCheck check(argc, argv);
+    if (!check.Refusal().empty()) {
+        std::fprintf(stderr, "%s\n", check.Refusal().c_str());
         return 1;
     }
-    const double ownScale = TakeScaleBelowOne();
+    const double ownScale = check.OwnScale();
     // The fonts are read on their own thread while the application starts
     // and the table's pictures are read; the window waits for them.
-    FontsWarmUp fonts;
+    FontsWarmUp fonts(check.ThreadToSpare());
+    // A platform that cannot be started ends the start with one line.
+    auto platformWatch = std::make_unique<PlatformWatch>();
     QApplication app(argc, argv);
+    platformWatch.reset();
+    // The accessibility bridge starts its bus connection's thread on first
+    // use: now, while the place the start counted for it is free.
+    QAccessible::isActive();
     // However the start ends, the reading is over before the application,
     // and the font database with it, goes.
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });

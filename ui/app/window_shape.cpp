@@ -43,10 +43,13 @@ void WindowShape::KeepIn(const QString& settingsFile) {
     const SettingsFile settings(file_);
     sayProblem_(settings.Problem());
     const QSize size = settings.Size(settings_key::kWindowSize);
-    // A size beyond any screen is brought onto this one when shown.
-    if (size.isValid() && !size.isEmpty())
-        window_.resize(size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide)));
-    else if (smallestScale_ >= 1.0 && !Room().isEmpty())
+    // A size beyond any screen is brought onto this one when shown, and one
+    // below the window's smallest is made that; either way the kept size
+    // stays the player's choice.
+    if (size.isValid() && !size.isEmpty()) {
+        normalSize_ = size.boundedTo(QSize(kLargestKeptSide, kLargestKeptSide));
+        window_.resize(normalSize_);
+    } else if (smallestScale_ >= 1.0 && !Room().isEmpty())
         window_.resize(FirstSize(designSize_, Room()));
     Qt::WindowStates state = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
     if (settings.Flag(settings_key::kMaximized, false)) state |= Qt::WindowMaximized;
@@ -132,9 +135,11 @@ bool WindowShape::Shown() {
 }
 
 void WindowShape::Resized() {
-    // A size the screen forced is not the player's choice.
+    // A size the screen forced is not the player's choice, nor is the choice
+    // as the window's own limits made it.
+    const QSize limited = normalSize_.expandedTo(window_.minimumSize()).boundedTo(window_.maximumSize());
     if (!(window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) &&
-        window_.size() != fittedTo_)
+        window_.size() != fittedTo_ && window_.size() != limited)
         normalSize_ = window_.size();
     if (!file_.isNull()) save_.start();
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 #include "files/exe_folder.h"
 #include "model/bet_layout.h"
@@ -407,19 +408,32 @@ void TableView::StartReading(int scale) {
     const std::string folder = exeFolder_ + "pix/" + pix::SetFolder(scale);
     const unsigned build = build_;
     ++reading_;
-    readers_.emplace_back([this, folder, scale, sizes, build] {
-        std::optional<PictureSet> set;
-        std::string problem;
+    const auto read = [folder, scale, sizes](std::optional<PictureSet>& set, std::string& problem) {
         try {
             set = LoadSet(folder, scale, &sizes, [](const std::string&) {});
         } catch (const std::exception& error) {
             problem = error.what();
         }
-        // Back on the window thread; the view joins this thread before it goes.
-        QMetaObject::invokeMethod(
-            this, [this, scale, build, set = std::move(set), problem]() mutable { SetRead(scale, build, std::move(set), problem); },
-            Qt::QueuedConnection);
-    });
+    };
+    try {
+        readers_.emplace_back([this, read, scale, build] {
+            std::optional<PictureSet> set;
+            std::string problem;
+            read(set, problem);
+            // Back on the window thread; the view joins this thread before it goes.
+            QMetaObject::invokeMethod(
+                this,
+                [this, scale, build, set = std::move(set), problem]() mutable { SetRead(scale, build, std::move(set), problem); },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (a limit on processes): read here, as the
+        // view would only wait for it.
+        std::optional<PictureSet> set;
+        std::string problem;
+        read(set, problem);
+        SetRead(scale, build, std::move(set), problem);
+    }
 }
 
 void TableView::SetRead(int scale, unsigned build, std::optional<PictureSet> set, const std::string& problem) {
