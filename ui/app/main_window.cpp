@@ -161,19 +161,37 @@ void MainWindow::MakeControls() {
     languageSwitch_->setGeometry(32, 540, 44, 22);
     languageSwitch_->setFont(ArialPixels(10, true));
     connect(languageSwitch_, &LanguageSwitch::CannotKeep, this, &MainWindow::SaySettingsProblem);
+}
 
-    screen_ = std::make_unique<TableScreen>(TableScreen::Parts{
-        .session = *session_,
-        .panels = {player1_, player2_},
-        .controls = *controls_,
-        .tableControls = *tableControls_,
-        .preview = *landingPreview_,
-        .chipInHand = *chipInHand_,
-        .marks = {cursorMarks_[0].get(), cursorMarks_[1].get()},
-        .speech = *tableSpeech_,
-        .moment = *spinMoment_,
-        .sessionPage = *sessionPage_,
-        .ready = [this] { return TableReady(); }});
+void MainWindow::BindKeys() {
+    // The commands reach the input once everything is made.
+    auto* keys = new WindowKeys(*this, controls_->Play(), {player1_->NameBox(), player2_->NameBox()},
+                                {.spin = [this] { input_->Play(); },
+                                 .clearBets = [this](int player) { input_->ClearBets(player); },
+                                 .newGame = [this] { input_->NewGame(); },
+                                 .toggleFullScreen = [this] { ToggleFullScreen(); },
+                                 .toggleSounds = [this] { controls_->Speaker().toggle(); },
+                                 .undo = [this] { input_->Undo(); },
+                                 .redo = [this] { input_->Redo(); },
+                                 .nextSpeed = [this] { speed_->Next(); },
+                                 .session = [this] { pages_->ToggleSession(); },
+                                 .help = [this] { pages_->ToggleHelp(); },
+                                 .closePage = [this] { pages_->Close(); }});
+    keys_ = keys;
+    using Command = WindowKeys::Command;
+    screen_ = std::make_unique<TableScreen>(TableScreen::Parts{.session = *session_,
+                                                               .panels = {player1_, player2_},
+                                                               .controls = *controls_,
+                                                               .tableControls = *tableControls_,
+                                                               .undo = keys->Action(Command::Undo),
+                                                               .redo = keys->Action(Command::Redo),
+                                                               .preview = *landingPreview_,
+                                                               .chipInHand = *chipInHand_,
+                                                               .marks = {cursorMarks_[0].get(), cursorMarks_[1].get()},
+                                                               .speech = *tableSpeech_,
+                                                               .moment = *spinMoment_,
+                                                               .sessionPage = *sessionPage_,
+                                                               .ready = [this] { return TableReady(); }});
     session_->Listen(*screen_);
     pages_ = std::make_unique<TablePages>(*helpPage_, *sessionPage_, [this] { screen_->ShowSessionPage(); });
     input_ = std::make_unique<TableInput>(TableInput::Parts{.session = *session_,
@@ -184,33 +202,18 @@ void MainWindow::MakeControls() {
                                                             .messages = *messages_,
                                                             .window = *this,
                                                             .ready = [this] { return TableReady(); }});
-}
-
-void MainWindow::BindKeys() {
     TableInput& input = *input_;
     for (PlayerPanel* panel : {player1_, player2_}) {
         connect(panel, &PlayerPanel::ClearBetsClicked, this, [&input](int player) { input.ClearBets(player); });
         connect(panel, &PlayerPanel::RebuyClicked, this, [&input](int player) { input.Rebuy(player); });
     }
-    connect(&tableControls_->Undo(), &QAbstractButton::clicked, this, [&input] { input.Undo(); });
-    connect(&tableControls_->Redo(), &QAbstractButton::clicked, this, [&input] { input.Redo(); });
-    connect(&tableControls_->Speed(), &QAbstractButton::clicked, this, [this] { speed_->Next(); });
-    connect(&tableControls_->Session(), &QAbstractButton::clicked, this, [this] { pages_->ToggleSession(); });
-    connect(&tableControls_->Help(), &QAbstractButton::clicked, this, [this] { pages_->ToggleHelp(); });
+    keys->Bind(tableControls_->Undo(), Command::Undo);
+    keys->Bind(tableControls_->Redo(), Command::Redo);
+    keys->Bind(tableControls_->Speed(), Command::Speed);
+    keys->Bind(tableControls_->Session(), Command::Session);
+    keys->Bind(tableControls_->Help(), Command::Help);
+    keys->Bind(controls_->NewGame(), Command::NewGame);
     connect(&controls_->Play(), &QAbstractButton::clicked, this, [&input] { input.Play(); });
-    connect(&controls_->NewGame(), &QAbstractButton::clicked, this, [&input] { input.NewGame(); });
-    new WindowKeys(*this, controls_->Play(), {player1_->NameBox(), player2_->NameBox()},
-                   {.spin = [&input] { input.Play(); },
-                    .clearBets = [&input](int player) { input.ClearBets(player); },
-                    .newGame = [&input] { input.NewGame(); },
-                    .toggleFullScreen = [this] { ToggleFullScreen(); },
-                    .toggleSounds = [this] { controls_->Speaker().toggle(); },
-                    .undo = [&input] { input.Undo(); },
-                    .redo = [&input] { input.Redo(); },
-                    .nextSpeed = [this] { speed_->Next(); },
-                    .session = [this] { pages_->ToggleSession(); },
-                    .help = [this] { pages_->ToggleHelp(); },
-                    .closePage = [this] { pages_->Close(); }});
     new CursorKeys(*this, [&input](const CursorKey& key) { input.CursorKeyPressed(key); });
     connect(&spinTimer_, &QtSpinTimer::Ticked, this, [&input] { input.Tick(); });
     // Each pointer report of the view reaches its one handler once.
@@ -248,6 +251,7 @@ void MainWindow::ShowTexts() {
         tableControls_->ShowTexts();
         speed_->ShowTexts();
         screen_->ShowLeader();
+        keys_->ShowTexts();
         helpPage_->SetKeys(AllKeysAndUses());
     }
     for (PlayerPanel* panel : {player1_, player2_}) panel->ShowTexts();

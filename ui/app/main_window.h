@@ -48,6 +48,7 @@ class TablePages;
 class TableScreen;
 class TableSpeech;
 class TableView;
+class WindowKeys;
 class WindowShape;
 
 class MainWindow : public QWidget {
@@ -180,6 +181,7 @@ private:
 
     BoardLayout boardLayout_;
     WindowShape* shape_ = nullptr;
+    WindowKeys* keys_ = nullptr;
 
     QtSpinTimer spinTimer_;
     std::unique_ptr<PacedSpinTimer> pacedTimer_;

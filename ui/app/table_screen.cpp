@@ -1,5 +1,6 @@
 #include "ui/app/table_screen.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -22,7 +23,7 @@
 
 namespace tandora {
 
-TableScreen::TableScreen(Parts parts) : parts_(std::move(parts)) {}
+TableScreen::TableScreen(Parts parts) : parts_(std::move(parts)) { HistoryChanged(); }
 
 std::string TableScreen::Name(int player) const { return Panel(player).Name(); }
 
@@ -53,7 +54,8 @@ void TableScreen::ChipChosen(int) { ShowChipInHand(); }
 void TableScreen::ChipRefused(int player) { Panel(player).BlinkBalance(); }
 
 void TableScreen::HistoryChanged() {
-    parts_.tableControls.ShowUndoable(parts_.session.CanUndo(), parts_.session.CanRedo());
+    parts_.undo.setEnabled(parts_.session.CanUndo());
+    parts_.redo.setEnabled(parts_.session.CanRedo());
 }
 
 void TableScreen::SpinStarted(const GameState& state) {

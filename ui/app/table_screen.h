@@ -14,6 +14,8 @@
 #include "model/keyboard_cursor.h"
 #include "model/table_session.h"
 
+class QAction;
+
 namespace tandora {
 
 class ChipInHand;
@@ -33,6 +35,9 @@ public:
         std::array<PlayerPanel*, 2> panels;
         ControlPanel& controls;
         TableControls& tableControls;
+        // UNDO and REDO, enabled as the history stands.
+        QAction& undo;
+        QAction& redo;
         LandingPreview& preview;
         ChipInHand& chipInHand;
         std::array<CursorMark*, 2> marks;

@@ -2,12 +2,13 @@
 
 #include "ui/app/cursor_keys.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QStringList>
-#include <QShortcut>
 #include <QWidget>
 
 #include <initializer_list>
@@ -17,53 +18,71 @@ namespace tandora {
 WindowKeys::WindowKeys(QWidget& window, QWidget& playButton, std::array<const QWidget*, 2> nameBoxes,
                        Actions actions)
     : QObject(&window), window_(window), playButton_(playButton), nameBoxes_(nameBoxes), actions_(std::move(actions)) {
-    auto* newGame = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &window);
-    connect(newGame, &QShortcut::activated, this, [this] { actions_.newGame(); });
-    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), &window);
-    connect(fullScreen, &QShortcut::activated, this, [this] { actions_.toggleFullScreen(); });
-    // M anywhere in the window; typed into a name box it stays a letter.
-    auto* sounds = new QShortcut(QKeySequence(Qt::Key_M), &window);
-    connect(sounds, &QShortcut::activated, this, [this] { actions_.toggleSounds(); });
-    const auto shortcut = [this, &window](QKeySequence keys, std::function<void()> Actions::*action) {
-        auto* key = new QShortcut(keys, &window);
-        connect(key, &QShortcut::activated, this, [this, action] { (actions_.*action)(); });
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &Actions::undo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Actions::redo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Actions::redo);
-    shortcut(QKeySequence(kSpeedKey), &Actions::nextSpeed);
-    shortcut(QKeySequence(kSessionKey), &Actions::session);
-    shortcut(QKeySequence(Qt::Key_F1), &Actions::help);
-    shortcut(QKeySequence(Qt::Key_Escape), &Actions::closePage);
+    const std::map<Command, std::function<void()> Actions::*> run = {
+        {Command::Undo, &Actions::undo},       {Command::Redo, &Actions::redo},
+        {Command::Speed, &Actions::nextSpeed}, {Command::Session, &Actions::session},
+        {Command::Help, &Actions::help},       {Command::ClosePage, &Actions::closePage},
+        {Command::Sounds, &Actions::toggleSounds}, {Command::FullScreen, &Actions::toggleFullScreen},
+        {Command::NewGame, &Actions::newGame}};
+    for (const CommandKeys& command : Commands()) {
+        const auto handler = run.find(command.command);
+        if (handler == run.end()) continue;
+        auto* action = new QAction(this);
+        // Window-wide, as its keys are; M typed into a name box stays a letter.
+        action->setShortcuts(QList<QKeySequence>(command.keys.begin(), command.keys.end()));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, member = handler->second] { (actions_.*member)(); });
+        window.addAction(action);
+        this->actions[command.command] = action;
+    }
+    ShowTexts();
     // Space, Return and Enter spin from anywhere in the window, so the keys
     // are looked at before any of its widgets sees them.
     qApp->installEventFilter(this);
 }
 
+const std::vector<WindowKeys::CommandKeys>& WindowKeys::Commands() {
+    static const std::vector<CommandKeys> commands = {
+        {Command::Spin, {Qt::Key_Space, Qt::Key_Return},
+         QT_TRANSLATE_NOOP("WindowKeys", "Spin the wheel; pressed again during a spin, finish it at once")},
+        {Command::ClearBets, {kClearKey1, kClearKey2}, QT_TRANSLATE_NOOP("WindowKeys", "Clear player 1's, player 2's bets")},
+        {Command::Undo, {Qt::CTRL | Qt::Key_Z}, QT_TRANSLATE_NOOP("WindowKeys", "Undo the last chip change since the spin")},
+        {Command::Redo, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+         QT_TRANSLATE_NOOP("WindowKeys", "Redo the undone chip change")},
+        {Command::Speed, {kSpeedKey}, QT_TRANSLATE_NOOP("WindowKeys", "Spin speed: normal, fast, fastest")},
+        {Command::Session, {kSessionKey}, QT_TRANSLATE_NOOP("WindowKeys", "The session page: how the game went")},
+        {Command::Help, {Qt::Key_F1}, QT_TRANSLATE_NOOP("WindowKeys", "This help page")},
+        {Command::ClosePage, {Qt::Key_Escape}, QT_TRANSLATE_NOOP("WindowKeys", "Close this page")},
+        {Command::Sounds, {Qt::Key_M}, QT_TRANSLATE_NOOP("WindowKeys", "Sounds off and on")},
+        {Command::FullScreen, {Qt::Key_F11}, QT_TRANSLATE_NOOP("WindowKeys", "Fullscreen on and off")},
+        {Command::NewGame, {Qt::CTRL | Qt::Key_N}, QT_TRANSLATE_NOOP("WindowKeys", "New game")},
+    };
+    return commands;
+}
+
 std::vector<WindowKeys::KeyUse> WindowKeys::KeyList() {
-    // The uses are marked for the translators under the context they are
-    // looked up in; the keys are named by Qt, in the language of the moment.
-    const auto say = [](const char* use) { return QCoreApplication::translate("WindowKeys", use); };
-    const auto keys = [](std::initializer_list<QKeySequence> sequences) {
+    // The uses are looked up under the context they are marked in; the keys
+    // are named by Qt, in the language of the moment.
+    std::vector<KeyUse> list;
+    for (const CommandKeys& command : Commands()) {
         QStringList names;
-        for (const QKeySequence& sequence : sequences) names << sequence.toString(QKeySequence::NativeText);
-        return names.join(QStringLiteral(", "));
-    };
-    return {
-        {keys({Qt::Key_Space, Qt::Key_Return}),
-         say(QT_TRANSLATE_NOOP("WindowKeys", "Spin the wheel; pressed again during a spin, finish it at once"))},
-        {keys({kClearKey1, kClearKey2}), say(QT_TRANSLATE_NOOP("WindowKeys", "Clear player 1's, player 2's bets"))},
-        {keys({Qt::CTRL | Qt::Key_Z}), say(QT_TRANSLATE_NOOP("WindowKeys", "Undo the last chip change since the spin"))},
-        {keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}),
-         say(QT_TRANSLATE_NOOP("WindowKeys", "Redo the undone chip change"))},
-        {keys({kSpeedKey}), say(QT_TRANSLATE_NOOP("WindowKeys", "Spin speed: normal, fast, fastest"))},
-        {keys({kSessionKey}), say(QT_TRANSLATE_NOOP("WindowKeys", "The session page: how the game went"))},
-        {keys({Qt::Key_F1}), say(QT_TRANSLATE_NOOP("WindowKeys", "This help page"))},
-        {keys({Qt::Key_Escape}), say(QT_TRANSLATE_NOOP("WindowKeys", "Close this page"))},
-        {keys({Qt::Key_M}), say(QT_TRANSLATE_NOOP("WindowKeys", "Sounds off and on"))},
-        {keys({Qt::Key_F11}), say(QT_TRANSLATE_NOOP("WindowKeys", "Fullscreen on and off"))},
-        {keys({Qt::CTRL | Qt::Key_N}), say(QT_TRANSLATE_NOOP("WindowKeys", "New game"))},
-    };
+        for (const QKeySequence& keys : command.keys) names << keys.toString(QKeySequence::NativeText);
+        list.push_back({names.join(QStringLiteral(", ")), QCoreApplication::translate("WindowKeys", command.use)});
+    }
+    return list;
+}
+
+void WindowKeys::ShowTexts() {
+    for (const CommandKeys& command : Commands())
+        if (const auto action = actions.find(command.command); action != actions.end())
+            action->second->setText(QCoreApplication::translate("WindowKeys", command.use));
+}
+
+void WindowKeys::Bind(QAbstractButton& button, Command command) const {
+    QAction& action = Action(command);
+    connect(&button, &QAbstractButton::clicked, &action, &QAction::trigger);
+    connect(&action, &QAction::enabledChanged, &button, &QWidget::setEnabled);
+    button.setEnabled(action.isEnabled());
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -29,7 +29,6 @@ TableControls::TableControls(QFrame& panel) : QObject(&panel) {
     help_ = MakeSmallButton(&panel, names::kHelpButton, QStringLiteral("?"), {56, 104, 20, 22}, QString());
     ShowTexts();
     ShowLeader(Tr(QT_TRANSLATE_NOOP("TableControls", "Level")));
-    ShowUndoable(false, false);
 }
 
 void TableControls::ShowTexts() {
@@ -45,11 +44,6 @@ void TableControls::ShowTexts() {
 }
 
 void TableControls::ShowLeader(const QString& line) { leader_->setText(line); }
-
-void TableControls::ShowUndoable(bool canUndo, bool canRedo) {
-    undo_->setEnabled(canUndo);
-    redo_->setEnabled(canRedo);
-}
 
 void TableControls::ShowSpeed(const QString& caption) { speed_->setText(caption); }
 

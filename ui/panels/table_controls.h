@@ -1,6 +1,8 @@
 // The controls at the top of the right panel that belong to the table rather
 // than to a player: the mark of who leads, UNDO and REDO of the chip changes,
 // the spin speed, and the buttons that open the session and help pages.
+// The buttons do what the window's actions of the same commands do, and are
+// enabled as those are.
 #pragma once
 
 #include <QObject>
@@ -18,7 +20,6 @@ public:
 
     // "Ann leads by 240" or "Level".
     void ShowLeader(const QString& line);
-    void ShowUndoable(bool canUndo, bool canRedo);
     // The speed's caption on its button.
     void ShowSpeed(const QString& caption);
     // The buttons' words and tips in the language of the moment.
