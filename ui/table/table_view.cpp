@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "files/exe_folder.h"
+#include "model/bet_catalog.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "pix_files.h"
