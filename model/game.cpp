@@ -24,6 +24,10 @@ std::int32_t AddSaturated(std::int32_t balance, std::int64_t change) {
     return static_cast<std::int32_t>(sum);
 }
 
+// The scene has a layer for each spot of the printed layout. A bet that a
+// catalog adds beyond them is staked and paid, but has no picture to show.
+bool HasLayer(int spot) { return IsSpot(spot); }
+
 }  // namespace
 
 Game::Game(GamePorts ports, const BetCatalog& bets) : ports_(ports), bets_(&bets) {}
@@ -67,7 +71,7 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
 
     if (charge == Charge::IfAffordable && !CanPlaceChip(player, spot, chip)) return false;
 
-    ports_.scene.SetLayerSprite(layer, chip);
+    if (HasLayer(spot)) ports_.scene.SetLayerSprite(layer, chip);
 
     // Refund and charge as one change, held at the 32-bit limits like the
     // settlement: a balance at the top neither wraps round nor loses the
@@ -114,7 +118,7 @@ void Game::RemoveChip(int player, int spot) {
     std::int32_t& total = account.TotalStake;
     std::int32_t& balance = account.Balance;
 
-    ports_.scene.SetLayerVisible(layer, false);
+    if (HasLayer(spot)) ports_.scene.SetLayerVisible(layer, false);
 
     std::int32_t& stake = state_.Stake(player, spot);
     total -= stake;
@@ -244,7 +248,7 @@ KeptGame Game::Kept(const std::string& name1, const std::string& name2) const {
 // replaced whole; layers of spots that were and still are empty are left alone.
 void Game::ShowTable(const GameState& before) {
     for (int player : {1, 2}) {
-        for (int spot = 1; spot <= bets_->Count(); ++spot) {
+        for (int spot = 1; spot <= bets_->Count() && HasLayer(spot); ++spot) {
             const int layer = LayerOfSpot(player, spot);
             if (const int chip = ChipOfValue(state_.Stake(player, spot)); chip != 0)
                 ports_.scene.SetLayerSprite(layer, chip);

@@ -110,10 +110,12 @@ TEST(BetCatalog, ABetAddedToACopyIsSettledAimedAtSpokenAndOnThePayoutCard) {
         for (int player : {1, 2}) {
             game.SelectChip(4);
             game.PlaceChip(player, BlackSpot);
-            GameState& state = game.State();
-            state.Stake(player, added) = 5;
-            state.Account(player).TotalStake += 5;
-            state.Account(player).Balance -= 5;
+            game.SelectChip(3);
+            ports.ClearLog();
+            game.PlaceChip(player, added);
+            ASSERT_EQ(game.State().Stake(player, added), 5);
+            // It has no picture yet, and draws on no other spot's layer.
+            for (const std::string& call : ports.log) EXPECT_EQ(call.rfind("SetLayer", 0), std::string::npos) << call;
         }
         StopOn(game, ports, c.number);
         for (int player : {1, 2}) {
