@@ -66,7 +66,6 @@ struct Bet {
 struct PayoutLine {
     const char* card = "";
     std::int32_t returns = 0;
-    friend bool operator==(const PayoutLine&, const PayoutLine&) = default;
 };
 
 // The bets of a layout, numbered from 1 in the order they were added, and
