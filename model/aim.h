@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "model/bet_catalog.h"
 #include "model/ports.h"
 
 namespace tandora {
@@ -17,20 +18,21 @@ struct PrintedBox {
 };
 
 // The zero, the six even-money boxes (LOW, EVEN, red, black, ODD, HIGH), the
-// three dozens and the three column bets of a player's layout, as printed.
+// three dozens and the three column bets of a player's layout, as printed:
+// the aim zones of those bets of the standard catalog.
 inline constexpr int kOutsideBoxCount = 13;
 std::array<PrintedBox, kOutsideBoxCount> OutsideBoxes(int player);
 
 // The printed block of the numbers 1 to 36 on a player's layout.
 RectF NumberBlock(int player);
 
-// The spot a point lands on for a player; 0 where the player's layout prints
-// nothing. Inside an outside box, that box's spot. Inside the block of
-// numbers, the spot whose chip place (SpotRect) holds the point, so a
-// number's middle is its straight-up, its lines are splits, its crossings
-// corners and its left edge the street or six-line; the block's edges that
-// no chip place reaches take the nearest one.
-int AimedSpot(int player, int x, int y);
+// The spot a point lands on for a player: the bet whose aim zone holds it, 0
+// where no zone does. On the standard layout, inside an outside box that
+// box's spot; inside the block of numbers the spot whose chip place
+// (SpotRect) holds the point, so a number's middle is its straight-up, its
+// lines are splits, its crossings corners and its left edge the street or
+// six-line; the block's edges that no chip place reaches take the nearest one.
+int AimedSpot(int player, int x, int y, const BetCatalog& bets = StandardBets());
 
 // A pixel of the table picture.
 struct PicturePoint {
@@ -38,7 +40,7 @@ struct PicturePoint {
     friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
 };
 // The middle of a spot's chip place: a release there lands on the spot.
-PicturePoint AimPointOf(int player, int spot);
+PicturePoint AimPointOf(int player, int spot, const BetCatalog& bets = StandardBets());
 
 // The player whose layout a point lands on, with the spot; player 0 and
 // spot 0 off both layouts.
@@ -47,6 +49,6 @@ struct Aim {
     int spot = 0;
     friend bool operator==(const Aim&, const Aim&) = default;
 };
-Aim AimAt(int x, int y);
+Aim AimAt(int x, int y, const BetCatalog& bets = StandardBets());
 
 }  // namespace tandora

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <utility>
 
-#include "model/bet_layout.h"
 #include "model/clear_bets.h"
+#include "model/table_geometry.h"
 
 namespace tandora {
 
 std::int32_t BetHistory::StakeOn(int player, int spot) const {
-    return game_.State().Stakes[static_cast<std::size_t>(LayerOfSpot(player, spot))];
+    return game_.State().Stake(player, spot);
 }
 
 bool BetHistory::InThisRound() {
@@ -47,7 +47,7 @@ void BetHistory::RemoveChip(int player, int spot) {
 
 void BetHistory::ChangeSpot(int player, int spot, const std::function<void()>& change) {
     InThisRound();
-    if (!IsPlayer(player) || !IsSpot(spot)) return;
+    if (!IsPlayer(player) || !game_.Bets().Holds(spot)) return;
     const std::int32_t before = StakeOn(player, spot);
     change();
     const std::int32_t after = StakeOn(player, spot);
@@ -58,7 +58,7 @@ int BetHistory::ClearBets(int player) {
     InThisRound();
     if (!IsPlayer(player)) return 0;
     Step step;
-    for (int spot = 1; spot <= kSpotCount; ++spot)
+    for (int spot = 1; spot <= game_.Bets().Count(); ++spot)
         if (const std::int32_t stake = StakeOn(player, spot); stake != 0) step.push_back({player, spot, stake, 0});
     const int cleared = tandora::ClearBets(game_, player);
     // Keep only what did come off (all of it, unless a spin runs).

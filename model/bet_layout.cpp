@@ -22,12 +22,4 @@ GridCell CellOfSpot(int spot) {
     return kSpotCells[spot];
 }
 
-RectF SpotRect(int player, int spot) {
-    const GridCell cell = CellOfSpot(spot);
-    const int left = LayoutOriginX(player) + kCellSize * cell.column;
-    const int top = kCellSize * cell.row;
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + kCellSize),
-            static_cast<float>(top + kCellSize)};
-}
-
 }  // namespace tandora

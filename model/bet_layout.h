@@ -118,7 +118,7 @@ inline constexpr std::array<std::int32_t, 11> SixLineSpot = {9, 22, 35, 47, 60, 
 // Spot of a grid cell; 0 where the cell is no spot. row 0..28, column 0..10.
 constexpr int SpotAt(int row, int column) { return BetGrid[row * kGridColumns + column]; }
 
-// Stake and layer index of a player's spot.
+// The scene's layer of a player's spot.
 constexpr int LayerOfSpot(int player, int spot) { return player == 2 ? spot + Player2LayerOffset : spot; }
 
 // Grid row and column of a spot (1..151).
@@ -127,8 +127,5 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 GridCell CellOfSpot(int spot);
-
-// The picture rectangle of a player's spot.
-RectF SpotRect(int player, int spot);
 
 }  // namespace tandora

@@ -1,22 +1,15 @@
 #include "model/english_words.h"
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
 namespace tandora {
 namespace {
 
-// The words, in one place. Indexed by BetKind.
-constexpr std::array<const char*, 13> kBetWords = {
-    "straight", "split", "street", "corner", "six-line", "dozen", "column",
-    "low", "high", "even numbers", "odd numbers", "red numbers", "black numbers",
-};
-constexpr std::array<const char*, 4> kOrdinals = {"", "1st", "2nd", "3rd"};
+// The words, in one place; a bet's own words are in the bet catalog.
 constexpr const char* kComma = ", ";
 constexpr const char* kAnd = " and ";
 constexpr const char* kTo = " to ";
-constexpr const char* kEveryThird = "every third number from ";
 constexpr const char* kChipOn = ", chip ";
 constexpr const char* kOnIt = " on it";
 constexpr const char* kRedWord = "red";
@@ -49,6 +42,22 @@ std::string Range(const std::vector<int>& numbers) {
     return std::to_string(numbers.front()) + kTo + std::to_string(numbers.back());
 }
 
+// The pattern with %1 and %2 replaced by the arguments, in one pass, so an
+// argument is never read as a pattern.
+std::string Filled(const std::string& pattern, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t index = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : arguments.size();
+        if (pattern[i] == '%' && index < arguments.size()) {
+            text += arguments[index];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 std::string ColourWord(Rgb colour) {
     switch (colour) {
         case kRed: return kRedWord;
@@ -63,25 +72,11 @@ std::string ColourWord(Rgb colour) {
 std::string SayInEnglish(const SpotDescription& spot) {
     if (spot.spot == 0) return "";
     const std::vector<int> numbers = NumbersOf(spot.numbers);
-    const std::string kind = kBetWords[static_cast<std::size_t>(spot.kind)];
-    std::string text;
-    switch (spot.kind) {
-        case BetKind::Straight:
-        case BetKind::Split:
-        case BetKind::Street:
-        case BetKind::Corner: text = kind + " " + Listed(numbers); break;
-        case BetKind::SixLine: text = kind + " " + Range(numbers); break;
-        case BetKind::Dozen: text = kOrdinals[spot.ordinal] + (" " + kind) + kComma + Range(numbers); break;
-        case BetKind::Column:
-            text = kOrdinals[spot.ordinal] + (" " + kind) + kComma + kEveryThird + Range(numbers);
-            break;
-        case BetKind::Low:
-        case BetKind::High: text = kind + kComma + Range(numbers); break;
-        case BetKind::Even:
-        case BetKind::Odd:
-        case BetKind::Red:
-        case BetKind::Black: text = kind; break;
-    }
+    std::vector<std::string> arguments;
+    if (spot.name != nullptr) arguments.emplace_back(spot.name);
+    if (spot.words.numbers == NumberWords::Listed) arguments.push_back(Listed(numbers));
+    if (spot.words.numbers == NumberWords::Range && !numbers.empty()) arguments.push_back(Range(numbers));
+    std::string text = Filled(spot.words.speech, arguments);
     if (spot.stake != 0) text += kChipOn + std::to_string(spot.stake) + kOnIt;
     return text;
 }

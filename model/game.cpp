@@ -24,9 +24,13 @@ std::int32_t AddSaturated(std::int32_t balance, std::int64_t change) {
     return static_cast<std::int32_t>(sum);
 }
 
+// The scene has a layer for each spot of the printed layout. A bet that a
+// catalog adds beyond them is staked and paid, but has no picture to show.
+bool HasLayer(int spot) { return IsSpot(spot); }
+
 }  // namespace
 
-Game::Game(GamePorts ports) : ports_(ports) {}
+Game::Game(GamePorts ports, const BetCatalog& bets) : ports_(ports), bets_(&bets) {}
 
 void Game::SetupTable() {
     state_.ResultNumber = 0;
@@ -42,7 +46,8 @@ void Game::SetupTable() {
         account.Rebuys = 0;
     }
 
-    state_.Stakes.fill(0);
+    state_.Stakes1.fill(0);
+    state_.Stakes2.fill(0);
     state_.BallPosition = 0;
 
     state_.ExeFolder = ports_.platform.ExecutableFolder();
@@ -57,7 +62,7 @@ void Game::PlaceChip(int player, int spot) { PutChip(player, spot, state_.Select
 bool Game::PutChip(int player, int spot, int chip, Charge charge) {
     // The pointer input never bets during a spin; refusing here as well keeps
     // the money still whatever the caller does.
-    if (!IsPlayer(player) || !IsSpot(spot) || !IsChip(chip) || state_.Spinning) return false;
+    if (!IsPlayer(player) || !bets_->Holds(spot) || !IsChip(chip) || state_.Spinning) return false;
     const int layer = LayerOfSpot(player, spot);
     const std::int32_t value = ChipValues[chip];
     const PlayerAccount account = state_.Account(player);
@@ -66,12 +71,12 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
 
     if (charge == Charge::IfAffordable && !CanPlaceChip(player, spot, chip)) return false;
 
-    ports_.scene.SetLayerSprite(layer, chip);
+    if (HasLayer(spot)) ports_.scene.SetLayerSprite(layer, chip);
 
     // Refund and charge as one change, held at the 32-bit limits like the
     // settlement: a balance at the top neither wraps round nor loses the
     // difference between the two.
-    std::int32_t& stake = state_.Stakes[layer];
+    std::int32_t& stake = state_.Stake(player, spot);
     balance = AddSaturated(balance, static_cast<std::int64_t>(stake) - value);
     total += value - stake;
     stake = value;
@@ -84,11 +89,10 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
 bool Game::CanPlaceChip(int player, int spot) const { return CanPlaceChip(player, spot, state_.SelectedChip); }
 
 bool Game::CanPlaceChip(int player, int spot, int chip) const {
-    if (!IsPlayer(player) || !IsSpot(spot) || !IsChip(chip)) return false;
+    if (!IsPlayer(player) || !bets_->Holds(spot) || !IsChip(chip)) return false;
     // A chip put where one lies costs only the difference: the one it
     // replaces comes back in the same move.
-    const std::int64_t cost =
-        std::int64_t{ChipValues[chip]} - state_.Stakes[LayerOfSpot(player, spot)];
+    const std::int64_t cost = std::int64_t{ChipValues[chip]} - state_.Stake(player, spot);
     return cost <= state_.Account(player).Balance;
 }
 
@@ -108,15 +112,15 @@ void Game::Rebuy(int player) {
 }
 
 void Game::RemoveChip(int player, int spot) {
-    if (!IsPlayer(player) || !IsSpot(spot) || state_.Spinning) return;
+    if (!IsPlayer(player) || !bets_->Holds(spot) || state_.Spinning) return;
     const int layer = LayerOfSpot(player, spot);
     const PlayerAccount account = state_.Account(player);
     std::int32_t& total = account.TotalStake;
     std::int32_t& balance = account.Balance;
 
-    ports_.scene.SetLayerVisible(layer, false);
+    if (HasLayer(spot)) ports_.scene.SetLayerVisible(layer, false);
 
-    std::int32_t& stake = state_.Stakes[layer];
+    std::int32_t& stake = state_.Stake(player, spot);
     total -= stake;
     balance = AddSaturated(balance, stake);
     stake = 0;
@@ -203,11 +207,9 @@ void Game::SpinTick() {
 
 void Game::SettlePlayer(int player) {
     if (!IsPlayer(player)) return;
-    const auto& stakes = state_.Stakes;
-    auto stakeOn = [&](int spot) -> std::int64_t { return stakes[LayerOfSpot(player, spot)]; };
-
     std::int64_t win = 0;
-    for (const PayingSpot& paid : PayingSpots(state_)) win += paid.multiplier * stakeOn(paid.spot);
+    for (const PayingSpot& paid : PayingSpots(state_, *bets_))
+        win += paid.multiplier * std::int64_t{state_.Stake(player, paid.spot)};
 
     const PlayerAccount account = state_.Account(player);
     account.Win = AddSaturated(0, win);
@@ -218,7 +220,7 @@ void Game::SettlePlayer(int player) {
 }
 
 void Game::Resume(const KeptGame& kept) {
-    if (state_.Spinning || !CheckKeptGame(kept).empty()) return;
+    if (state_.Spinning || !CheckKeptGame(kept, *bets_).empty()) return;
     const GameState before = state_;
     RestoreKeptGame(state_, kept);
     tallies_ = RestoreSession(kept.session);
@@ -237,7 +239,7 @@ void Game::NewGame() {
 }
 
 KeptGame Game::Kept(const std::string& name1, const std::string& name2) const {
-    KeptGame kept = KeepGame(state_, name1, name2);
+    KeptGame kept = KeepGame(state_, name1, name2, *bets_);
     kept.session = KeepSession(tallies_);
     return kept;
 }
@@ -246,11 +248,11 @@ KeptGame Game::Kept(const std::string& name1, const std::string& name2) const {
 // replaced whole; layers of spots that were and still are empty are left alone.
 void Game::ShowTable(const GameState& before) {
     for (int player : {1, 2}) {
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= bets_->Count() && HasLayer(spot); ++spot) {
             const int layer = LayerOfSpot(player, spot);
-            if (const int chip = ChipOfValue(state_.Stakes[layer]); chip != 0)
+            if (const int chip = ChipOfValue(state_.Stake(player, spot)); chip != 0)
                 ports_.scene.SetLayerSprite(layer, chip);
-            else if (before.Stakes[layer] != 0)
+            else if (before.Stake(player, spot) != 0)
                 ports_.scene.SetLayerVisible(layer, false);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/bet_catalog.h"
 #include "model/game_state.h"
 #include "model/kept_game.h"
 #include "model/ports.h"
@@ -12,10 +13,12 @@ namespace tandora {
 
 class Game {
 public:
-    explicit Game(GamePorts ports);
+    // The bets are those of the catalog, which outlives the game.
+    explicit Game(GamePorts ports, const BetCatalog& bets = StandardBets());
 
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
+    const BetCatalog& Bets() const { return *bets_; }
 
     // Start state, ExeFolder, then BuildScene (which may throw; what was set
     // before stays).
@@ -75,6 +78,7 @@ private:
 
     GameState state_;
     GamePorts ports_;
+    const BetCatalog* bets_;
     SessionTallies tallies_;
     std::uint64_t bettingRound_ = 0;
 };

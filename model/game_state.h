@@ -6,13 +6,14 @@
 #include <limits>
 #include <string>
 
+#include "model/bet_catalog.h"
 #include "model/ports.h"
 
 namespace tandora {
 
-// Stakes are indexed by layer index: player 1's spot k is entry k (1..151),
-// player 2's spot k is entry k + 161 (162..312). Entry 0 and 152..161 stay 0.
-inline constexpr int kStakeEntries = 313;
+// One player's stakes by bet: entry k is the stake on bet k (1..kMaxBets);
+// entry 0 and the entries of bets the layout does not have stay 0.
+using BetStakes = std::array<std::int32_t, kMaxBets + 1>;
 
 // Each player's balance at the start of a game.
 inline constexpr std::int32_t kStartBalance = 1000;
@@ -44,7 +45,8 @@ struct GameState {
     std::string DozenText;
     std::string ColumnText;
     std::int32_t SelectedChip = 1;
-    std::array<std::int32_t, kStakeEntries> Stakes{};
+    BetStakes Stakes1{};
+    BetStakes Stakes2{};
     std::int32_t TotalStake1 = 0;
     std::int32_t Win1 = 0;
     std::int32_t Balance1 = kStartBalance;
@@ -64,6 +66,16 @@ struct GameState {
     ConstPlayerAccount Account(int player) const {
         if (player == 2) return {TotalStake2, Win2, Balance2, Rebuys2};
         return {TotalStake1, Win1, Balance1, Rebuys1};
+    }
+
+    // Player 2's stakes for player 2, player 1's for any other number.
+    BetStakes& StakesOf(int player) { return player == 2 ? Stakes2 : Stakes1; }
+    const BetStakes& StakesOf(int player) const { return player == 2 ? Stakes2 : Stakes1; }
+    // The stake of a player on a bet; the bet is 0..kMaxBets.
+    std::int32_t& Stake(int player, int bet) { return StakesOf(player)[static_cast<std::size_t>(bet)]; }
+    // The same to read, 0 for a bet outside 0..kMaxBets.
+    std::int32_t Stake(int player, int bet) const {
+        return bet >= 0 && bet <= kMaxBets ? StakesOf(player)[static_cast<std::size_t>(bet)] : 0;
     }
 
     friend bool operator==(const GameState&, const GameState&) = default;

@@ -55,7 +55,7 @@ long Utf16Length(const std::string& text) {
     return units;
 }
 
-std::string CheckPlayer(const KeptPlayer& player, int index) {
+std::string CheckPlayer(const KeptPlayer& player, int index, const BetCatalog& bets) {
     const std::string who = Player(index);
     const long nameLength = Utf16Length(player.name);
     if (nameLength < 0) return who + "'s name is not UTF-8 text";
@@ -69,7 +69,7 @@ std::string CheckPlayer(const KeptPlayer& player, int index) {
     std::set<std::int64_t> spots;
     std::int64_t sum = 0;
     for (const KeptStake& stake : player.stakes) {
-        if (stake.spot < 1 || stake.spot > kSpotCount)
+        if (stake.spot < 1 || stake.spot > bets.Count())
             return who + " has a chip on spot " + std::to_string(stake.spot) + ", which is not on the layout";
         if (!spots.insert(stake.spot).second)
             return who + " has two chips on spot " + std::to_string(stake.spot);
@@ -92,9 +92,9 @@ int ChipOfValue(std::int64_t value) {
     return 0;
 }
 
-std::string CheckKeptGame(const KeptGame& game) {
+std::string CheckKeptGame(const KeptGame& game, const BetCatalog& bets) {
     for (int index = 0; index < 2; ++index)
-        if (std::string fault = CheckPlayer(game.players[index], index); !fault.empty()) return fault;
+        if (std::string fault = CheckPlayer(game.players[index], index, bets); !fault.empty()) return fault;
     if (game.selectedChip < 1 || game.selectedChip >= static_cast<std::int64_t>(ChipValues.size()))
         return "the selected chip " + std::to_string(game.selectedChip) + " is not one of the nine";
     if (game.ballPosition < 0 || game.ballPosition >= kPocketCount)
@@ -186,7 +186,8 @@ KeptGame BoundedForKeeping(KeptGame game) {
     return game;
 }
 
-KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2) {
+KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2,
+                  const BetCatalog& bets) {
     KeptGame game;
     const std::array<std::string, 2> names = {name1, name2};
     for (int index = 0; index < 2; ++index) {
@@ -198,8 +199,8 @@ KeptGame KeepGame(const GameState& state, const std::string& name1, const std::s
         kept.totalStake = account.TotalStake;
         kept.win = account.Win;
         kept.rebuys = account.Rebuys;
-        for (int spot = 1; spot <= kSpotCount; ++spot)
-            if (const std::int32_t stake = state.Stakes[LayerOfSpot(player, spot)]; stake != 0)
+        for (int spot = 1; spot <= bets.Count(); ++spot)
+            if (const std::int32_t stake = state.Stake(player, spot); stake != 0)
                 kept.stakes.push_back({spot, stake});
     }
     game.selectedChip = state.SelectedChip;
@@ -209,12 +210,13 @@ KeptGame KeepGame(const GameState& state, const std::string& name1, const std::s
 }
 
 void RestoreKeptGame(GameState& state, const KeptGame& game) {
-    state.Stakes.fill(0);
+    state.Stakes1.fill(0);
+    state.Stakes2.fill(0);
     for (int index = 0; index < 2; ++index) {
         const int player = index + 1;
         const KeptPlayer& kept = game.players[index];
         for (const KeptStake& stake : kept.stakes)
-            state.Stakes[LayerOfSpot(player, static_cast<int>(stake.spot))] = static_cast<std::int32_t>(stake.value);
+            state.Stake(player, static_cast<int>(stake.spot)) = static_cast<std::int32_t>(stake.value);
         const PlayerAccount account = state.Account(player);
         account.Balance = static_cast<std::int32_t>(kept.balance);
         account.TotalStake = static_cast<std::int32_t>(kept.totalStake);

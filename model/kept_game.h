@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "model/bet_catalog.h"
 #include "model/game_state.h"
 #include "model/session_tallies.h"
 
 namespace tandora {
 
-// A chip on a player's layout: spot 1..151 and the chip's value.
+// A chip on a player's layout: the bet it lies on (1..151 on the standard
+// layout) and the chip's value.
 struct KeptStake {
     std::int64_t spot = 0;
     std::int64_t value = 0;
@@ -70,7 +72,7 @@ inline constexpr std::size_t kMaxNameLength = 32767;
 
 // Empty when the record is a game the rules could have reached; otherwise one
 // sentence saying what is wrong. A game that fails here is never loaded.
-std::string CheckKeptGame(const KeptGame& game);
+std::string CheckKeptGame(const KeptGame& game, const BetCatalog& bets = StandardBets());
 // The same for the session alone (CheckKeptGame asks it too).
 std::string CheckKeptSession(const KeptSession& session);
 
@@ -81,11 +83,13 @@ std::string CheckKeptSession(const KeptSession& session);
 KeptGame BoundedForKeeping(KeptGame game);
 
 // The record of a running game; the names are the players' current names.
-KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2);
+KeptGame KeepGame(const GameState& state, const std::string& name1, const std::string& name2,
+                  const BetCatalog& bets = StandardBets());
 
 // Puts a sound record's values into the state (stakes, totals, returns,
 // balances, selected chip, ball and result). Leaves ExeFolder alone and the
-// game between spins. Only for a record CheckKeptGame accepts.
+// game between spins. Only for a record CheckKeptGame accepts (with the
+// game's catalog).
 void RestoreKeptGame(GameState& state, const KeptGame& game);
 
 // The session as kept, and back; RestoreSession only for a record

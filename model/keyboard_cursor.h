@@ -2,7 +2,8 @@
 // down, left and right over the printed layout, and the chip it carries, which
 // is its own and not the selected chip of the mouse.
 //
-// The moves follow the grid of the layout. Every cell of the number block is
+// The moves follow the grid of the layout, on which each bet of the catalog
+// stands in the cell of its chip place. Every cell of the number block is
 // a spot; an outside box printed beside the block (an even-money box, a dozen,
 // a column bet, the zero) stands for the empty cells it is printed over, so
 // that it is one stop however many cells it spans. A move goes from the
@@ -13,6 +14,7 @@
 // the opposite move.
 #pragma once
 
+#include "model/bet_catalog.h"
 #include "model/bet_layout.h"
 
 namespace tandora {
@@ -37,15 +39,16 @@ constexpr CursorMove Opposite(CursorMove move) {
 // them, a cell halfway between two to the lower or right-hand one, as a line
 // printed between two boxes belongs to the box below or right of it. 0 for a
 // cell that stands for no spot, or a row or column outside the grid.
-int SpotOfCell(int row, int column);
+int SpotOfCell(int row, int column, const BetCatalog& bets = StandardBets());
 
 class KeyboardCursor {
 public:
     // Straight-up 1, near the zero at the head of the layout.
     static constexpr int kStartSpot = StraightSpot[1];
 
-    // On the start spot, carrying chip 1.
-    KeyboardCursor();
+    // On the start spot, carrying chip 1, over the bets of the catalog (which
+    // outlives the cursor).
+    explicit KeyboardCursor(const BetCatalog& bets = StandardBets());
 
     int Spot() const { return spot_; }
     // The chip the cursor carries, 1..9.
@@ -58,8 +61,8 @@ public:
     // where it was, at the edge of the layout.
     bool Move(CursorMove move);
 
-    // Puts the cursor on a spot (1..151), on the spot's own cell; false, with
-    // nothing changed, for a value that is no spot.
+    // Puts the cursor on a spot of the catalog, on the spot's own cell; false,
+    // with nothing changed, for a value that is no spot.
     bool GoTo(int spot);
 
     // Takes chip 1..9 in hand; false, with nothing changed, for another value.
@@ -68,6 +71,7 @@ public:
     friend bool operator==(const KeyboardCursor&, const KeyboardCursor&) = default;
 
 private:
+    const BetCatalog* bets_;
     int spot_;
     GridCell lane_;
     int chip_ = 1;

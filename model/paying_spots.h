@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "model/bet_catalog.h"
 #include "model/game_state.h"
 #include "model/ports.h"
 
@@ -20,9 +20,9 @@ struct PayingSpot {
     friend bool operator==(const PayingSpot&, const PayingSpot&) = default;
 };
 
-// The spots one result pays, held in place: no number is covered by more than
-// 17 spots, and the settlement of every spin asks for them, so nothing is
-// allocated for them.
+// The spots one result pays, held in place: no number is covered by more
+// bets than a catalog holds, and the settlement of every spin asks for them,
+// so nothing is allocated for them.
 class PayingSpotList {
 public:
     using const_iterator = const PayingSpot*;
@@ -37,18 +37,18 @@ public:
     }
 
 private:
-    std::array<PayingSpot, 17> items_{};
+    std::array<PayingSpot, kMaxBets> items_{};
     std::size_t size_ = 0;
 };
 
-// In the order the settlement adds them up: colour, low/high, even/odd, dozen,
-// column, street, the two six-lines, straight up, splits, corners. The even
-// money spots are chosen through the colour and the texts, as the settlement
-// chooses them; a number outside 0..36 pays nothing.
-PayingSpotList PayingSpots(std::int32_t number, Rgb colour, const std::string& highLow, const std::string& oddEven,
-                           const std::string& dozen, const std::string& column);
+// The bets of the catalog that cover the number, each with what it returns.
+// In the order the settlement adds them up: colour, low/high, even/odd,
+// dozen, column, street, six-line, straight up, split, corner, then any kind
+// a catalog adds, in the order of its kinds; bets of one kind by number. A
+// number outside 0..36 pays nothing.
+PayingSpotList PayingSpots(std::int32_t number, const BetCatalog& bets = StandardBets());
 // The same for the result held in the state.
-PayingSpotList PayingSpots(const GameState& state);
+PayingSpotList PayingSpots(const GameState& state, const BetCatalog& bets = StandardBets());
 
 // The player's spots that hold a chip and pay for the state's result, in the
 // order above, each with what it returned.
@@ -57,6 +57,6 @@ struct WinningChip {
     std::int64_t returned = 0;
     friend bool operator==(const WinningChip&, const WinningChip&) = default;
 };
-std::vector<WinningChip> WinningChips(const GameState& state, int player);
+std::vector<WinningChip> WinningChips(const GameState& state, int player, const BetCatalog& bets = StandardBets());
 
 }  // namespace tandora

@@ -1,51 +1,11 @@
 #include "model/spot_coverage.h"
 
-#include <array>
-
 #include "model/bet_layout.h"
-#include "model/wheel.h"
 
 namespace tandora {
-namespace {
 
-bool IsRed(int number) {
-    for (int pocket = 0; pocket < kPocketCount; ++pocket)
-        if (WheelOrder[pocket] == number) return PocketColour(pocket) == kRed;
-    return false;
-}
-
-// For every number, the spots that win on it, turned round into the numbers
-// of every spot.
-std::array<NumberSet, kSpotCount + 1> CoverageOfEverySpot() {
-    std::array<NumberSet, kSpotCount + 1> covered{};
-    auto add = [&](int spot, int n) {
-        if (spot > 0 && spot <= kSpotCount) covered[static_cast<std::size_t>(spot)].set(static_cast<std::size_t>(n));
-    };
-    add(StraightSpot[0], 0);
-    for (int n = 1; n <= 36; ++n) {
-        add(StraightSpot[n], n);
-        for (const auto* table : {&SplitAbove, &SplitBelow, &SplitLeft, &SplitRight, &CornerUpLeft, &CornerUpRight,
-                                  &CornerDownLeft, &CornerDownRight})
-            add((*table)[n], n);
-        const int numberRow = (n - 1) / 3;
-        add(StreetSpot[numberRow], n);
-        if (numberRow < static_cast<int>(SixLineSpot.size())) add(SixLineSpot[numberRow], n);
-        if (numberRow > 0) add(SixLineSpot[numberRow - 1], n);
-        add(DozenSpots[(n - 1) / 12], n);
-        add(ColumnSpots[(n - 1) % 3], n);
-        add(n <= 18 ? LowSpot : HighSpot, n);
-        add(n % 2 == 0 ? EvenSpot : OddSpot, n);
-        add(IsRed(n) ? RedSpot : BlackSpot, n);
-    }
-    return covered;
-}
-
-}  // namespace
-
-NumberSet NumbersCovered(int spot) {
-    static const std::array<NumberSet, kSpotCount + 1> coverage = CoverageOfEverySpot();
-    if (spot < 1 || spot > kSpotCount) return {};
-    return coverage[static_cast<std::size_t>(spot)];
+NumberSet NumbersCovered(int spot, const BetCatalog& bets) {
+    return bets.Holds(spot) ? bets[spot].Numbers() : NumberSet{};
 }
 
 RectF NumberBox(int player, int number) {

@@ -8,30 +8,31 @@
 #include <cstdint>
 #include <string>
 
+#include "model/bet_catalog.h"
 #include "model/game_state.h"
 #include "model/ports.h"
 #include "model/spot_coverage.h"
 
 namespace tandora {
 
-enum class BetKind { Straight, Split, Street, Corner, SixLine, Dozen, Column, Low, High, Even, Odd, Red, Black };
-
-// The kind of bet a spot (1..151) is; Straight, the zero's, for a value that is no spot.
-BetKind KindOfSpot(int spot);
+// The kind of bet a spot is; Straight, the zero's, for a value that is no bet.
+BetKind KindOfSpot(int spot, const BetCatalog& bets = StandardBets());
 
 struct SpotDescription {
     int spot = 0;
     BetKind kind = BetKind::Straight;
     int ordinal = 0;     // 1..3 for a dozen or a column bet, 0 for any other kind
+    BetKindWords words;  // how a bet of its kind is said
+    const char* name = nullptr;  // its name, said before its numbers, if it has one
     NumberSet numbers;   // the numbers a chip on the spot wins on
     int chip = 0;        // the chip (1..9) lying on it, 0 when none
     std::int32_t stake = 0;
     friend bool operator==(const SpotDescription&, const SpotDescription&) = default;
 };
 
-// A player's spot (1..151) with what lies on it; an empty description (spot 0)
-// for a player or spot that does not exist.
-SpotDescription DescribeSpot(const GameState& state, int player, int spot);
+// A player's spot with what lies on it; an empty description (spot 0) for a
+// player or bet that does not exist.
+SpotDescription DescribeSpot(const GameState& state, int player, int spot, const BetCatalog& bets = StandardBets());
 
 struct PlayerOutcome {
     std::string name;        // as typed in the player's name box, UTF-8

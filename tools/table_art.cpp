@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "model/bet_layout.h"
+#include "model/bet_catalog.h"
 #include "model/spot_coverage.h"
 #include "model/table_geometry.h"
 #include "model/wheel.h"
@@ -144,61 +144,93 @@ void HorizontalLine(QPainter& p, double y, double left, double right) {
     p.fillRect(QRectF(left - 1, y - 1, right - left + 2, 2), kLineGold);
 }
 
+// The words printed in an even-money box: a wide label and a small one,
+// or a diamond of the colour for red and black.
+struct EvenMoneyPrint {
+    BetKind kind;
+    const char* label;
+    const char* note;
+};
+constexpr std::array<EvenMoneyPrint, 6> kEvenMoneyPrints = {{{BetKind::Low, "1-18", "LOW"},
+                                                             {BetKind::High, "19-36", "HIGH"},
+                                                             {BetKind::Even, "EVEN", nullptr},
+                                                             {BetKind::Odd, "ODD", nullptr},
+                                                             {BetKind::Red, nullptr, nullptr},
+                                                             {BetKind::Black, nullptr, nullptr}}};
+
+const EvenMoneyPrint* EvenMoneyPrintOf(BetKind kind) {
+    for (const EvenMoneyPrint& print : kEvenMoneyPrints)
+        if (print.kind == kind) return &print;
+    return nullptr;
+}
+
+// The number of a straight-up bet.
+int NumberOf(const Bet& bet) {
+    for (int n = 0; n <= 36; ++n)
+        if (bet.Covers(n)) return n;
+    return -1;
+}
+
 void PaintLayout(QPainter& p, int player) {
     const double ox = LayoutOriginX(player);
+    const BetCatalog& bets = StandardBets();
+    // The bets of a layout, each print in the order of the bets' numbers.
+    const auto eachBet = [&](auto&& wanted, auto&& print) {
+        for (int bet = 1; bet <= bets.Count(); ++bet)
+            if (wanted(bets[bet])) print(bet, bets[bet]);
+    };
 
     // Zero spans the top of the number block.
-    {
-        const QPointF c = CellCentre(player, ZeroSpot);
-        const QRectF box = BoxOf(player, 0);
-        PaintTile(p, box, NumberColour(0), 4, 9);
-        p.setFont(Font(kSans, 19, true));
-        DrawCentredText(p, c, QStringLiteral("0"), kInk, QColor(0, 0, 0, 140));
-    }
+    eachBet([](const Bet& bet) { return bet.kind == BetKind::Straight && bet.Covers(0); },
+            [&](int bet, const Bet&) {
+                const QPointF c = CellCentre(player, bet);
+                const QRectF box = BoxOf(player, 0);
+                PaintTile(p, box, NumberColour(0), 4, 9);
+                p.setFont(Font(kSans, 19, true));
+                DrawCentredText(p, c, QStringLiteral("0"), kInk, QColor(0, 0, 0, 140));
+            });
 
     // Each number box is centred on its straight-up cell.
     p.setFont(Font(kSans, 16, true));
-    for (int n = 1; n <= 36; ++n) {
-        const QPointF c = CellCentre(player, StraightSpot[n]);
-        const QRectF box = BoxOf(player, n);
-        PaintTile(p, box, NumberColour(n), 4, 5);
-        DrawCentredText(p, c, QString::number(n), kInk, QColor(0, 0, 0, 150));
-    }
+    eachBet([](const Bet& bet) { return bet.kind == BetKind::Straight && !bet.Covers(0); },
+            [&](int bet, const Bet& straight) {
+                const int n = NumberOf(straight);
+                const QPointF c = CellCentre(player, bet);
+                const QRectF box = BoxOf(player, n);
+                PaintTile(p, box, NumberColour(n), 4, 5);
+                DrawCentredText(p, c, QString::number(n), kInk, QColor(0, 0, 0, 150));
+            });
 
     // Even-money boxes: a wide label and a small one, turned to run along the box.
     const QFont big = Font(kSans, 14, true);
     const QFont small = Font(kSans, 9, true);
-    struct EvenMoney {
-        int spot;
-        const char* label;
-        const char* note;
-    };
-    const std::array<EvenMoney, 6> evenMoney = {{{LowSpot, "1-18", "LOW"},
-                                                 {EvenSpot, "EVEN", nullptr},
-                                                 {RedSpot, nullptr, nullptr},
-                                                 {BlackSpot, nullptr, nullptr},
-                                                 {OddSpot, "ODD", nullptr},
-                                                 {HighSpot, "19-36", "HIGH"}}};
-    for (const EvenMoney& box : evenMoney) {
-        const QPointF c = CellCentre(player, box.spot);
-        if (box.spot == RedSpot || box.spot == BlackSpot) {
-            PaintDiamond(p, c, box.spot == RedSpot ? kRed : kBlack);
-        } else if (box.note) {
-            DrawRotatedLabel(p, c + QPointF(-4, 0), QString::fromLatin1(box.label), big, kPrintGold);
-            DrawRotatedLabel(p, c + QPointF(10, 0), QString::fromLatin1(box.note), small, kPrintGold);
-        } else {
-            DrawRotatedLabel(p, c, QString::fromLatin1(box.label), big, kPrintGold);
-        }
-    }
+    eachBet([](const Bet& bet) { return EvenMoneyPrintOf(bet.kind) != nullptr; },
+            [&](int bet, const Bet& evenMoney) {
+                const EvenMoneyPrint& box = *EvenMoneyPrintOf(evenMoney.kind);
+                const QPointF c = CellCentre(player, bet);
+                if (box.kind == BetKind::Red || box.kind == BetKind::Black) {
+                    PaintDiamond(p, c, box.kind == BetKind::Red ? kRed : kBlack);
+                } else if (box.note) {
+                    DrawRotatedLabel(p, c + QPointF(-4, 0), QString::fromLatin1(box.label), big, kPrintGold);
+                    DrawRotatedLabel(p, c + QPointF(10, 0), QString::fromLatin1(box.note), small, kPrintGold);
+                } else {
+                    DrawRotatedLabel(p, c, QString::fromLatin1(box.label), big, kPrintGold);
+                }
+            });
 
-    const std::array<const char*, 3> dozens = {"1st 12", "2nd 12", "3rd 12"};
+    const std::array<const char*, 4> dozens = {"", "1st 12", "2nd 12", "3rd 12"};
     const QFont dozenFont = Font(kSans, 15, true);
-    for (int d = 0; d < 3; ++d)
-        DrawRotatedLabel(p, CellCentre(player, DozenSpots[d]), QString::fromLatin1(dozens[d]), dozenFont, kPrintGold);
+    eachBet([](const Bet& bet) { return bet.kind == BetKind::Dozen; },
+            [&](int bet, const Bet& dozen) {
+                DrawRotatedLabel(p, CellCentre(player, bet), QString::fromLatin1(dozens[std::size_t(dozen.ordinal)]),
+                                 dozenFont, kPrintGold);
+            });
 
     p.setFont(Font(kSans, 11, true));
-    for (int spot : ColumnSpots)
-        DrawCentredText(p, CellCentre(player, spot), QStringLiteral("2 to 1"), kPrintGold, QColor(0, 0, 0, 110));
+    eachBet([](const Bet& bet) { return bet.kind == BetKind::Column; },
+            [&](int bet, const Bet&) {
+                DrawCentredText(p, CellCentre(player, bet), QStringLiteral("2 to 1"), kPrintGold, QColor(0, 0, 0, 110));
+            });
 
     // The printed lines, last, so that they run crisp over the tiles' edges.
     for (double x : {kBlockLeft, kBlockLeft + kNumberBox, kBlockLeft + 2 * kNumberBox, kBlockRight})

@@ -22,6 +22,7 @@
 #include "ui/look/object_names.h"
 #include "ui/table/pointer_input.h"
 #include "ui/table/table_view.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora {
 
@@ -96,7 +97,7 @@ private:
     int StakedSpot(const GameState& state, int player) {
         std::vector<int> staked;
         for (int spot = 1; spot <= kSpotCount; ++spot)
-            if (state.Stakes[LayerOfSpot(player, spot)] != 0) staked.push_back(LayerOfSpot(player, spot));
+            if (state.Stake(player, spot) != 0) staked.push_back(LayerOfSpot(player, spot));
         return staked.empty() ? 0 : staked[static_cast<std::size_t>(Pick(0, static_cast<int>(staked.size()) - 1))];
     }
 
@@ -146,8 +147,9 @@ std::string DrillStateLine(const GameState& s) {
     line << s.Balance1 << ' ' << s.TotalStake1 << ' ' << s.Win1 << ' ' << s.Balance2 << ' ' << s.TotalStake2 << ' '
          << s.Win2 << " chip "
          << s.SelectedChip << " stakes";
-    for (int layer = 0; layer < kStakeEntries; ++layer)
-        if (s.Stakes[layer] != 0) line << ' ' << layer << ':' << s.Stakes[layer];
+    const testing::LayerStakes stakes = testing::StakesByLayer(s);
+    for (std::size_t layer = 0; layer < stakes.size(); ++layer)
+        if (stakes[layer] != 0) line << ' ' << layer << ':' << stakes[layer];
     return line.str();
 }
 

@@ -467,7 +467,7 @@ TEST(KeptWindow, AReadOnlyDataFolderLetsThePlayGoOnAndSaysSoOnce) {
     rig.PickChip(3);
     Settle();
 
-    EXPECT_EQ(rig.State().Stakes[59], 1);
+    EXPECT_EQ(rig.State().Stake(1, 59), 1);
     EXPECT_EQ(rig.State().SelectedChip, 3);
     ASSERT_EQ(titles.size(), 1) << "said once";
     EXPECT_TRUE(titles.front().contains(QLatin1String("cannot be saved")));

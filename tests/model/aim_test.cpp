@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/bet_catalog.h"
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/spot_coverage.h"

@@ -11,6 +11,7 @@
 #include "model/clear_bets.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/shown.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora {
 namespace {
@@ -22,7 +23,8 @@ using testing::StartScriptedSpin;
 
 // The table's money and chips: what an undo must give back exactly.
 void ExpectSameTable(const GameState& actual, const GameState& expected) {
-    EXPECT_EQ(actual.Stakes, expected.Stakes);
+    EXPECT_EQ(actual.Stakes1, expected.Stakes1);
+    EXPECT_EQ(actual.Stakes2, expected.Stakes2);
     for (int player : {1, 2}) {
         EXPECT_EQ(actual.Account(player).TotalStake, expected.Account(player).TotalStake) << "player " << player;
         EXPECT_EQ(actual.Account(player).Balance, expected.Account(player).Balance) << "player " << player;
@@ -107,7 +109,7 @@ TEST_F(History, EveryOrderUndoesAndRedoesToBothEnds) {
             std::vector<GameState> tables = {game.State()};
             for (std::size_t i = 0; i < kinds.size(); ++i) {
                 Do(kinds[i], players[i]);
-                if (game.State().Stakes != tables.back().Stakes) tables.push_back(game.State());
+                if (!testing::SameStakes(game.State(), tables.back())) tables.push_back(game.State());
             }
             ASSERT_GE(tables.size(), 3u) << "the case changes the table";
 
@@ -145,18 +147,18 @@ TEST_F(History, TheReplacedChipComesBackWithItsOwnPicture) {
     history.PlaceChip(1, 40);
     game.SelectChip(2);
     history.PlaceChip(1, 40);
-    EXPECT_EQ(game.State().Stakes[40], 2);
+    EXPECT_EQ(game.State().Stake(1, 40), 2);
     EXPECT_EQ(game.State().Balance1, 998);
 
     ports.ClearLog();
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(game.State().Stakes[40], 500);
+    EXPECT_EQ(game.State().Stake(1, 40), 500);
     EXPECT_EQ(game.State().Balance1, 500);
     EXPECT_EQ(testing::AnyOrder(ports.log),
               testing::AnyOrder({"SetLayerSprite 40 9", "ShowTotalStake 1 500", "ShowBalance 1 500"}));
     EXPECT_EQ(game.State().SelectedChip, 2) << "the chip in hand stays";
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(game.State().Stakes[40], 0);
+    EXPECT_EQ(game.State().Stake(1, 40), 0);
     EXPECT_FALSE(ports.layerShown[40]);
     EXPECT_EQ(game.State().Balance1, 1000);
 }
@@ -194,7 +196,7 @@ TEST_F(History, UndoIsExactWhereTheBalanceIsBelowZero) {
     game.SelectChip(9);
     EXPECT_FALSE(game.CanPlaceChip(1, 85));
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(game.State().Stakes[85], 500);
+    EXPECT_EQ(game.State().Stake(1, 85), 500);
     EXPECT_EQ(game.State().Balance1, -1000);
     EXPECT_EQ(game.State().TotalStake1, 1000);
     ExpectShown(ports, game.State());
@@ -231,7 +233,7 @@ TEST_F(History, RefusesDuringASpinAndASpinEndsTheHistory) {
     EXPECT_FALSE(history.CanUndo());
     ExpectRefused(&BetHistory::Undo, "undo of a step before the spin");
     ExpectRefused(&BetHistory::Redo, "redo of a step before the spin");
-    EXPECT_EQ(game.State().Stakes[59], 10) << "the chip stays for the next spin";
+    EXPECT_EQ(game.State().Stake(1, 59), 10) << "the chip stays for the next spin";
 
     history.PlaceChip(2, 3);
     ASSERT_TRUE(history.Undo());
@@ -258,7 +260,7 @@ TEST_F(History, RedoRefusesAChipTheBalanceNoLongerAllows) {
     EXPECT_TRUE(history.CanRedo()) << "kept for when the money is there";
     game.State().Balance1 = 500;
     ASSERT_TRUE(history.Redo());
-    EXPECT_EQ(game.State().Stakes[72], 500);
+    EXPECT_EQ(game.State().Stake(1, 72), 500);
     EXPECT_EQ(game.State().Balance1, 0);
 }
 
@@ -269,14 +271,14 @@ TEST_F(History, RedoOfAReplacedChipCostsOnlyTheDifference) {
     history.PlaceChip(1, 72);
     game.SelectChip(9);
     history.PlaceChip(1, 72);
-    ASSERT_EQ(game.State().Stakes[72], 500);
+    ASSERT_EQ(game.State().Stake(1, 72), 500);
     ASSERT_TRUE(history.Undo());
-    ASSERT_EQ(game.State().Stakes[72], 100);
+    ASSERT_EQ(game.State().Stake(1, 72), 100);
     game.State().Balance1 = 399;
     ExpectRefused(&BetHistory::Redo, "400 more on a balance of 399");
     game.State().Balance1 = 450;
     ASSERT_TRUE(history.Redo()) << "450 pays the 400 the replacement costs";
-    EXPECT_EQ(game.State().Stakes[72], 500);
+    EXPECT_EQ(game.State().Stake(1, 72), 500);
     EXPECT_EQ(game.State().Balance1, 50);
     EXPECT_EQ(game.State().Account(1).TotalStake, 500);
 }
@@ -301,7 +303,7 @@ TEST_F(History, AChipChangedPastTheHistoryEndsIt) {
     game.PlaceChip(1, 10);  // straight through the game
     ExpectRefused(&BetHistory::Undo, "a spot that no longer holds what the step left");
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(game.State().Stakes[10], 1);
+    EXPECT_EQ(game.State().Stake(1, 10), 1);
 }
 
 TEST_F(History, KeepsTheLatestStepsOnly) {
@@ -314,8 +316,8 @@ TEST_F(History, KeepsTheLatestStepsOnly) {
     while (history.Undo()) ++undone;
     EXPECT_EQ(undone, static_cast<int>(BetHistory::kMaxSteps));
     // The first seven steps are beyond reach: the seventh's chip (step 6, a 1) is on the spot.
-    EXPECT_EQ(game.State().Stakes[100], 1);
-    EXPECT_EQ(game.State().Balance1, 1000 - game.State().Stakes[100]);
+    EXPECT_EQ(game.State().Stake(1, 100), 1);
+    EXPECT_EQ(game.State().Balance1, 1000 - game.State().Stake(1, 100));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "model/bet_catalog.h"
 #include "model/bet_layout.h"
 
 #include <gtest/gtest.h>

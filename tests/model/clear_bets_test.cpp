@@ -56,8 +56,8 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
         std::int32_t staked = 0;
         int holding = 0;
         for (int spot = 1; spot <= kSpotCount; ++spot) {
-            staked += before.Stakes[std::size_t(LayerOfSpot(c.player, spot))];
-            holding += before.Stakes[std::size_t(LayerOfSpot(c.player, spot))] != 0;
+            staked += before.Stake(c.player, spot);
+            holding += before.Stake(c.player, spot) != 0;
         }
 
         // The same table taken off chip by chip with RemoveChip, for comparison.
@@ -66,7 +66,7 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
         PutDown(byHand, c.chips);
         byHandPorts.ClearLog();
         for (int spot = 1; spot <= kSpotCount; ++spot)
-            if (byHand.State().Stakes[std::size_t(LayerOfSpot(c.player, spot))] != 0) byHand.RemoveChip(c.player, spot);
+            if (byHand.State().Stake(c.player, spot) != 0) byHand.RemoveChip(c.player, spot);
 
         ports.ClearLog();
         EXPECT_EQ(ClearBets(game, c.player), holding);
@@ -77,9 +77,9 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
         EXPECT_EQ(s.Account(c.player).Balance, before.Account(c.player).Balance + staked)
             << "every stake back, nothing more";
         for (int spot = 1; spot <= kSpotCount; ++spot) {
-            EXPECT_EQ(s.Stakes[std::size_t(LayerOfSpot(c.player, spot))], 0) << spot;
+            EXPECT_EQ(s.Stake(c.player, spot), 0) << spot;
             EXPECT_FALSE(ports.layerShown[std::size_t(LayerOfSpot(c.player, spot))]) << spot;
-            EXPECT_EQ(s.Stakes[std::size_t(LayerOfSpot(other, spot))], before.Stakes[std::size_t(LayerOfSpot(other, spot))])
+            EXPECT_EQ(s.Stake(other, spot), before.Stake(other, spot))
                 << "the other player's spot " << spot;
         }
         EXPECT_EQ(s.Account(other).Balance, before.Account(other).Balance);

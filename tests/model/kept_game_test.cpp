@@ -13,6 +13,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/kept_games.h"
 #include "tests/support/shown.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora {
 namespace {
@@ -208,14 +209,14 @@ TEST(KeptGame, ASessionKeptAndRestoredIsTheSameSession) {
 
 TEST(KeptGame, RestoreLeavesNoChipOfTheOldGame) {
     GameState state;
-    state.Stakes[40] = 100;
-    state.Stakes[201] = 5;
+    state.Stake(1, 40) = 100;
+    state.Stake(2, 40) = 5;
     KeptGame kept;
     kept.players[1].stakes = {{40, 20}};
     kept.players[1].totalStake = 20;
     RestoreKeptGame(state, kept);
-    for (int layer = 0; layer < kStakeEntries; ++layer)
-        EXPECT_EQ(state.Stakes[layer], layer == 40 + Player2LayerOffset ? 20 : 0) << layer;
+    for (int layer = 0; layer < testing::kSpotLayerEnd; ++layer)
+        EXPECT_EQ(testing::StakeOnLayer(state, layer), layer == 40 + Player2LayerOffset ? 20 : 0) << layer;
     EXPECT_EQ(state.TotalStake2, 20);
     EXPECT_EQ(state.TotalStake1, 0);
 }
@@ -253,8 +254,8 @@ TEST(KeptGame, ResumeShowsEveryChipAndAmountOfTheKeptGame) {
     game.Resume(kept);
 
     const GameState& s = game.State();
-    EXPECT_EQ(s.Stakes[18], 500);
-    EXPECT_EQ(s.Stakes[59], 0) << "the old game's chips are gone";
+    EXPECT_EQ(s.Stake(1, 18), 500);
+    EXPECT_EQ(s.Stake(1, 59), 0) << "the old game's chips are gone";
     EXPECT_EQ(s.Balance1, -40);
     EXPECT_EQ(s.BallPosition, 24);
     EXPECT_EQ(ports.shownNumber, 36);

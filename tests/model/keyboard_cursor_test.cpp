@@ -12,6 +12,7 @@
 #include "model/bet_history.h"
 #include "model/bet_layout.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora {
 namespace {
@@ -316,7 +317,7 @@ TEST_F(CursorBets, PlacingAtACursorIsAClickWithTheCursorsChip) {
             GameState expected = clicked.game.State();
             expected.SelectedChip = kSelected;
             EXPECT_EQ(keyed.game.State(), expected);
-            const std::int32_t stake = keyed.game.State().Stakes[std::size_t(LayerOfSpot(c.player, kSpot))];
+            const std::int32_t stake = keyed.game.State().Stake(c.player, kSpot);
             EXPECT_EQ(stake, ChipValues[std::size_t(c.lands ? c.chip : c.chipBefore)]);
             if (through == Through::History) {
                 EXPECT_EQ(keyed.history.CanUndo(), c.lands);
@@ -334,12 +335,12 @@ TEST_F(CursorBets, AChipPutDownAtACursorIsUndoneAndRedoneWithItsOwnValue) {
     const GameState before = table.game.State();
 
     table.history.PlaceChip(2, cursor.Spot(), cursor.Chip());
-    EXPECT_EQ(table.game.State().Stakes[std::size_t(LayerOfSpot(2, cursor.Spot()))], 200);
+    EXPECT_EQ(table.game.State().Stake(2, cursor.Spot()), 200);
     EXPECT_EQ(table.game.State().Balance2, 800);
     ASSERT_TRUE(table.history.Undo());
     EXPECT_EQ(table.game.State(), before);
     ASSERT_TRUE(table.history.Redo());
-    EXPECT_EQ(table.game.State().Stakes[std::size_t(LayerOfSpot(2, cursor.Spot()))], 200);
+    EXPECT_EQ(table.game.State().Stake(2, cursor.Spot()), 200);
     EXPECT_EQ(table.ports.layerSprite[std::size_t(LayerOfSpot(2, cursor.Spot()))], 8);
     EXPECT_EQ(table.game.State().SelectedChip, 2);
 }
@@ -372,11 +373,11 @@ TEST_F(CursorBets, TwoPlayersBettingAtOnceKeepTheirOwnCursorsChipsAndTotals) {
     // a 20, back up and the 2 taken off. Player 2: a 100 on the split 1/4 and
     // one on the six-line 1-6 left of it.
     const GameState& state = table.game.State();
-    std::array<std::int32_t, kStakeEntries> stakes{};
+    testing::LayerStakes stakes{};
     stakes[std::size_t(LayerOfSpot(1, CornerDownRight[1]))] = 20;
     stakes[std::size_t(LayerOfSpot(2, SplitBelow[1]))] = 100;
     stakes[std::size_t(LayerOfSpot(2, SixLineSpot[0]))] = 100;
-    EXPECT_EQ(state.Stakes, stakes);
+    EXPECT_EQ(testing::StakesByLayer(state), stakes);
     EXPECT_EQ(state.TotalStake1, 20);
     EXPECT_EQ(state.Balance1, 980);
     EXPECT_EQ(state.TotalStake2, 200);
@@ -388,7 +389,7 @@ TEST_F(CursorBets, TwoPlayersBettingAtOnceKeepTheirOwnCursorsChipsAndTotals) {
     EXPECT_EQ(cursors[2].Chip(), 7);
     // Undo takes back the last key that changed a chip: player 1's take-off.
     ASSERT_TRUE(table.history.Undo());
-    EXPECT_EQ(state.Stakes[std::size_t(LayerOfSpot(1, SplitRight[1]))], 2);
+    EXPECT_EQ(state.Stake(1, SplitRight[1]), 2);
 }
 
 }  // namespace

@@ -34,23 +34,25 @@ bool IsChipValue(std::int32_t v) {
 
 ::testing::AssertionResult Consistent(const GameState& s, const FakePorts& ports) {
     std::int64_t sums[3] = {0, 0, 0};
-    for (int layer = 0; layer < kStakeEntries; ++layer) {
-        const std::int32_t stake = s.Stakes[layer];
-        const bool spotLayer = (layer >= 1 && layer <= kSpotCount) ||
-                               (layer > Player2LayerOffset && layer <= Player2LayerOffset + kSpotCount);
-        if (!spotLayer) {
-            if (stake != 0) return ::testing::AssertionFailure() << "entry " << layer << " holds " << stake;
-            continue;
+    for (int player : {1, 2}) {
+        for (int bet = 0; bet <= kMaxBets; ++bet) {
+            const std::int32_t stake = s.Stake(player, bet);
+            if (bet < 1 || bet > kSpotCount) {
+                if (stake != 0)
+                    return ::testing::AssertionFailure() << "player " << player << "'s entry " << bet << " holds " << stake;
+                continue;
+            }
+            const int layer = LayerOfSpot(player, bet);
+            if (stake != 0 && !IsChipValue(stake))
+                return ::testing::AssertionFailure() << "layer " << layer << " holds " << stake << ", no chip is worth that";
+            sums[player] += stake;
+            if (ports.layerShown[layer] != (stake != 0))
+                return ::testing::AssertionFailure() << "layer " << layer << " shown " << ports.layerShown[layer]
+                                                     << " with stake " << stake;
+            if (stake != 0 && ChipValues[ports.layerSprite[layer]] != stake)
+                return ::testing::AssertionFailure() << "layer " << layer << " shows chip " << ports.layerSprite[layer]
+                                                     << " for a stake of " << stake;
         }
-        if (stake != 0 && !IsChipValue(stake))
-            return ::testing::AssertionFailure() << "entry " << layer << " holds " << stake << ", no chip is worth that";
-        sums[layer > Player2LayerOffset ? 2 : 1] += stake;
-        if (ports.layerShown[layer] != (stake != 0))
-            return ::testing::AssertionFailure() << "layer " << layer << " shown " << ports.layerShown[layer]
-                                                 << " with stake " << stake;
-        if (stake != 0 && ChipValues[ports.layerSprite[layer]] != stake)
-            return ::testing::AssertionFailure() << "layer " << layer << " shows chip " << ports.layerSprite[layer]
-                                                 << " for a stake of " << stake;
     }
     if (sums[1] != s.TotalStake1) return ::testing::AssertionFailure() << "total 1 " << s.TotalStake1 << " != " << sums[1];
     if (sums[2] != s.TotalStake2) return ::testing::AssertionFailure() << "total 2 " << s.TotalStake2 << " != " << sums[2];
@@ -89,19 +91,19 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
             for (int p : {1, 2}) ASSERT_EQ(after.balance[p] + after.total[p], before.balance[p] + before.total[p]);
             if (ports.log.empty()) {
                 // A chip costs what it is worth less the chip it replaces.
-                const std::int32_t replaced = stateBefore.Stakes[LayerOfSpot(player, spot)];
+                const std::int32_t replaced = stateBefore.Stake(player, spot);
                 ASSERT_GT(ChipValues[s.SelectedChip] - replaced, before.balance[player])
                     << "a chip it could afford was refused";
                 ASSERT_EQ(s, stateBefore);
             } else {
-                ASSERT_EQ(s.Stakes[LayerOfSpot(player, spot)], ChipValues[s.SelectedChip]);
+                ASSERT_EQ(s.Stake(player, spot), ChipValues[s.SelectedChip]);
             }
         } else if (op < 70) {
             // Mostly a spot that holds a chip, as a player would.
             if (pick(0, 3) != 0) {
                 for (int k = 0; k < kSpotCount; ++k) {
                     const int candidate = (spot + k - 1) % kSpotCount + 1;
-                    if (s.Stakes[LayerOfSpot(player, candidate)] != 0) {
+                    if (s.Stake(player, candidate) != 0) {
                         spot = candidate;
                         break;
                     }
@@ -110,7 +112,7 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
             game.RemoveChip(player, spot);
             const Money after = MoneyOf(s);
             for (int p : {1, 2}) ASSERT_EQ(after.balance[p] + after.total[p], before.balance[p] + before.total[p]);
-            ASSERT_EQ(s.Stakes[LayerOfSpot(player, spot)], 0);
+            ASSERT_EQ(s.Stake(player, spot), 0);
         } else if (op < 85) {
             game.SelectChip(pick(1, 9));
         } else {
@@ -153,7 +155,8 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
                     ASSERT_EQ(after.balance[p], before.balance[p] + win - before.total[p]) << "player " << p;
                     ASSERT_EQ(ports.shownWin[p], win);
                 }
-                ASSERT_EQ(s.Stakes, stateBefore.Stakes);
+                ASSERT_EQ(s.Stakes1, stateBefore.Stakes1);
+                ASSERT_EQ(s.Stakes2, stateBefore.Stakes2);
             }
         }
         ASSERT_TRUE(Consistent(s, ports));

@@ -48,8 +48,8 @@ TEST_P(Settlement, MoneyExample) {
         ASSERT_EQ(p.shownBalance[player], 985);
         ASSERT_EQ(p.shownTotal[player], 15);
         if (player == 2) {
-            EXPECT_EQ(st.Stakes[220], 10);
-            EXPECT_EQ(st.Stakes[179], 5);
+            EXPECT_EQ(st.Stake(2, RedSpot), 10);
+            EXPECT_EQ(st.Stake(2, 18), 5);
         }
         StopOn(g, p, c.number);
         EXPECT_EQ(p.shownWin[player], c.win);
@@ -57,8 +57,8 @@ TEST_P(Settlement, MoneyExample) {
         EXPECT_EQ(st.Account(player).Win, c.win);
         EXPECT_EQ(st.Account(player).Balance, c.balance);
         // The chips stay for the next spin.
-        EXPECT_EQ(st.Stakes[LayerOfSpot(player, RedSpot)], 10);
-        EXPECT_EQ(st.Stakes[LayerOfSpot(player, 18)], 5);
+        EXPECT_EQ(st.Stake(player, RedSpot), 10);
+        EXPECT_EQ(st.Stake(player, 18), 5);
         EXPECT_EQ(st.Account(player).TotalStake, 15);
         // The other player had nothing on the table.
         EXPECT_EQ(p.shownWin[3 - player], 0);
@@ -141,7 +141,7 @@ TEST_P(Settlement, ABalanceStopsAtTheEndsOfItsRange) {
         Game g(p.Ports());
         GameState& st = g.State();
         // The chip lies on the straight of 5; the stake is booked as a placement would.
-        st.Stakes[LayerOfSpot(player, StraightSpot[5])] = c.stake;
+        st.Stake(player, StraightSpot[5]) = c.stake;
         st.Account(player).TotalStake = c.stake;
         st.Account(player).Balance = c.balance;
         StopOn(g, p, c.number);

@@ -22,7 +22,8 @@ void Dirty(GameState& s) {
     s.ResultNumber = 24;
     s.ResultColor = kRed;
     s.SelectedChip = 6;
-    s.Stakes.fill(50);
+    s.Stakes1.fill(50);
+    s.Stakes2.fill(50);
     s.TotalStake1 = 7550;
     s.Win1 = 36;
     s.Balance1 = -20;
@@ -43,7 +44,10 @@ void ExpectStartValues(const GameState& s) {
     EXPECT_EQ(s.TotalStake2, 0);
     EXPECT_EQ(s.Win2, 0);
     EXPECT_EQ(s.Balance2, 1000);
-    for (std::size_t i = 0; i < s.Stakes.size(); ++i) EXPECT_EQ(s.Stakes[i], 0) << i;
+    for (std::size_t i = 0; i < s.Stakes1.size(); ++i) {
+        EXPECT_EQ(s.Stakes1[i], 0) << i;
+        EXPECT_EQ(s.Stakes2[i], 0) << i;
+    }
     EXPECT_EQ(s.BallPosition, 0.0);
 }
 

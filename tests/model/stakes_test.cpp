@@ -84,7 +84,7 @@ TEST_P(Stakes, CaseTable) {
             EXPECT_EQ(s, before);
             continue;
         }
-        EXPECT_EQ(s.Stakes[layer], c.stake);
+        EXPECT_EQ(s.Stake(player, spot), c.stake);
         EXPECT_EQ(TotalOf(s, player), c.total + 2);
         EXPECT_EQ(BalanceOf(s, player) + TotalOf(s, player), BalanceOf(before, player) + TotalOf(before, player))
             << "money moved off the table";
@@ -105,7 +105,7 @@ TEST_P(Stakes, CaseTable) {
         // The other player's money and spots are untouched.
         EXPECT_EQ(BalanceOf(s, other), 1000);
         EXPECT_EQ(TotalOf(s, other), 0);
-        EXPECT_EQ(s.Stakes[LayerOfSpot(other, spot)], 0);
+        EXPECT_EQ(s.Stake(other, spot), 0);
     }
 }
 
@@ -134,7 +134,7 @@ TEST(StakesBelowZero, OnlyACheaperReplacementIsTaken) {
         EXPECT_FALSE(game.CanPlaceChip(1, 41)) << "an empty spot costs the whole chip";
         game.PlaceChip(1, 40);
         EXPECT_EQ(s.Balance1, c.balanceAfter);
-        EXPECT_EQ(s.Stakes[40], c.taken ? ChipValues[c.chip] : 100);
+        EXPECT_EQ(s.Stake(1, 40), c.taken ? ChipValues[c.chip] : 100);
         EXPECT_EQ(s.Balance1 + s.TotalStake1, 50);
     }
 }
@@ -147,13 +147,13 @@ TEST(StakesOfTwoPlayers, SameSpotNumberIsTwoIndependentSpots) {
     game.PlaceChip(1, 10);
     game.SelectChip(8);
     game.PlaceChip(2, 10);
-    EXPECT_EQ(s.Stakes[10], 20);
-    EXPECT_EQ(s.Stakes[171], 200);
+    EXPECT_EQ(s.Stake(1, 10), 20);
+    EXPECT_EQ(s.Stake(2, 10), 200);
     EXPECT_EQ(ports.layerSprite[10], 5);
     EXPECT_EQ(ports.layerSprite[171], 8);
     game.RemoveChip(1, 10);
-    EXPECT_EQ(s.Stakes[10], 0);
-    EXPECT_EQ(s.Stakes[171], 200);
+    EXPECT_EQ(s.Stake(1, 10), 0);
+    EXPECT_EQ(s.Stake(2, 10), 200);
     EXPECT_FALSE(ports.layerShown[10]);
     EXPECT_TRUE(ports.layerShown[171]);
     EXPECT_EQ(s.Balance1, 1000);
@@ -173,9 +173,9 @@ TEST(StakesOfTwoPlayers, SelectedChipIsSharedAndEarlierChipsKeepTheirs) {
     EXPECT_EQ(s.SelectedChip, 9);
     game.PlaceChip(1, 4);
     game.PlaceChip(2, 4);
-    EXPECT_EQ(s.Stakes[4], 500);
-    EXPECT_EQ(s.Stakes[4 + 161], 500);
-    EXPECT_EQ(s.Stakes[3], 2);
+    EXPECT_EQ(s.Stake(1, 4), 500);
+    EXPECT_EQ(s.Stake(2, 4), 500);
+    EXPECT_EQ(s.Stake(1, 3), 2);
     EXPECT_EQ(ports.layerSprite[3], 2);
     EXPECT_EQ(s.TotalStake1, 502);
 }

@@ -25,11 +25,13 @@
 #include <sstream>
 #include <string>
 
+#include "model/bet_catalog.h"
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "tests/model/rules.h"
 #include "tests/support/window_rig.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora::reliability {
 namespace {
@@ -50,7 +52,8 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     return text && *text ? std::strtoull(text, nullptr, 0) : fallback;
 }
 
-using Stakes = std::array<std::int32_t, kStakeEntries>;
+using Stakes = tandora::testing::LayerStakes;
+using tandora::testing::StakesByLayer;
 
 // --- the rules the storm checks against, stated from the layout's geometry --
 
@@ -238,8 +241,9 @@ private:
     // A spot holding a chip, of the given player or of either (0).
     std::optional<Target> OccupiedSpot(int player) {
         std::vector<int> entries;
-        for (int entry = 0; entry < kStakeEntries; ++entry)
-            if (rig_.State().Stakes[entry] != 0 && (player == 0 || OwnerOf(entry) == player)) entries.push_back(entry);
+        const Stakes stakes = StakesByLayer(rig_.State());
+        for (int entry = 0; entry < int(stakes.size()); ++entry)
+            if (stakes[std::size_t(entry)] != 0 && (player == 0 || OwnerOf(entry) == player)) entries.push_back(entry);
         if (entries.empty()) return std::nullopt;
         const int entry = entries[std::size_t(Pick(0, int(entries.size()) - 1))];
         const int owner = OwnerOf(entry);
@@ -336,8 +340,14 @@ private:
 
     std::string CheckRecord(const GameState& s) const {
         std::int64_t sums[3] = {0, 0, 0};
-        for (int entry = 0; entry < kStakeEntries; ++entry) {
-            const std::int32_t stake = s.Stakes[entry];
+        for (int p : {1, 2})
+            for (int bet = 0; bet <= kMaxBets; ++bet)
+                if ((bet < 1 || bet > kSpotCount) && s.Stake(p, bet) != 0)
+                    return "player " + std::to_string(p) + "'s stake entry " + std::to_string(bet) + " holds " +
+                           std::to_string(s.Stake(p, bet));
+        const Stakes stakes = StakesByLayer(s);
+        for (int entry = 0; entry < int(stakes.size()); ++entry) {
+            const std::int32_t stake = stakes[std::size_t(entry)];
             if (!IsSpotEntry(entry)) {
                 if (stake != 0) return "stake entry " + std::to_string(entry) + " holds " + std::to_string(stake);
                 continue;
@@ -359,10 +369,11 @@ private:
     std::string CheckScene(const GameState& s) const {
         const TableView& view = rig_.View();
         if (view.LayerCount() != kLayerCount) return "the scene has " + std::to_string(view.LayerCount()) + " layers";
-        for (int entry = 0; entry < kStakeEntries; ++entry) {
+        const Stakes stakes = StakesByLayer(s);
+        for (int entry = 0; entry < int(stakes.size()); ++entry) {
             if (!IsSpotEntry(entry)) continue;
             const auto layer = view.Layer(entry);
-            const std::int32_t stake = s.Stakes[entry];
+            const std::int32_t stake = stakes[std::size_t(entry)];
             if (layer->shown != (stake != 0))
                 return "chip layer " + std::to_string(entry) + (layer->shown ? " shown" : " hidden") +
                        " with a stake of " + std::to_string(stake);
@@ -411,10 +422,10 @@ private:
         if (stopTick) {
             ++tally.spins;
             if (finishing) ++tally.finishingPlays;
-            if (after.Stakes != before.Stakes || after.SelectedChip != before.SelectedChip)
+            if (!tandora::testing::SameStakes(after, before) || after.SelectedChip != before.SelectedChip)
                 return "the stop tick changed the stakes or the chip";
             for (int p : {1, 2}) {
-                const std::int64_t expected = ExpectedReturn(after.ResultNumber, before.Stakes, p);
+                const std::int64_t expected = ExpectedReturn(after.ResultNumber, StakesByLayer(before), p);
                 if (WinOf(after, p) != expected)
                     return "player " + std::to_string(p) + " returned " + std::to_string(WinOf(after, p)) + " on " +
                            std::to_string(after.ResultNumber) + ", the chips return " + std::to_string(expected);
@@ -429,7 +440,7 @@ private:
         }
 
         auto sameMoney = [&] {
-            return after.Stakes == before.Stakes && after.TotalStake1 == before.TotalStake1 &&
+            return tandora::testing::SameStakes(after, before) && after.TotalStake1 == before.TotalStake1 &&
                    after.TotalStake2 == before.TotalStake2 && after.Balance1 == before.Balance1 &&
                    after.Balance2 == before.Balance2 && after.Win1 == before.Win1 && after.Win2 == before.Win2;
         };
@@ -451,7 +462,7 @@ private:
             const int broke = before.Balance1 < 0 ? 1 : before.Balance2 < 0 ? 2 : 0;
             if (broke == 0) {
                 if (!after.Spinning) return "PLAY with both balances at 0 or more started no spin";
-                if (after.Win1 != 0 || after.Win2 != 0 || after.Stakes != before.Stakes)
+                if (after.Win1 != 0 || after.Win2 != 0 || !tandora::testing::SameStakes(after, before))
                     return "the start of a spin kept a return or moved a stake";
                 return newMessages == 0 ? std::string() : "a message at the start of a spin";
             }
@@ -475,9 +486,10 @@ private:
                 return "something other than a release changed a stake or the chip";
             return {};
         }
-        for (int entry = 0; entry < kStakeEntries; ++entry) {
-            if (after.Stakes[entry] == before.Stakes[entry]) continue;
-            if (after.Stakes[entry] == 0)
+        const Stakes stakesAfter = StakesByLayer(after), stakesBefore = StakesByLayer(before);
+        for (std::size_t entry = 0; entry < stakesAfter.size(); ++entry) {
+            if (stakesAfter[entry] == stakesBefore[entry]) continue;
+            if (stakesAfter[entry] == 0)
                 ++tally.removed;
             else
                 ++tally.placed;

@@ -10,6 +10,7 @@
 #include "pix_fixture.h"
 #include "tests/support/session_probe.h"
 #include "tests/support/table_rig.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora::testing {
 namespace {
@@ -51,9 +52,9 @@ TEST_P(Releases, ActAsThePointerRulesSay) {
         if (a.kind == Action::Lost) mouse.Lose(a.button);
     }
     const GameState& state = table.State();
-    for (int i = 0; i < kStakeEntries; ++i) {
+    for (int i = 0; i < testing::kSpotLayerEnd; ++i) {
         const auto expected = c.stakes.count(i) ? c.stakes.at(i) : 0;
-        EXPECT_EQ(state.Stakes[i], expected) << "stake " << i;
+        EXPECT_EQ(testing::StakeOnLayer(state, i), expected) << "stake " << i;
         // A chip layer is shown exactly while its spot holds a chip.
         const bool spotLayer = (i >= 1 && i <= kSpotCount) || i > SpareLayer;
         if (spotLayer) {
@@ -162,7 +163,7 @@ TEST_F(Pointer, MovesOutsideTheViewArriveOnlyWhileTheLeftButtonIsHeld) {
     EXPECT_EQ(table.view.RepaintRequests(), before + 1);
     EXPECT_FALSE(Cursor().shown);
     mouse.Release(L, 700, 100);  // off the layout: nothing placed
-    EXPECT_EQ(table.State().Stakes[9], 0);
+    EXPECT_EQ(table.State().Stake(1, 9), 0);
 
     mouse.Press(R, 100, 100);
     mouse.Move(100, 650);
@@ -189,7 +190,7 @@ TEST_F(Pointer, SelectingShowsTheChipUnderThePointerOnTheNextMove) {
 
 TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
     mouse.Click(L, 92, 90);
-    ASSERT_EQ(table.State().Stakes[9], 1);
+    ASSERT_EQ(table.State().Stake(1, 9), 1);
     SessionProbe::GameOf(table.session).State().Spinning = true;
     const int before = table.view.RepaintRequests();
     for (const auto& [button, x, y] : std::vector<std::tuple<Qt::MouseButton, int, int>>{
@@ -200,8 +201,8 @@ TEST_F(Pointer, NothingIsAcceptedDuringASpinButTheCursorFollows) {
         mouse.Press(L, 275, 345);
         mouse.Release(L, 300, 500);
     }
-    EXPECT_EQ(table.State().Stakes[9], 1);
-    EXPECT_EQ(table.State().Stakes[9 + Player2LayerOffset], 0);
+    EXPECT_EQ(table.State().Stake(1, 9), 1);
+    EXPECT_EQ(table.State().Stake(2, 9), 0);
     EXPECT_EQ(table.State().SelectedChip, 1);
     EXPECT_EQ(table.view.RepaintRequests(), before);
 
@@ -224,8 +225,9 @@ TEST(ReleaseCells, EveryOtherPointOfBothLayouts) {
             PointerReleased(table.session, L, x, y, std::nullopt);
             const Aim aim = AimAt(x, y);
             const int layer = aim.spot > 0 ? LayerOfSpot(aim.player, aim.spot) : 0;
-            for (int i = 1; i < kStakeEntries; ++i)
-                ASSERT_EQ(state.Stakes[i], i == layer ? 1 : 0) << x << "," << y << ": stake " << i;
+            const testing::LayerStakes stakes = testing::StakesByLayer(state);
+            for (int i = 1; i < testing::kSpotLayerEnd; ++i)
+                ASSERT_EQ(stakes[std::size_t(i)], i == layer ? 1 : 0) << x << "," << y << ": stake " << i;
             if (layer == 0) continue;
             ++placed;
             table.session.TakeChip(aim.player, aim.spot);

@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "model/bet_layout.h"
+#include "model/kept_game.h"
 #include "store/game_file.h"
 #include "tests/support/kept_games.h"
 
@@ -265,6 +267,41 @@ TEST(GameFile, ASaveFromBeforeRebuysWereCountedLoadsWithNone) {
     expected.players[1].rebuys = 0;
     EXPECT_EQ(*decoded.game, expected);
     EXPECT_TRUE(EncodeGame(SampleGame()).contains("\"rebuys\": 2"));
+}
+
+// A save as the game writes it today, stakes by spot: the stakes come back on
+// the same spots of the same players, and are kept again as they were read.
+TEST(GameFile, ASaveOfTodayPutsEveryStakeBackOnItsSpot) {
+    const QByteArray today = R"({
+    "ball": 12,
+    "format": "Tandora game",
+    "lastNumbers": [14, 3],
+    "players": [
+        {"balance": 940, "name": "Ann", "rebuys": 0, "stakes": [[1, 50], [59, 10]], "totalStake": 60, "win": 0},
+        {"balance": 985, "name": "Bob", "rebuys": 1, "stakes": [[18, 5], [151, 10]], "totalStake": 15, "win": 36}
+    ],
+    "resultCounts": [1, 0, 1],
+    "resultShown": true,
+    "selectedChip": 4,
+    "version": 1
+})";
+    const DecodedGame decoded = DecodeGame(today);
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    GameState state;
+    RestoreKeptGame(state, *decoded.game);
+    const std::map<std::pair<int, int>, std::int32_t> expected = {
+        {{1, 1}, 50}, {{1, RedSpot}, 10}, {{2, 18}, 5}, {{2, ColumnSpots[2]}, 10}};
+    for (int player : {1, 2})
+        for (int spot = 0; spot <= kMaxBets; ++spot) {
+            const auto found = expected.find({player, spot});
+            EXPECT_EQ(state.Stake(player, spot), found == expected.end() ? 0 : found->second)
+                << "player " << player << ", spot " << spot;
+        }
+    EXPECT_EQ(state.Account(1).TotalStake, 60);
+    EXPECT_EQ(state.Account(2).Balance, 985);
+    EXPECT_EQ(state.ResultNumber, 14);
+    const KeptGame kept = KeepGame(state, "Ann", "Bob");
+    for (int index : {0, 1}) EXPECT_EQ(kept.players[index].stakes, decoded.game->players[index].stakes) << index;
 }
 
 TEST(GameFile, EveryKindOfBadSaveIsKeptAsideAndNeverLoaded) {

@@ -19,9 +19,9 @@ inline void ExpectShown(const FakePorts& ports, const GameState& s) {
         SCOPED_TRACE("player " + std::to_string(player));
         for (int spot = 1; spot <= kSpotCount; ++spot) {
             const int layer = LayerOfSpot(player, spot);
-            ASSERT_EQ(ports.layerShown[layer], s.Stakes[layer] != 0) << "spot " << spot;
-            if (s.Stakes[layer] != 0) {
-                EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stakes[layer]) << "spot " << spot;
+            ASSERT_EQ(ports.layerShown[layer], s.Stake(player, spot) != 0) << "spot " << spot;
+            if (s.Stake(player, spot) != 0) {
+                EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stake(player, spot)) << "spot " << spot;
             }
         }
         EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);

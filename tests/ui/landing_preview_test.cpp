@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/bet_catalog.h"
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/spot_coverage.h"

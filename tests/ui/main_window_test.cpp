@@ -479,13 +479,13 @@ TEST(MainWindowHandlers, OnlyTheFirstActivationSetsUpTheTable) {
 
     rig.State().Balance1 = 640;
     rig.State().Balance2 = -20;
-    rig.State().Stakes[5] = 10;
+    rig.State().Stake(1, 5) = 10;
     rig.State().SelectedChip = 9;
     Activate(rig.window);
     Activate(rig.window);
     EXPECT_EQ(rig.State().Balance1, 640);
     EXPECT_EQ(rig.State().Balance2, -20);
-    EXPECT_EQ(rig.State().Stakes[5], 10);
+    EXPECT_EQ(rig.State().Stake(1, 5), 10);
     EXPECT_EQ(rig.State().SelectedChip, 9);
     EXPECT_EQ(rig.messages.size(), messagesAfterSetup);
 }
@@ -565,7 +565,7 @@ TEST(MainWindowGame, SpinsRunOnTheTimerAndStopWhereTheRuleSays) {
     const int spot = StraightSpot[5];
     const GridCell cell = CellOfSpot(spot);
     emit rig.window.View().MouseReleased(Qt::LeftButton, 20 * cell.column + 10, 20 * cell.row + 10, std::nullopt);
-    ASSERT_EQ(rig.State().Stakes[spot], 1);
+    ASSERT_EQ(rig.State().Stake(1, spot), 1);
     EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.stakeReadout)).text, QStringLiteral("    1"));
     EXPECT_EQ(ReadSegments(rig.ReadOut(names::kPlayer1.balanceReadout)).text, QStringLiteral("    999"));
 

@@ -48,6 +48,7 @@
 #include "ui/table/table_view.h"
 #include "ui/look/object_names.h"
 #include "ui/widgets/language_switch.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora::testing {
 namespace {
@@ -150,8 +151,8 @@ TEST_P(PointerAtScale, AReleaseAtACellsScreenPositionTakesThatCellsSpot) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             QTest::mouseClick(screenWindow, button, Qt::NoModifier, at);
             QCoreApplication::processEvents();
-            for (int entry = 0; entry < kStakeEntries; ++entry)
-                EXPECT_EQ(state.Stakes[std::size_t(entry)], entry == layer && button == Qt::LeftButton ? 1 : 0)
+            for (int entry = 0; entry < testing::kSpotLayerEnd; ++entry)
+                EXPECT_EQ(testing::StakeOnLayer(state, entry), entry == layer && button == Qt::LeftButton ? 1 : 0)
                     << "stake entry " << entry << " after the " << (button == Qt::LeftButton ? "left" : "right")
                     << " click";
         }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/bet_catalog.h"
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "model/result_line.h"
@@ -272,7 +273,7 @@ TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheW
             if (player == 2) (change > 0 ? player2Wins : player2Losses)++;
             // Every ringed chip lies on the table and pays for this number.
             for (int spot : wins.Spots(player)) {
-                EXPECT_GT(rig.State().Stakes[std::size_t(LayerOfSpot(player, spot))], 0) << spot;
+                EXPECT_GT(rig.State().Stake(player, spot), 0) << spot;
                 const RectF r = SpotRect(player, spot);
                 EXPECT_EQ(table.pixel(int(r.left) + 10, int(r.top) - 1), kMarkGold) << "ring above spot " << spot;
             }

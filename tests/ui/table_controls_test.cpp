@@ -91,7 +91,7 @@ void PutDown(WindowRig& rig) {
         ASSERT_TRUE(SelectChip(rig, p.chip));
         const QPoint at = OnSpot(p.player, p.spot);
         ClickTable(rig.View(), at.x(), at.y());
-        ASSERT_EQ(rig.State().Stakes[std::size_t(LayerOfSpot(p.player, p.spot))], ChipValues[std::size_t(p.chip)]);
+        ASSERT_EQ(rig.State().Stake(p.player, p.spot), ChipValues[std::size_t(p.chip)]);
     }
 }
 
@@ -124,10 +124,10 @@ TEST(ClearBetsControls, ButtonOrKeyReturnsExactlyThePlayersStakesInOneRepaint) {
             for (int spot = 1; spot <= kSpotCount; ++spot) {
                 const auto layer = std::size_t(LayerOfSpot(player, spot));
                 const auto otherLayer = std::size_t(LayerOfSpot(other, spot));
-                EXPECT_EQ(rig.State().Stakes[layer], 0) << spot;
+                EXPECT_EQ(rig.State().Stake(player, spot), 0) << spot;
                 EXPECT_FALSE(rig.View().Layer(int(layer))->shown) << spot;
-                EXPECT_EQ(rig.State().Stakes[otherLayer], before.Stakes[otherLayer]) << spot;
-                EXPECT_EQ(rig.View().Layer(int(otherLayer))->shown, before.Stakes[otherLayer] != 0) << spot;
+                EXPECT_EQ(rig.State().Stake(other, spot), before.Stake(other, spot)) << spot;
+                EXPECT_EQ(rig.View().Layer(int(otherLayer))->shown, before.Stake(other, spot) != 0) << spot;
             }
             EXPECT_EQ(rig.View().RepaintRequests() - repaints, 1) << "one scene batch";
             EXPECT_EQ(test::ReadSegments(*rig.bet[player]).text, test::ExpectedText(0, 5, 0, 99999));
@@ -300,7 +300,7 @@ TEST(OneRelease, ReachesThePointerRulesOnceWhateverWayItCame) {
         const int repaintsBefore = rig.View().RepaintRequests();
         way.release(rig, OnSpot(2, spot));
         EXPECT_EQ(rig.View().RepaintRequests() - repaintsBefore, 1);
-        EXPECT_EQ(rig.State().Stakes[LayerOfSpot(2, spot)], 10);
+        EXPECT_EQ(rig.State().Stake(2, spot), 10);
         EXPECT_EQ(rig.bet[2]->Value(), 10);
         EXPECT_EQ(rig.balance[2]->Value(), 990);
         EXPECT_EQ(rig.balance[1]->Value(), 1000);

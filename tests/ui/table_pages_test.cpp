@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "model/bet_catalog.h"
+#include "model/table_description.h"
 #include "model/who_leads.h"
 #include "tests/support/window_clicks.h"
 #include "tests/support/window_rig.h"
 #include "ui/app/window_keys.h"
+#include "ui/look/game_words.h"
 #include "ui/look/object_names.h"
 #include "ui/overlays/help_page.h"
 #include "ui/overlays/session_page.h"
@@ -39,6 +42,35 @@ TEST(HelpPage, SaysThePayoutsAndEveryKeyOfTheOneList) {
     ASSERT_GE(keys.size(), 10u);
     for (const WindowKeys::KeyUse& key : keys)
         EXPECT_TRUE(lines.contains(key.keys + QStringLiteral(": ") + key.use)) << key.keys.toStdString();
+}
+
+// The card is read from the bet catalog: a copy given a bet of a new kind
+// lists it, and the screen reader's words say it, with no other change.
+TEST(HelpPage, ThePayoutCardAndTheWordsOfABetAddedToTheCatalog) {
+    BetCatalog bets = StandardBets();
+    Bet trio;
+    trio.kind = bets.AddKind({"trio %1", NumberWords::Listed, "Trio (zero and two numbers)"});
+    trio.numbers = 0b111;
+    trio.returns = 12;
+    trio.place = RectF{120, 40, 140, 60};
+    trio.zone = RectF{126, 46, 134, 54};
+    const int added = bets.Add(trio);
+    ASSERT_GT(added, 0);
+
+    QWidget board;
+    QWidget table(&board);
+    const HelpPage standard(table, {});
+    const HelpPage extended(table, {}, bets);
+    const QStringList lines = extended.Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Trio (zero and two numbers) returns 12 times the stake")));
+    EXPECT_EQ(lines.size(), standard.Lines().size() + 1);
+    EXPECT_EQ(lines.indexOf(QStringLiteral("Red/black, odd/even, 1-18/19-36 returns 2 times the stake")) + 1,
+              lines.indexOf(QStringLiteral("Trio (zero and two numbers) returns 12 times the stake")))
+        << "after the standard kinds";
+
+    GameState state;
+    state.Stake(1, added) = 5;
+    EXPECT_EQ(SpotWords(DescribeSpot(state, 1, added, bets)), QStringLiteral("trio 0, 1 and 2, chip 5 on it"));
 }
 
 enum class Opener { F1, Button };

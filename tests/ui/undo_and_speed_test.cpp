@@ -25,6 +25,7 @@
 #include "ui/look/object_names.h"
 #include "ui/look/settings_file.h"
 #include "ui/panels/table_controls.h"
+#include "tests/support/layer_stakes.h"
 
 namespace tandora {
 namespace {
@@ -42,7 +43,8 @@ struct Money {
 };
 
 Money MoneyOf(const GameState& state) {
-    return {std::vector<std::int32_t>(state.Stakes.begin(), state.Stakes.end()), state.Account(1).Balance,
+    const testing::LayerStakes stakes = testing::StakesByLayer(state);
+    return {std::vector<std::int32_t>(stakes.begin(), stakes.end()), state.Account(1).Balance,
             state.Account(2).Balance, state.Account(1).TotalStake, state.Account(2).TotalStake};
 }
 
@@ -107,10 +109,10 @@ TEST(UndoRedo, BothPlayersChipsComeOffAndBackWithExactMoneyOneBatchEach) {
     }
     EXPECT_FALSE(controls.Redo().isEnabled());
     // The replaced chip's layer shows the chip of the spot again.
-    for (int layer = 1; layer < kStakeEntries; ++layer) {
+    for (int layer = 1; layer < testing::kSpotLayerEnd; ++layer) {
         if (layer < FirstSelectorLayer || layer > LastSelectorLayer + 1) {
             EXPECT_EQ(rig.View().Layer(layer).has_value() && rig.View().Layer(layer)->shown,
-                      rig.State().Stakes[std::size_t(layer)] != 0)
+                      testing::StakeOnLayer(rig.State(), layer) != 0)
                 << layer;
         }
     }

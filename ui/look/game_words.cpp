@@ -1,6 +1,7 @@
 #include "ui/look/game_words.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -25,18 +26,18 @@ constexpr std::array kModelWords = {
     QT_TRANSLATE_NOOP("GameWords", "3rd column"),
 };
 
-// The spot words, indexed by BetKind; dozens and columns by their ordinal.
-constexpr std::array kBetWords = {
-    QT_TRANSLATE_NOOP("GameWords", "straight %1"), QT_TRANSLATE_NOOP("GameWords", "split %1"),
-    QT_TRANSLATE_NOOP("GameWords", "street %1"),   QT_TRANSLATE_NOOP("GameWords", "corner %1"),
-    QT_TRANSLATE_NOOP("GameWords", "six-line %1"), "",
-    "",                                            QT_TRANSLATE_NOOP("GameWords", "low, %1"),
-    QT_TRANSLATE_NOOP("GameWords", "high, %1"),    QT_TRANSLATE_NOOP("GameWords", "even numbers"),
-    QT_TRANSLATE_NOOP("GameWords", "odd numbers"), QT_TRANSLATE_NOOP("GameWords", "red numbers"),
-    QT_TRANSLATE_NOOP("GameWords", "black numbers"),
+// The words of the bet catalog's kinds, for the translators' files: the
+// catalog hands them over at run time, and a kind not listed here is said
+// in the catalog's English.
+[[maybe_unused]] constexpr std::array kBetWords = {
+    QT_TRANSLATE_NOOP("GameWords", "straight %1"),   QT_TRANSLATE_NOOP("GameWords", "split %1"),
+    QT_TRANSLATE_NOOP("GameWords", "street %1"),     QT_TRANSLATE_NOOP("GameWords", "corner %1"),
+    QT_TRANSLATE_NOOP("GameWords", "six-line %1"),   QT_TRANSLATE_NOOP("GameWords", "%1, %2"),
+    QT_TRANSLATE_NOOP("GameWords", "%1, every third number from %2"),
+    QT_TRANSLATE_NOOP("GameWords", "low, %1"),       QT_TRANSLATE_NOOP("GameWords", "high, %1"),
+    QT_TRANSLATE_NOOP("GameWords", "even numbers"),  QT_TRANSLATE_NOOP("GameWords", "odd numbers"),
+    QT_TRANSLATE_NOOP("GameWords", "red numbers"),   QT_TRANSLATE_NOOP("GameWords", "black numbers"),
 };
-constexpr std::array kDozens = {"", kModelWords[7], kModelWords[8], kModelWords[9]};
-constexpr std::array kColumns = {"", kModelWords[10], kModelWords[11], kModelWords[12]};
 
 QString Translated(const char* english) { return QCoreApplication::translate(kContext, english); }
 
@@ -115,29 +116,13 @@ QString NoticeWords(const std::string& notice) {
 QString SpotWords(const SpotDescription& spot) {
     if (spot.spot == 0) return {};
     const std::vector<int> numbers = NumbersOf(spot.numbers);
-    const char* kind = kBetWords[static_cast<std::size_t>(spot.kind)];
-    QString text;
-    switch (spot.kind) {
-        case BetKind::Straight:
-        case BetKind::Split:
-        case BetKind::Street:
-        case BetKind::Corner: text = Translated(kind).arg(Listed(numbers)); break;
-        case BetKind::SixLine:
-        case BetKind::Low:
-        case BetKind::High: text = Translated(kind).arg(Range(numbers)); break;
-        case BetKind::Dozen:
-            text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, %2"))
-                       .arg(Translated(kDozens[static_cast<std::size_t>(spot.ordinal)]), Range(numbers));
-            break;
-        case BetKind::Column:
-            text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, every third number from %2"))
-                       .arg(Translated(kColumns[static_cast<std::size_t>(spot.ordinal)]), Range(numbers));
-            break;
-        case BetKind::Even:
-        case BetKind::Odd:
-        case BetKind::Red:
-        case BetKind::Black: text = Translated(kind); break;
-    }
+    QStringList arguments;
+    if (spot.name != nullptr) arguments += Translated(spot.name);
+    if (spot.words.numbers == NumberWords::Listed) arguments += Listed(numbers);
+    if (spot.words.numbers == NumberWords::Range && !numbers.empty()) arguments += Range(numbers);
+    QString text = Translated(spot.words.speech);
+    if (arguments.size() == 1) text = text.arg(arguments[0]);
+    if (arguments.size() == 2) text = text.arg(arguments[0], arguments[1]);
     if (spot.stake != 0)
         text = Translated(QT_TRANSLATE_NOOP("GameWords", "%1, chip %2 on it")).arg(text, NumberText(spot.stake));
     return text;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "model/bet_layout.h"
+#include "model/bet_catalog.h"
 #include "ui/overlays/spot_light.h"
 
 namespace tandora {

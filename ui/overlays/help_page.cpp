@@ -15,19 +15,17 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HelpPage", text); }
 
-struct Payout {
-    const char* bet;
-    int pays;
-};
-// Each bet and what a winning chip returns, its stake included.
-constexpr Payout kPayouts[] = {
-    {QT_TRANSLATE_NOOP("HelpPage", "Straight (one number)"), 36},
-    {QT_TRANSLATE_NOOP("HelpPage", "Split (two numbers)"), 18},
-    {QT_TRANSLATE_NOOP("HelpPage", "Street (three numbers)"), 12},
-    {QT_TRANSLATE_NOOP("HelpPage", "Corner (four numbers)"), 9},
-    {QT_TRANSLATE_NOOP("HelpPage", "Six numbers"), 6},
-    {QT_TRANSLATE_NOOP("HelpPage", "Dozen, column"), 3},
-    {QT_TRANSLATE_NOOP("HelpPage", "Red/black, odd/even, 1-18/19-36"), 2},
+// What the payout card calls the bet catalog's kinds, for the translators'
+// files: the catalog hands them over at run time, and a kind not listed here
+// is called by the catalog's English.
+[[maybe_unused]] constexpr const char* kCardWords[] = {
+    QT_TRANSLATE_NOOP("HelpPage", "Straight (one number)"),
+    QT_TRANSLATE_NOOP("HelpPage", "Split (two numbers)"),
+    QT_TRANSLATE_NOOP("HelpPage", "Street (three numbers)"),
+    QT_TRANSLATE_NOOP("HelpPage", "Corner (four numbers)"),
+    QT_TRANSLATE_NOOP("HelpPage", "Six numbers"),
+    QT_TRANSLATE_NOOP("HelpPage", "Dozen, column"),
+    QT_TRANSLATE_NOOP("HelpPage", "Red/black, odd/even, 1-18/19-36"),
 };
 
 QStringList Aiming() {
@@ -40,22 +38,22 @@ QStringList Aiming() {
                "CLEAR BETS) gives its value back; Ctrl+Z undoes a chip change until the next spin."))};
 }
 
-QString PayoutLine(const Payout& payout) {
-    return Tr(QT_TRANSLATE_NOOP("HelpPage", "%1 returns %2 times the stake")).arg(Tr(payout.bet)).arg(payout.pays);
+QString PayoutWords(const PayoutLine& line) {
+    return Tr(QT_TRANSLATE_NOOP("HelpPage", "%1 returns %2 times the stake")).arg(Tr(line.card)).arg(line.returns);
 }
 
 QString PayoutNote() { return Tr(QT_TRANSLATE_NOOP("HelpPage", "Returns include the stake. On zero, only a bet on zero itself pays.")); }
 
 }  // namespace
 
-HelpPage::HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> keys)
-    : TablePage(tableView, names::kHelpPage), keys_(std::move(keys)) {}
+HelpPage::HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> keys, const BetCatalog& bets)
+    : TablePage(tableView, names::kHelpPage), keys_(std::move(keys)), payouts_(bets.PayoutCard()) {}
 
 QStringList HelpPage::Lines() const {
     QStringList lines{Tr(QT_TRANSLATE_NOOP("HelpPage", "How to play"))};
     lines += Aiming();
     lines += Tr(QT_TRANSLATE_NOOP("HelpPage", "What pays what"));
-    for (const Payout& payout : kPayouts) lines += PayoutLine(payout);
+    for (const PayoutLine& payout : payouts_) lines += PayoutWords(payout);
     lines += PayoutNote();
     lines += Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys"));
     for (const auto& [keys, use] : keys_) lines += keys + QStringLiteral(": ") + use;
@@ -89,7 +87,7 @@ void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     for (const QString& line : Aiming()) paragraph(line);
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "What pays what")));
-    for (const Payout& payout : kPayouts) paragraph(PayoutLine(payout), 10);
+    for (const PayoutLine& payout : payouts_) paragraph(PayoutWords(payout), 10);
     paragraph(PayoutNote());
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys")));

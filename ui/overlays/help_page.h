@@ -7,14 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "model/bet_catalog.h"
 #include "ui/overlays/table_page.h"
 
 namespace tandora {
 
 class HelpPage : public TablePage {
 public:
-    // keys: each key (or keys) and what it does.
-    HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> keys);
+    // keys: each key (or keys) and what it does; the payout card lists the
+    // kinds of the catalog's bets.
+    HelpPage(QWidget& tableView, std::vector<std::pair<QString, QString>> keys,
+             const BetCatalog& bets = StandardBets());
     // The keys and their uses, as a change of language words them anew.
     void SetKeys(std::vector<std::pair<QString, QString>> keys);
 
@@ -26,6 +29,7 @@ protected:
 
 private:
     std::vector<std::pair<QString, QString>> keys_;
+    std::vector<PayoutLine> payouts_;
 };
 
 }  // namespace tandora

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/bet_layout.h"
+#include "model/bet_catalog.h"
 #include "model/spot_coverage.h"
 #include "ui/look/palette.h"
 

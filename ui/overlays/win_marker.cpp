@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "model/bet_layout.h"
+#include "model/bet_catalog.h"
 #include "ui/look/language.h"
 #include "ui/look/look.h"
 #include "ui/look/palette.h"

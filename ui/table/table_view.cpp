@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "files/exe_folder.h"
+#include "model/bet_catalog.h"
 #include "model/bet_layout.h"
 #include "model/wheel.h"
 #include "pix_files.h"
