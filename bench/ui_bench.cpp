@@ -243,6 +243,8 @@ bool ThousandSpins() {
     }
     kept.players[0].balance = balance1;
     kept.players[1].balance = balance2;
+    // A result still shown from an earlier run is the session's latest spin.
+    if (kept.resultShown) kept.session.lastSpins.back().number = WheelOrder[std::size_t(kept.ballPosition)];
     View().BeginSceneUpdate();
     Window().Session().Resume(kept);
     View().EndSceneUpdate();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/bet_layout.h"
+#include "model/kept_agreement.h"
 #include "model/wheel.h"
 
 namespace tandora {
@@ -108,7 +109,8 @@ std::string CheckKeptGame(const KeptGame& game, const BetCatalog& bets) {
         return "the result counts are not three (red, black, zero)";
     for (std::int64_t count : game.resultCounts)
         if (count < 0 || count > kInt32Max) return "a result count of " + std::to_string(count) + " is out of range";
-    return CheckKeptSession(game.session);
+    if (std::string fault = CheckKeptSession(game.session); !fault.empty()) return fault;
+    return CheckKeptAgreement(game);
 }
 
 std::string CheckKeptSession(const KeptSession& session) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "model/bet_layout.h"
 #include "model/game.h"
 #include "model/kept_game.h"
+#include "model/number_history.h"
 #include "model/wheel.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/kept_games.h"
@@ -90,6 +92,40 @@ const FaultCase kFaults[] = {
     {"negative biggest return", [](KeptGame& g) { g.session.biggestWins[1] = -1; }, "biggest return"},
     {"biggest return past int32", [](KeptGame& g) { g.session.biggestWins[0] = kMax32 + 1; }, "biggest return"},
     {"a biggest return without a spin", [](KeptGame& g) { g.session = {0, {0, 36}, {}}; }, "player 2's biggest return"},
+    // Parts that are each in range but disagree with each other. The sample
+    // shows the 5 (pocket 18), newest of a strip 5, 0, 32 counted 2, 0, 1.
+    {"result 28 beside a strip of 1, 2, 3",
+     [](KeptGame& g) {
+         g.ballPosition = 5;
+         g.lastNumbers = {1, 2, 3};
+     },
+     "the result 28 is not the newest of the last numbers, 1"},
+    {"a strip whose newest is not the result", [](KeptGame& g) { g.lastNumbers = {0, 5, 32}; },
+     "the result 5 is not the newest of the last numbers, 0"},
+    {"a ball moved off the result", [](KeptGame& g) { g.ballPosition = 19; }, "the result 10 is not the newest"},
+    {"a result that is not the session's latest spin",
+     [](KeptGame& g) {
+         g.lastNumbers.clear();
+         g.resultCounts.clear();
+         g.session.lastSpins.back().number = 6;
+     },
+     "the result 5 is not the session's latest spin, 6"},
+    {"fewer reds counted than the strip shows", [](KeptGame& g) { g.resultCounts = {1, 0, 1}; },
+     "count of 1 red results is below the 2"},
+    {"no zero counted beside a zero", [](KeptGame& g) { g.resultCounts = {9, 9, 0}; }, "count of 0 zero"},
+    {"a black in the strip and none counted",
+     [](KeptGame& g) {
+         g.lastNumbers.push_back(2);
+         g.session = {};
+     },
+     "count of 0 black"},
+    {"counts of nothing beside a strip", [](KeptGame& g) { g.resultCounts = {0, 0, 0}; }, "below the"},
+    {"a session whose spins are not the strip's",
+     [](KeptGame& g) { g.session.lastSpins[0].number = 26; },
+     "the session's spin 26 is not the last number 32"},
+    {"a session with the strip's numbers in another order",
+     [](KeptGame& g) { std::swap(g.session.lastSpins[0], g.session.lastSpins[1]); },
+     "the session's spin 32 is not the last number 0"},
 };
 
 TEST(KeptGameCheck, RefusesEveryBrokenInvariantAndSaysWhich) {
@@ -101,6 +137,15 @@ TEST(KeptGameCheck, RefusesEveryBrokenInvariantAndSaysWhich) {
         const std::string fault = CheckKeptGame(game);
         EXPECT_NE(fault.find(c.saying), std::string::npos) << fault;
     }
+}
+
+// A random session made to end in the sample's last spins (32, 0, then the
+// 5 shown), as the session of the sample's game would.
+KeptSession EndingAsTheSample(KeptSession session) {
+    std::vector<KeptSpin>& spins = session.lastSpins;
+    const std::int64_t ends[] = {32, 0, 5};
+    for (std::size_t i = 0; i < 3; ++i) spins[spins.size() - 3 + i].number = ends[i];
+    return session;
 }
 
 struct SoundCase {
@@ -116,7 +161,13 @@ const SoundCase kSound[] = {
     {"names of any script and markup", [](KeptGame& g) { g.players[0].name = "Zoë <b>&amp;"; g.players[1].name = "\xF0\x9F\x8E\xB2 \xE6\x97\xA5"; }},
     {"name as long as a box takes", [](KeptGame& g) { g.players[0].name.assign(kMaxNameLength, 'x'); }},
     {"selected chips 1 and 9", [](KeptGame& g) { g.selectedChip = 9; }},
-    {"ball at the last pocket", [](KeptGame& g) { g.ballPosition = 36; }},
+    {"ball at the last pocket, the 32 of the only spin",
+     [](KeptGame& g) {
+         g.ballPosition = 36;
+         g.lastNumbers = {32};
+         g.resultCounts = {1, 0, 0};
+         g.session = {1, {180, 0}, {{32, 990, 1000}}};
+     }},
     {"no results kept", [](KeptGame& g) { g.lastNumbers.clear(); g.resultCounts.clear(); }},
     {"every spot of both layouts with a 500",
      [](KeptGame& g) {
@@ -127,14 +178,38 @@ const SoundCase kSound[] = {
          }
      }},
     {"no session", [](KeptGame& g) { g.session = {}; }},
-    {"a session of 1000 spins", [](KeptGame& g) { g.session = testing::RandomSession(Rng(), 1000); }},
-    {"a session longer than is kept", [](KeptGame& g) { g.session = testing::RandomSession(Rng(), 123456); }},
+    {"a session of 1000 spins", [](KeptGame& g) { g.session = EndingAsTheSample(testing::RandomSession(Rng(), 1000)); }},
+    {"a session longer than is kept",
+     [](KeptGame& g) { g.session = EndingAsTheSample(testing::RandomSession(Rng(), 123456)); }},
+    // Games kept before the strip or the session were, and results not shown.
+    {"a result shown with neither strip nor session",
+     [](KeptGame& g) {
+         g.lastNumbers.clear();
+         g.resultCounts.clear();
+         g.session = {};
+     }},
+    {"a result on the strip but no session", [](KeptGame& g) { g.session = {}; }},
+    {"a result in the session but no strip", [](KeptGame& g) { g.lastNumbers.clear(); g.resultCounts.clear(); }},
+    {"a strip longer than the session, which began after it",
+     [](KeptGame& g) { g.session = {1, {180, 0}, {{5, 1170, 995}}}; }},
+    {"a session longer than the strip",
+     [](KeptGame& g) {
+         g.session.spins = 4;
+         g.session.lastSpins.insert(g.session.lastSpins.begin(), KeptSpin{17, 1000, 1000});
+     }},
+    {"counts far above the strip", [](KeptGame& g) { g.resultCounts = {kMax32, kMax32, kMax32}; }},
+    {"a ball standing elsewhere while no result is shown",
+     [](KeptGame& g) {
+         g.resultShown = false;
+         g.ballPosition = 3;
+     }},
     {"a session at all its limits",
      [](KeptGame& g) {
          g.session = testing::RandomSession(Rng(), SessionTallies::kMaxSpins);
          g.session.biggestWins = {kMax32, 0};
          g.session.lastSpins.front() = {36, kMax32, kMin32};
          g.session.lastSpins.back() = {0, kMin32, kMax32};
+         g.session = EndingAsTheSample(g.session);
      }},
 };
 
@@ -333,6 +408,83 @@ TEST(KeptGame, NewGameIsTheStartStateWithTheTableCleared) {
     EXPECT_EQ(game.State(), started.State());
     ExpectShown(ports, game.State());
     EXPECT_EQ(game.Tallies(), SessionTallies()) << "the session begins again";
+}
+
+}  // namespace
+}  // namespace tandora
+
+namespace tandora {
+namespace {
+
+// The game as the window keeps it: the rules' record, with the strip's
+// results and the counts of the session's results once a spin has stopped.
+KeptGame KeptAsTheWindowDoes(const Game& game, const NumberHistory& history) {
+    KeptGame kept = game.Kept("Ann", "Bo");
+    if (history.Spins() == 0) return kept;
+    for (const PastResult& past : history.Latest()) kept.lastNumbers.push_back(past.number);
+    kept.resultCounts = {history.Reds(), history.Blacks(), history.Zeros()};
+    return kept;
+}
+
+// Whatever play, NEW GAME and resuming (also a game kept before the strip or
+// the session were) leave, the kept game's parts agree and it loads again.
+TEST(KeptGame, EveryGamePlayKeepsIsSoundAndItsPartsAgree) {
+    std::mt19937 rng(35);
+    FakePorts ports;
+    ports.recording = false;
+    auto game = std::make_unique<Game>(ports.Ports());
+    game->SetupTable();
+    NumberHistory history;
+    std::uniform_int_distribution<int> action(0, 199), chip(1, 9), spot(1, kSpotCount), player(1, 2), draw(0, 19);
+    std::int64_t longestSession = 0;
+    for (int step = 0; step < 5000; ++step) {
+        // Past the first half, NEW GAME and older versions' saves come in too.
+        const bool anything = step >= 2500;
+        const int act = action(rng);
+        if (act < 80) {
+            game->SelectChip(chip(rng));
+            game->PlaceChip(player(rng), spot(rng));
+        } else if (act < 190) {
+            if (game->State().Balance1 < 0 || game->State().Balance2 < 0) {
+                // Chips off and a rebuy for a player who cannot play on.
+                for (int who : {1, 2}) {
+                    if (game->State().Account(who).Balance >= 0) continue;
+                    for (int at = 1; at <= kSpotCount; ++at) game->RemoveChip(who, at);
+                    game->Rebuy(who);
+                }
+                continue;
+            }
+            ports.script = {draw(rng), draw(rng)};
+            game->StartSpin();
+            while (game->State().Spinning) game->SpinTick();
+            history.Add(game->State().ResultNumber, game->State().ResultColor);
+            longestSession = std::max(longestSession, game->Tallies().Spins());
+        } else if (act == 199 && anything) {
+            game->NewGame();
+            history.Clear();
+        } else {
+            // Leaving and coming back: from what was kept, or from the same
+            // game kept by a version without the strip or without the session.
+            KeptGame kept = KeptAsTheWindowDoes(*game, history);
+            if (act == 197 && anything) {
+                kept.lastNumbers.clear();
+                kept.resultCounts.clear();
+            }
+            if (act == 198 && anything) kept.session = {};
+            ASSERT_EQ(CheckKeptGame(kept), "") << "step " << step;
+            game = std::make_unique<Game>(ports.Ports());
+            game->SetupTable();
+            game->Resume(kept);
+            ASSERT_EQ(game->Kept("Ann", "Bo").session, kept.session) << "step " << step << ": resumed";
+            history = kept.resultCounts.size() == 3
+                          ? NumberHistory::Restored(kept.lastNumbers, kept.resultCounts[0], kept.resultCounts[1],
+                                                    kept.resultCounts[2])
+                          : NumberHistory();
+        }
+        ASSERT_EQ(CheckKeptGame(KeptAsTheWindowDoes(*game, history)), "") << "step " << step;
+    }
+    EXPECT_GT(longestSession, static_cast<std::int64_t>(SessionTallies::kKeptSpins))
+        << "the strip and the session each ran past what they keep";
 }
 
 }  // namespace

@@ -66,15 +66,22 @@ const std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 const std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 const BoundCase kBounds[] = {
-    {"red count", [](KeptGame& g, std::int64_t v) { g.resultCounts = {v, 0, 0}; }, kInt32Max, kInt32Max + 1},
-    {"black count far past", [](KeptGame& g, std::int64_t v) { g.resultCounts = {1, v, 2}; }, kInt32Max,
+    {"red count", [](KeptGame& g, std::int64_t v) { g.resultCounts[0] = v; }, kInt32Max, kInt32Max + 1},
+    {"black count far past", [](KeptGame& g, std::int64_t v) { g.resultCounts[1] = v; }, kInt32Max,
      std::numeric_limits<std::int64_t>::max()},
-    {"zero count", [](KeptGame& g, std::int64_t v) { g.resultCounts = {0, 0, v}; }, kInt32Max, kInt32Max + 1},
-    {"count below zero", [](KeptGame& g, std::int64_t v) { g.resultCounts = {v, 0, 0}; }, 0, -1},
+    {"zero count", [](KeptGame& g, std::int64_t v) { g.resultCounts[2] = v; }, kInt32Max, kInt32Max + 1},
+    // The sample's strip shows no black.
+    {"count below zero", [](KeptGame& g, std::int64_t v) { g.resultCounts[1] = v; }, 0, -1},
     {"balance high", [](KeptGame& g, std::int64_t v) { g.players[0].balance = v; }, kInt32Max, kInt32Max + 1},
     {"balance low", [](KeptGame& g, std::int64_t v) { g.players[1].balance = v; }, kInt32Min, kInt32Min - 1},
     {"return", [](KeptGame& g, std::int64_t v) { g.players[1].win = v; }, kInt32Max, kInt32Max + 5},
-    {"last numbers", [](KeptGame& g, std::int64_t v) { g.lastNumbers.assign(std::size_t(v), 7); },
+    // The sample's result again and again, counted, in a game kept without a session.
+    {"last numbers",
+     [](KeptGame& g, std::int64_t v) {
+         g.lastNumbers.assign(std::size_t(v), 5);
+         g.resultCounts = {std::int64_t(kMaxKeptNumbers) + 1, 0, 0};
+         g.session = {};
+     },
      std::int64_t(kMaxKeptNumbers), std::int64_t(kMaxKeptNumbers) + 1},
     {"name length", [](KeptGame& g, std::int64_t v) { g.players[0].name.assign(std::size_t(v), 'n'); },
      std::int64_t(kMaxNameLength), std::int64_t(kMaxNameLength) + 1},
@@ -83,13 +90,15 @@ const BoundCase kBounds[] = {
     {"spins played",
      [](KeptGame& g, std::int64_t v) {
          g.session.spins = v;
-         g.session.lastSpins.assign(SessionTallies::kKeptSpins, {7, 1000, 990});
+         g.session.lastSpins.assign(SessionTallies::kKeptSpins, {5, 1000, 990});
+         g.lastNumbers = {5};
      },
      SessionTallies::kMaxSpins, SessionTallies::kMaxSpins + 1},
     {"spins kept",
      [](KeptGame& g, std::int64_t v) {
          g.session.spins = 5000;
-         g.session.lastSpins.assign(std::size_t(v), {7, 1000, 990});
+         g.session.lastSpins.assign(std::size_t(v), {5, 1000, 990});
+         g.lastNumbers = {5};
      },
      std::int64_t(SessionTallies::kKeptSpins), std::int64_t(SessionTallies::kKeptSpins) + 1},
 };
@@ -225,6 +234,17 @@ std::vector<BadSave> BadSaves() {
         {"a stake of three numbers", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5, 1}})), "pairs"},
         {"a field missing", Edited([](QJsonObject& root) { root.remove(QLatin1String("ball")); }), "pocket"},
         {"last numbers off the wheel", field("lastNumbers", QJsonArray{5, 40}), "last number"},
+        // Parts each in range that disagree: the sample shows the 5, newest of 5, 0, 32 counted 2, 0, 1.
+        {"the result 28 beside a strip of 1, 2, 3",
+         Edited([](QJsonObject& root) {
+             root[QLatin1String("ball")] = 5;
+             root[QLatin1String("lastNumbers")] = QJsonArray{1, 2, 3};
+         }),
+         "the result 28 is not the newest of the last numbers"},
+        {"counts below what the strip shows", field("resultCounts", QJsonArray{0, 0, 1}), "count of 0 red results"},
+        {"a session whose latest spin is not the result",
+         Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, 970, 995}, QJsonArray{6, 1170, 995}})),
+         "session's latest spin"},
         {"larger than a save can be", QByteArray(kMaxGameFileBytes + 1, ' '), "too large"},
         {"a session that is no record", field("session", QJsonArray{3}), "session is not a record"},
         {"a session's spins as text", Edited(SessionField("spins", QStringLiteral("3"))), "spins is not a whole number"},
@@ -395,7 +415,9 @@ TEST(GameFile, TheLargestGameWithItsSessionFitsASave) {
         for (int spot = 1; spot <= kSpotCount; ++spot) player.stakes.push_back({spot, 500});
         player.totalStake = 500 * kSpotCount;
     }
+    game.ballPosition = 24;  // the 36
     game.lastNumbers.assign(kMaxKeptNumbers, 36);
+    game.resultCounts = {std::int64_t(kMaxKeptNumbers), 0, 0};
     game.session.spins = SessionTallies::kMaxSpins;
     game.session.biggestWins = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
     game.session.lastSpins.assign(SessionTallies::kKeptSpins,

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "model/bet_layout.h"
 #include "model/kept_game.h"
+#include "model/wheel.h"
 
 namespace tandora::testing {
 
@@ -70,6 +72,22 @@ inline KeptGame RandomGame(std::mt19937& rng) {
         game.resultCounts = {pick(0, 1000), pick(0, 1000), pick(0, 100)};
     }
     if (pick(0, 1) == 1) game.session = RandomSession(rng, pick(0, 1) == 1 ? pick(0, 40) : pick(990, 3000));
+    // The parts agree as play leaves them: the counts cover the strip, the
+    // session's latest spins are the strip's, and a result shown is the newest.
+    if (!game.resultCounts.empty())
+        for (std::int64_t number : game.lastNumbers) {
+            const Rgb colour = NumberColour(static_cast<std::int32_t>(number));
+            ++game.resultCounts[colour == kRed ? 0 : colour == kBlack ? 1 : 2];
+        }
+    std::vector<KeptSpin>& spins = game.session.lastSpins;
+    for (std::size_t back = 0; back < std::min(spins.size(), game.lastNumbers.size()); ++back)
+        spins[spins.size() - 1 - back].number = game.lastNumbers[back];
+    if (game.resultShown) {
+        const std::int64_t newest = !game.lastNumbers.empty() ? game.lastNumbers.front()
+                                    : !spins.empty()          ? spins.back().number
+                                                              : WheelOrder[std::size_t(game.ballPosition)];
+        game.ballPosition = std::find(WheelOrder.begin(), WheelOrder.end(), newest) - WheelOrder.begin();
+    }
     return game;
 }
 

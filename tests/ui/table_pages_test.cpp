@@ -3,17 +3,22 @@
 // opening and closing them, and their size at the board's scale.
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "model/bet_catalog.h"
+#include <vector>
+
 #include "model/table_description.h"
 #include "model/who_leads.h"
 #include "tests/support/window_clicks.h"
 #include "tests/support/window_rig.h"
 #include "ui/app/window_keys.h"
 #include "ui/look/game_words.h"
+#include "ui/look/board_scale.h"
+#include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/overlays/help_page.h"
 #include "ui/overlays/session_page.h"
@@ -223,6 +228,108 @@ TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
     const Lead lead = WhoLeads(Net(1000, 1), Net(rig.State().Account(2).Balance, 0));
     ASSERT_EQ(lead.player, 2);
     EXPECT_EQ(mark.text(), QStringLiteral("Bob leads by %1").arg(lead.gap));
+}
+
+}  // namespace
+}  // namespace tandora
+
+namespace tandora {
+namespace {
+
+using testing::WindowRig;
+
+// Names that look like patterns to a format function, markup, and one as long
+// as a name box takes.
+struct NameCase {
+    const char* what;
+    QString name;
+};
+
+std::vector<NameCase> PatternNames() {
+    return {
+        {"%1", QStringLiteral("%1")},
+        {"%2", QStringLiteral("%2")},
+        {"%L1", QStringLiteral("%L1")},
+        {"%3 then %1", QStringLiteral("x%3y%1z")},
+        {"%%1 and %99", QStringLiteral("%%1 %99 %0")},
+        {"markup", QStringLiteral("<b>%1</b>")},
+        {"32767 characters", QStringLiteral("W%1").repeated(10923).left(32767)},
+    };
+}
+
+// The shown text is the whole name, or a start of it and an ellipsis.
+bool ShowsNameOrItsStart(const QString& shown, const QString& name) {
+    if (shown == name) return true;
+    const QChar ellipsis(0x2026);
+    return shown.endsWith(ellipsis) && shown.size() > 1 && name.startsWith(shown.chopped(1));
+}
+
+TEST(PlayerNamesShown, TheLeaderMarkShowsTheNameAsItIsWithinTheMark) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    QLabel& mark = rig.window.Controls().LeaderMark();
+    for (const NameCase& c : PatternNames()) {
+        SCOPED_TRACE(c.what);
+        rig.edit[1]->setText(c.name);
+        rig.edit[2]->setText(QStringLiteral("Bo"));
+        // Player 2 takes another rebuy from nothing: player 1 leads by more.
+        rig.State().Account(2).Balance = 0;
+        rig.window.Input().Rebuy(2);
+        const Lead lead = WhoLeads(Net(rig.State().Account(1).Balance, rig.State().Account(1).Rebuys),
+                                   Net(rig.State().Account(2).Balance, rig.State().Account(2).Rebuys));
+        ASSERT_EQ(lead.player, 1);
+        const QString tail = QStringLiteral(" leads by %1").arg(lead.gap);
+        ASSERT_TRUE(mark.text().endsWith(tail)) << mark.text().right(40).toStdString();
+        EXPECT_TRUE(ShowsNameOrItsStart(mark.text().chopped(tail.size()), c.name)) << mark.text().left(80).toStdString();
+        EXPECT_EQ(mark.textFormat(), Qt::PlainText);
+        const QRect room = mark.contentsRect();
+        const QRect needs = QFontMetrics(mark.font()).boundingRect(
+            room, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, mark.text());
+        EXPECT_LE(needs.width(), room.width());
+        EXPECT_LE(needs.height(), room.height());
+    }
+}
+
+TEST(PlayerNamesShown, TheSessionPageShowsEachNameAsItIsWithinThePage) {
+    WindowRig rig{{.clock = true, .click = true}};
+    ASSERT_TRUE(rig.StartActive());
+    rig.window.Pages().ToggleSession();
+    SessionPage& page = rig.window.Pages().Session();
+    ASSERT_TRUE(page.isVisible());
+    const QFontMetrics metrics(ArialPixels(13, true));
+    for (const NameCase& c : PatternNames()) {
+        SCOPED_TRACE(c.what);
+        rig.edit[1]->setText(c.name);
+        rig.edit[2]->setText(c.name + QStringLiteral("2"));
+        // The page takes the names when it is opened.
+        rig.window.Pages().ToggleSession();
+        rig.window.Pages().ToggleSession();
+        ASSERT_TRUE(page.isVisible());
+        const QStringList lines = page.Lines();
+        const QString tail = QStringLiteral(": net 0, biggest win 0");
+        for (int player : {1, 2}) {
+            const QString& line = lines[1 + player];
+            ASSERT_TRUE(line.endsWith(tail)) << line.right(40).toStdString();
+            const QString name = player == 1 ? c.name : c.name + QStringLiteral("2");
+            EXPECT_TRUE(ShowsNameOrItsStart(line.chopped(tail.size()), name)) << line.left(80).toStdString();
+            // The page is drawn in board pixels, scaled to the window.
+            EXPECT_LE(metrics.horizontalAdvance(line), BoardSizeOf(page).width() - 32) << "within the page's margins";
+        }
+        if (c.name.size() < 100) EXPECT_EQ(lines[2], c.name + tail);
+    }
+}
+
+TEST(PlayerNamesShown, TheResultWordsSayEachNameWhole) {
+    for (const NameCase& c : PatternNames()) {
+        SCOPED_TRACE(c.what);
+        ResultDescription result;
+        result.number = 14;
+        result.colour = kRed;
+        result.players[0] = {c.name.toStdString(), 36, 1032};
+        result.players[1] = {(c.name + QStringLiteral("2")).toStdString(), 0, 940};
+        EXPECT_EQ(ResultWords(result), QStringLiteral("14 red; ") + c.name + QStringLiteral(" wins 36, balance 1032; ") +
+                                           c.name + QStringLiteral("2 wins nothing, balance 940"));
+    }
 }
 
 }  // namespace

@@ -143,11 +143,10 @@ void TableScreen::ShowLeader() {
         nets[Index(player)] = Net(account.Balance, account.Rebuys);
     }
     const Lead lead = WhoLeads(nets[0], nets[1]);
-    // The name is data: filled in with the gap in one pass, never read as a pattern.
-    parts_.tableControls.ShowLeader(
-        lead.player == 0 ? QCoreApplication::translate("TableControls", "Level")
-                         : QCoreApplication::translate("TableControls", "%1 leads by %2")
-                               .arg(QString::fromStdString(Name(lead.player)), QString::number(lead.gap)));
+    if (lead.player == 0)
+        parts_.tableControls.ShowLeader(QCoreApplication::translate("TableControls", "Level"));
+    else
+        parts_.tableControls.ShowLead(QString::fromStdString(Name(lead.player)), lead.gap);
 }
 
 void TableScreen::ShowSessionPage() {

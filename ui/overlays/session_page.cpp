@@ -1,10 +1,13 @@
 #include "ui/overlays/session_page.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
+#include "ui/look/board_scale.h"
+#include "ui/look/elided_text.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
@@ -18,6 +21,10 @@ QString Tr(const char* text) { return QCoreApplication::translate("SessionPage",
 QString Signed(std::int64_t value) {
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
 }
+
+// The side margins of the page's text, and the font of the players' lines.
+constexpr int kSide = 16;
+QFont PlayerFont() { return ArialPixels(13, true); }
 
 QString NumberList(const std::vector<std::int32_t>& numbers) {
     QStringList texts;
@@ -38,11 +45,23 @@ void SessionPage::ShowSession(const SessionTallies& tallies, std::array<Player, 
 
 QStringList SessionPage::Lines() const {
     QStringList lines{Tr(QT_TRANSLATE_NOOP("SessionPage", "The session")), Tr(QT_TRANSLATE_NOOP("SessionPage", "Spins played: %1")).arg(tallies_.Spins())};
+    // A player's line: the name is data, filled in with the numbers in one
+    // pass and cut short where the line would run past the page.
+    const QFontMetrics metrics(PlayerFont());
+    const int room = BoardSizeOf(*this).width() - 2 * kSide;
     for (int player : {1, 2}) {
         const Player& who = players_[player - 1];
-        lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "%1: net %2, biggest win %3"))
-                     .arg(who.name, Signed(who.net))
-                     .arg(tallies_.BiggestWin(player));
+        const QString pattern = Tr(QT_TRANSLATE_NOOP("SessionPage", "%1: net %2, biggest win %3"));
+        const QString net = Signed(who.net), biggest = QString::number(tallies_.BiggestWin(player));
+        // The parts measured apart may come a few pixels short of the whole.
+        QString line;
+        for (int width = room - metrics.horizontalAdvance(pattern.arg(QString(), net, biggest));;) {
+            line = pattern.arg(ElidedText(who.name, metrics, width), net, biggest);
+            const int over = metrics.horizontalAdvance(line) - room;
+            if (over <= 0 || width <= 0) break;
+            width -= over;
+        }
+        lines += line;
     }
     const NumberTally tally = TallyRecent(tallies_);
     lines += Tr(QT_TRANSLATE_NOOP("SessionPage", "The last %1 spins")).arg(tally.spins);
@@ -57,13 +76,13 @@ QStringList SessionPage::Lines() const {
 
 void SessionPage::PaintPage(QPainter& painter, const QRect& board) {
     const QStringList lines = Lines();
-    const QRect area = board.adjusted(16, 10, -16, -8);
+    const QRect area = board.adjusted(kSide, 10, -kSide, -8);
     int y = area.top();
     painter.setFont(ArialPixels(17, true));
     painter.setPen(palette::kPageHeading);
     painter.drawText(QRect(area.left(), y, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, lines[0]);
     y += 26;
-    painter.setFont(ArialPixels(13, true));
+    painter.setFont(PlayerFont());
     for (int i = 1; i <= 3; ++i) {
         painter.setPen(i == 1 ? palette::kPageText : i == 2 ? palette::kCurve1 : palette::kCurve2);
         painter.drawText(QRect(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);

@@ -1,10 +1,14 @@
 #include "ui/panels/table_controls.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "ui/look/elided_text.h"
 #include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/look/palette.h"
@@ -21,6 +25,8 @@ TableControls::TableControls(QFrame& panel) : QObject(&panel) {
                         palette::kButtonText);
     leader_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     leader_->setWordWrap(true);
+    // It shows a player's name, which is never read as markup.
+    leader_->setTextFormat(Qt::PlainText);
 
     undo_ = MakeSmallButton(&panel, names::kUndoButton, QString(), {4, 48, 35, 22}, QString());
     redo_ = MakeSmallButton(&panel, names::kRedoButton, QString(), {41, 48, 35, 22}, QString());
@@ -44,6 +50,24 @@ void TableControls::ShowTexts() {
 }
 
 void TableControls::ShowLeader(const QString& line) { leader_->setText(line); }
+
+void TableControls::ShowLead(const QString& name, std::int64_t gap) {
+    const QString pattern = Tr(QT_TRANSLATE_NOOP("TableControls", "%1 leads by %2"));
+    const QString gapText = QString::number(gap);
+    const QRect room = leader_->contentsRect();
+    const QFontMetrics metrics(leader_->font());
+    constexpr int kWrapped = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+    // The name gets a line's width at most, less while the wrapped line
+    // would still stand out of the mark.
+    QString line;
+    for (int width = room.width();; width -= std::max(1, width / 8)) {
+        // One pass over the pattern: a %1 in the name stays as it is.
+        line = pattern.arg(ElidedText(name, metrics, width), gapText);
+        const QRect needs = metrics.boundingRect(room, kWrapped, line);
+        if (width <= 0 || (needs.width() <= room.width() && needs.height() <= room.height())) break;
+    }
+    leader_->setText(line);
+}
 
 void TableControls::ShowSpeed(const QString& caption) { speed_->setText(caption); }
 

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -18,8 +20,11 @@ class TableControls : public QObject {
 public:
     explicit TableControls(QFrame& panel);
 
-    // "Ann leads by 240" or "Level".
+    // "Level", or whatever line the mark is given.
     void ShowLeader(const QString& line);
+    // "Ann leads by 240": the name is data, put in as it is and cut short
+    // where the whole line would not stay within the mark.
+    void ShowLead(const QString& name, std::int64_t gap);
     // The speed's caption on its button.
     void ShowSpeed(const QString& caption);
     // The buttons' words and tips in the language of the moment.
