@@ -300,7 +300,7 @@ TEST(GameFile, ASaveOfTodayPutsEveryStakeBackOnItsSpot) {
         {"balance": 940, "name": "Ann", "rebuys": 0, "stakes": [[1, 50], [59, 10]], "totalStake": 60, "win": 0},
         {"balance": 985, "name": "Bob", "rebuys": 1, "stakes": [[18, 5], [151, 10]], "totalStake": 15, "win": 36}
     ],
-    "resultCounts": [1, 0, 1],
+    "resultCounts": [2, 0, 1],
     "resultShown": true,
     "selectedChip": 4,
     "version": 1
