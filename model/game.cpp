@@ -1,5 +1,6 @@
 #include "model/game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,13 +16,17 @@ constexpr int kLastPocket = kPocketCount - 1;
 
 bool IsChip(int chip) { return chip >= 1 && chip < static_cast<int>(ChipValues.size()); }
 
-// A balance that has grown past the 32-bit range stays at its end instead of
-// wrapping round to a negative value.
-std::int32_t AddSaturated(std::int32_t balance, std::int64_t change) {
-    const std::int64_t sum = static_cast<std::int64_t>(balance) + change;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum);
+// The most the player's chips could return on any result: what a spin may
+// add to the money the player owns.
+Money LargestReturn(const GameState& state, int player, const BetCatalog& bets) {
+    Money largest = 0;
+    for (int pocket = 0; pocket < kPocketCount; ++pocket) {
+        Money returned = 0;
+        for (const PayingSpot& paid : PayingSpots(WheelOrder[pocket], bets))
+            returned += Money{paid.multiplier} * state.Stake(player, paid.spot);
+        largest = std::max(largest, returned);
+    }
+    return largest;
 }
 
 // The scene has a layer for each spot of the printed layout. A bet that a
@@ -64,20 +69,18 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
     // the money still whatever the caller does.
     if (!IsPlayer(player) || !bets_->Holds(spot) || !IsChip(chip) || state_.Spinning) return false;
     const int layer = LayerOfSpot(player, spot);
-    const std::int32_t value = ChipValues[chip];
+    const Money value = ChipValues[chip];
     const PlayerAccount account = state_.Account(player);
-    std::int32_t& total = account.TotalStake;
-    std::int32_t& balance = account.Balance;
+    Money& total = account.TotalStake;
+    Money& balance = account.Balance;
 
     if (charge == Charge::IfAffordable && !CanPlaceChip(player, spot, chip)) return false;
 
     if (HasLayer(spot)) ports_.scene.SetLayerSprite(layer, chip);
 
-    // Refund and charge as one change, held at the 32-bit limits like the
-    // settlement: a balance at the top neither wraps round nor loses the
-    // difference between the two.
+    // The chip it replaces comes back as this one is paid for.
     std::int32_t& stake = state_.Stake(player, spot);
-    balance = AddSaturated(balance, static_cast<std::int64_t>(stake) - value);
+    balance += stake - value;
     total += value - stake;
     stake = value;
 
@@ -107,7 +110,7 @@ void Game::Rebuy(int player) {
     const PlayerAccount account = state_.Account(player);
     if (account.Rebuys >= kMaxRebuys) return;
     account.Rebuys += 1;
-    account.Balance = AddSaturated(account.Balance, kRebuyAmount);
+    account.Balance += kRebuyAmount;
     ports_.display.ShowBalance(player, account.Balance);
 }
 
@@ -115,14 +118,14 @@ void Game::RemoveChip(int player, int spot) {
     if (!IsPlayer(player) || !bets_->Holds(spot) || state_.Spinning) return;
     const int layer = LayerOfSpot(player, spot);
     const PlayerAccount account = state_.Account(player);
-    std::int32_t& total = account.TotalStake;
-    std::int32_t& balance = account.Balance;
+    Money& total = account.TotalStake;
+    Money& balance = account.Balance;
 
     if (HasLayer(spot)) ports_.scene.SetLayerVisible(layer, false);
 
     std::int32_t& stake = state_.Stake(player, spot);
     total -= stake;
-    balance = AddSaturated(balance, stake);
+    balance += stake;
     stake = 0;
 
     ports_.display.ShowTotalStake(player, total);
@@ -144,6 +147,18 @@ void Game::StartSpin() {
                                   ? "Take chips off (CLEAR BETS) until the balance is 0 or more."
                                   : "Take another 1000 with REBUY to play on.";
             ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Insufficient funds\n" + fix);
+            return;
+        }
+    }
+    for (int player : {1, 2}) {
+        // What a player owns never passes kMoneyLimit, so that no sum of
+        // money can overflow: a spin whose win could carry it past is not
+        // started. With the stakes staying on the layout, the money owned
+        // after the spin is the balance now plus the return.
+        if (state_.Account(player).Balance + LargestReturn(state_, player, *bets_) > kMoneyLimit) {
+            ports_.display.ShowNotice(ports_.display.PlayerName(player) + ": Table limit reached\n" +
+                                      "A win could take the money past " + std::to_string(kMoneyLimit) +
+                                      ". Take chips off (CLEAR BETS) to play on.");
             return;
         }
     }
@@ -211,11 +226,12 @@ void Game::SettlePlayer(int player) {
     for (const PayingSpot& paid : PayingSpots(state_, *bets_))
         win += paid.multiplier * std::int64_t{state_.Stake(player, paid.spot)};
 
+    // StartSpin has made sure the sum stays within kMoneyLimit.
     const PlayerAccount account = state_.Account(player);
-    account.Win = AddSaturated(0, win);
+    account.Win = win;
     ports_.display.ShowWin(player, account.Win);
 
-    account.Balance = AddSaturated(account.Balance, static_cast<std::int64_t>(account.Win) - account.TotalStake);
+    account.Balance += account.Win - account.TotalStake;
     ports_.display.ShowBalance(player, account.Balance);
 }
 

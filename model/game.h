@@ -48,7 +48,9 @@ public:
     bool IsOut(int player) const;
     void Rebuy(int player);
 
-    // The spin cycle.
+    // The spin cycle. StartSpin starts nothing, and says why in a notice,
+    // while a balance is below 0 or a win could carry what a player owns
+    // past kMoneyLimit.
     void StartSpin();
     void SpinTick();
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/bet_catalog.h"
+#include "model/money.h"
 #include "model/ports.h"
 
 namespace tandora {
@@ -16,24 +17,25 @@ namespace tandora {
 using BetStakes = std::array<std::int32_t, kMaxBets + 1>;
 
 // Each player's balance at the start of a game.
-inline constexpr std::int32_t kStartBalance = 1000;
+inline constexpr Money kStartBalance = 1000;
 
 // A rebuy gives a player who is out this much more to play with.
-inline constexpr std::int32_t kRebuyAmount = kStartBalance;
-// No more rebuys than keep 1000 x rebuys within 32 bits.
-inline constexpr std::int32_t kMaxRebuys = std::numeric_limits<std::int32_t>::max() / kRebuyAmount;
+inline constexpr Money kRebuyAmount = kStartBalance;
+// No more rebuys than keep 1000 x rebuys within 32 bits, as saves have always
+// counted them; far inside kMoneyLimit.
+inline constexpr Money kMaxRebuys = std::numeric_limits<std::int32_t>::max() / kRebuyAmount;
 
 // One player's money fields, seen together: the total stake on the layout,
 // the return of the last spin, the balance and the rebuys taken.
-template <typename Money>
+template <typename Amount>
 struct PlayerAccountOf {
-    Money& TotalStake;
-    Money& Win;
-    Money& Balance;
-    Money& Rebuys;
+    Amount& TotalStake;
+    Amount& Win;
+    Amount& Balance;
+    Amount& Rebuys;
 };
-using PlayerAccount = PlayerAccountOf<std::int32_t>;
-using ConstPlayerAccount = PlayerAccountOf<const std::int32_t>;
+using PlayerAccount = PlayerAccountOf<Money>;
+using ConstPlayerAccount = PlayerAccountOf<const Money>;
 
 struct GameState {
     std::string ExeFolder;
@@ -47,15 +49,15 @@ struct GameState {
     std::int32_t SelectedChip = 1;
     BetStakes Stakes1{};
     BetStakes Stakes2{};
-    std::int32_t TotalStake1 = 0;
-    std::int32_t Win1 = 0;
-    std::int32_t Balance1 = kStartBalance;
-    std::int32_t TotalStake2 = 0;
-    std::int32_t Win2 = 0;
-    std::int32_t Balance2 = kStartBalance;
+    Money TotalStake1 = 0;
+    Money Win1 = 0;
+    Money Balance1 = kStartBalance;
+    Money TotalStake2 = 0;
+    Money Win2 = 0;
+    Money Balance2 = kStartBalance;
     // How often each player has taken another 1000 after running out.
-    std::int32_t Rebuys1 = 0;
-    std::int32_t Rebuys2 = 0;
+    Money Rebuys1 = 0;
+    Money Rebuys2 = 0;
     bool Spinning = false;
 
     // Player 2's fields for player 2, player 1's for any other number.

@@ -12,10 +12,9 @@ namespace tandora {
 
 namespace {
 
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
-bool InInt32(std::int64_t value) { return value >= kInt32Min && value <= kInt32Max; }
+bool InMoneyRange(std::int64_t value) { return value >= -kMoneyLimit && value <= kMoneyLimit; }
 
 std::string Player(int index) { return "player " + std::to_string(index + 1); }
 
@@ -61,8 +60,8 @@ std::string CheckPlayer(const KeptPlayer& player, int index, const BetCatalog& b
     const long nameLength = Utf16Length(player.name);
     if (nameLength < 0) return who + "'s name is not UTF-8 text";
     if (static_cast<std::size_t>(nameLength) > kMaxNameLength) return who + "'s name is longer than a name box takes";
-    if (!InInt32(player.balance)) return who + "'s balance " + std::to_string(player.balance) + " is out of range";
-    if (!InInt32(player.win) || player.win < 0)
+    if (!InMoneyRange(player.balance)) return who + "'s balance " + std::to_string(player.balance) + " is out of range";
+    if (player.win < 0 || player.win > kInt32Max)
         return who + "'s return " + std::to_string(player.win) + " is out of range";
     if (player.rebuys < 0 || player.rebuys > kMaxRebuys)
         return who + "'s rebuy count " + std::to_string(player.rebuys) + " is out of range";
@@ -82,6 +81,10 @@ std::string CheckPlayer(const KeptPlayer& player, int index, const BetCatalog& b
     if (player.totalStake != sum)
         return who + "'s total stake " + std::to_string(player.totalStake) + " is not the sum of the stakes, " +
                std::to_string(sum);
+    // The stakes are few and small, so the sum cannot wrap.
+    if (player.balance + player.totalStake > kMoneyLimit)
+        return who + "'s balance and stakes together, " + std::to_string(player.balance + player.totalStake) +
+               ", are more than a player may own";
     return {};
 }
 
@@ -129,7 +132,7 @@ std::string CheckKeptSession(const KeptSession& session) {
     for (const KeptSpin& spin : session.lastSpins) {
         if (spin.number < 0 || spin.number >= kPocketCount)
             return "the session's number " + std::to_string(spin.number) + " is not on the wheel";
-        if (!InInt32(spin.balance1) || !InInt32(spin.balance2))
+        if (!InMoneyRange(spin.balance1) || !InMoneyRange(spin.balance2))
             return "a balance of the session is out of range";
     }
     return {};
@@ -148,17 +151,16 @@ SessionTallies RestoreSession(const KeptSession& session) {
     std::vector<SpinRecord> records;
     records.reserve(session.lastSpins.size());
     for (const KeptSpin& spin : session.lastSpins)
-        records.push_back({static_cast<std::int32_t>(spin.number), static_cast<std::int32_t>(spin.balance1),
-                           static_cast<std::int32_t>(spin.balance2)});
-    return SessionTallies::Restored(
-        session.spins,
-        {static_cast<std::int32_t>(session.biggestWins[0]), static_cast<std::int32_t>(session.biggestWins[1])},
-        records);
+        records.push_back({static_cast<std::int32_t>(spin.number), spin.balance1, spin.balance2});
+    return SessionTallies::Restored(session.spins, session.biggestWins, records);
 }
 
 KeptGame BoundedForKeeping(KeptGame game) {
     for (KeptPlayer& player : game.players) {
-        player.balance = std::clamp(player.balance, kInt32Min, kInt32Max);
+        // Play never leaves more than this: StartSpin keeps what a player owns
+        // within kMoneyLimit, and only a kept game starts below -kMoneyLimit.
+        player.balance = std::clamp(player.balance, -kMoneyLimit,
+                                    std::max(-kMoneyLimit, kMoneyLimit - std::clamp<std::int64_t>(player.totalStake, 0, kMoneyLimit)));
         player.win = std::clamp<std::int64_t>(player.win, 0, kInt32Max);
         // Cut at a character's start, never inside one.
         long units = 0;
@@ -220,10 +222,10 @@ void RestoreKeptGame(GameState& state, const KeptGame& game) {
         for (const KeptStake& stake : kept.stakes)
             state.Stake(player, static_cast<int>(stake.spot)) = static_cast<std::int32_t>(stake.value);
         const PlayerAccount account = state.Account(player);
-        account.Balance = static_cast<std::int32_t>(kept.balance);
-        account.TotalStake = static_cast<std::int32_t>(kept.totalStake);
-        account.Win = static_cast<std::int32_t>(kept.win);
-        account.Rebuys = static_cast<std::int32_t>(kept.rebuys);
+        account.Balance = kept.balance;
+        account.TotalStake = kept.totalStake;
+        account.Win = kept.win;
+        account.Rebuys = kept.rebuys;
     }
     state.SelectedChip = static_cast<std::int32_t>(game.selectedChip);
     const int pocket = static_cast<int>(game.ballPosition);

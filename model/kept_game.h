@@ -76,8 +76,8 @@ std::string CheckKeptGame(const KeptGame& game, const BetCatalog& bets = Standar
 // The same for the session alone (CheckKeptGame asks it too).
 std::string CheckKeptSession(const KeptSession& session);
 
-// The record with every bounded number brought to its bound (money to 32
-// bits, returns and result counts to 0..2^31-1), the list of last numbers
+// The record with every bounded number brought to its bound (balances to
+// within kMoneyLimit with the stakes, returns and result counts to 0..2^31-1), the list of last numbers
 // cut to kMaxKeptNumbers and each name to kMaxNameLength: what is written is
 // what CheckKeptGame takes back, however long the game ran.
 KeptGame BoundedForKeeping(KeptGame game);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/money.h"
+
 namespace tandora {
 
 // 24-bit RGB, 0xRRGGBB.
@@ -27,10 +29,10 @@ class Display {
 public:
     virtual ~Display() = default;
     virtual void ShowResult(std::int32_t number, Rgb colour) = 0;
-    virtual void ShowTotalStake(int player, std::int32_t value) = 0;
-    virtual void ShowWin(int player, std::int32_t value) = 0;
+    virtual void ShowTotalStake(int player, Money value) = 0;
+    virtual void ShowWin(int player, Money value) = 0;
     // Shows the value, then lights it red below 0 and white otherwise.
-    virtual void ShowBalance(int player, std::int32_t value) = 0;
+    virtual void ShowBalance(int player, Money value) = 0;
     // Modal box with one OK button; returns when it is closed. Plain text.
     virtual void ShowNotice(const std::string& text) = 0;
     // Current text of the player's name box (UTF-8).

@@ -7,20 +7,20 @@ namespace tandora {
 void SessionTallies::AddSpin(const GameState& settled) {
     spins_ = std::min(spins_ + 1, kMaxSpins);
     for (int player : {1, 2}) {
-        std::int32_t& biggest = biggestWins_[player - 1];
+        Money& biggest = biggestWins_[player - 1];
         biggest = std::max(biggest, settled.Account(player).Win);
     }
     records_.push_back({settled.ResultNumber, settled.Balance1, settled.Balance2});
     if (records_.size() > kKeptSpins) records_.pop_front();
 }
 
-SessionTallies SessionTallies::Restored(std::int64_t spins, std::array<std::int32_t, 2> biggestWins,
+SessionTallies SessionTallies::Restored(std::int64_t spins, std::array<Money, 2> biggestWins,
                                         const std::vector<SpinRecord>& oldestFirst) {
     SessionTallies tallies;
     const std::size_t kept = std::min(oldestFirst.size(), kKeptSpins);
     tallies.records_.assign(oldestFirst.end() - static_cast<std::ptrdiff_t>(kept), oldestFirst.end());
     tallies.spins_ = std::clamp(spins, static_cast<std::int64_t>(kept), kMaxSpins);
-    for (std::size_t i = 0; i < biggestWins.size(); ++i) tallies.biggestWins_[i] = std::max(biggestWins[i], 0);
+    for (std::size_t i = 0; i < biggestWins.size(); ++i) tallies.biggestWins_[i] = std::max<Money>(biggestWins[i], 0);
     return tallies;
 }
 

@@ -20,8 +20,8 @@ namespace tandora {
 // the settlement.
 struct SpinRecord {
     std::int32_t number = 0;
-    std::int32_t balance1 = 0;
-    std::int32_t balance2 = 0;
+    Money balance1 = 0;
+    Money balance2 = 0;
     friend bool operator==(const SpinRecord&, const SpinRecord&) = default;
 };
 
@@ -40,18 +40,18 @@ public:
     // The last kKeptSpins spins at most, the oldest first; the latest is back().
     const std::deque<SpinRecord>& Records() const { return records_; }
     // The largest return of one spin (what the WIN read-out showed), 0 before any win.
-    std::int32_t BiggestWin(int player) const { return biggestWins_[player == 2 ? 1 : 0]; }
+    Money BiggestWin(int player) const { return biggestWins_[player == 2 ? 1 : 0]; }
 
     // Tallies made of kept parts: only the last kKeptSpins records are taken,
     // and the count is at least the records' number and at most kMaxSpins.
-    static SessionTallies Restored(std::int64_t spins, std::array<std::int32_t, 2> biggestWins,
+    static SessionTallies Restored(std::int64_t spins, std::array<Money, 2> biggestWins,
                                    const std::vector<SpinRecord>& oldestFirst);
 
     friend bool operator==(const SessionTallies&, const SessionTallies&) = default;
 
 private:
     std::int64_t spins_ = 0;
-    std::array<std::int32_t, 2> biggestWins_{};
+    std::array<Money, 2> biggestWins_{};
     std::deque<SpinRecord> records_;
 };
 

@@ -36,8 +36,8 @@ SpotDescription DescribeSpot(const GameState& state, int player, int spot, const
 
 struct PlayerOutcome {
     std::string name;        // as typed in the player's name box, UTF-8
-    std::int32_t win = 0;    // the return of the spin, stakes included
-    std::int32_t balance = 0;
+    Money win = 0;  // the return of the spin, stakes included
+    Money balance = 0;
     friend bool operator==(const PlayerOutcome&, const PlayerOutcome&) = default;
 };
 

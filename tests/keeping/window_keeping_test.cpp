@@ -229,7 +229,7 @@ TEST(KeptWindow, ABadSaveStartsFreshKeepsTheFileAndSaysSoInOneLine) {
         {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)},
         {"wrong version", QByteArray(good).replace("\"version\": 1", "\"version\": 9")},
         {"broken invariant", QByteArray(good).replace("\"totalStake\": 510", "\"totalStake\": 511")},
-        {"out of range", QByteArray(good).replace("\"balance\": 2000", "\"balance\": 2147483648")},
+        {"out of range", QByteArray(good).replace("\"balance\": 2000", "\"balance\": 9007199254740993")},
     };
     for (const BadKind& kind : kinds) {
         SCOPED_TRACE(kind.name);

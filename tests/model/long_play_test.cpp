@@ -45,8 +45,8 @@ TEST(LongPlay, TenThousandSpinsConserveMoneyAndMemory) {
 
     for (int spin = 1; spin <= kSpins; ++spin) {
         for (int player : {1, 2}) {
-            std::int32_t& balance = s.Account(player).Balance;
-            const std::int32_t total = s.Account(player).TotalStake;
+            Money& balance = s.Account(player).Balance;
+            const Money total = s.Account(player).TotalStake;
             if (balance + total < 500) {
                 balance += 2000;
                 deposits += 2000;

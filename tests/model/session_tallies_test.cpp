@@ -165,7 +165,7 @@ TEST(SessionTally, TheGameTalliesEverySettledSpin) {
     for (int spot : {85, 1, 150}) game.PlaceChip(2, spot);
 
     std::vector<SpinRecord> seen;
-    std::array<std::int32_t, 2> biggest{};
+    std::array<Money, 2> biggest{};
     for (int spin = 0; spin < 40; ++spin) {
         StartScriptedSpin(game, ports, (spin * 7) % 20, (spin * 13) % 55);
         ASSERT_TRUE(game.State().Spinning);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,39 +116,6 @@ TEST_P(Settlement, ALosingBetCanLeaveABalanceBelowZeroThatBlocksThePlay) {
 
 INSTANTIATE_TEST_SUITE_P(BothPlayers, Settlement, ::testing::Values(1, 2),
                          [](const auto& info) { return "Player" + std::to_string(info.param); });
-
-// A balance that would pass either end of the 32-bit range stops at that end
-// instead of wrapping round to the other sign.
-TEST_P(Settlement, ABalanceStopsAtTheEndsOfItsRange) {
-    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-    struct Case {
-        const char* what;
-        std::int32_t balance, stake, number, balanceAfter;
-    };
-    const Case cases[] = {
-        {"a win just reaching the top", kMax - 35, 1, 5, kMax},   // + 36 - 1
-        {"a win past the top", kMax - 20, 1, 5, kMax},
-        {"a win from the top", kMax, 500, 5, kMax},
-        {"a charge just reaching the bottom", kMin + 500, 500, 26, kMin},
-        {"a charge past the bottom", kMin + 100, 500, 26, kMin},
-        {"a charge from the bottom", kMin, 1, 26, kMin},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        FakePorts p;
-        Game g(p.Ports());
-        GameState& st = g.State();
-        // The chip lies on the straight of 5; the stake is booked as a placement would.
-        st.Stake(player, StraightSpot[5]) = c.stake;
-        st.Account(player).TotalStake = c.stake;
-        st.Account(player).Balance = c.balance;
-        StopOn(g, p, c.number);
-        EXPECT_EQ(st.Account(player).Balance, c.balanceAfter);
-        EXPECT_EQ(p.shownBalance[player], c.balanceAfter);
-        EXPECT_EQ(st.Account(player).Win, c.number == 5 ? 36 * c.stake : 0);
-    }
-}
 
 TEST(SettlementOrder, PlayerOneIsSettledCompletelyBeforePlayerTwo) {
     FakePorts ports;

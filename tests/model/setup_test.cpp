@@ -94,9 +94,9 @@ TEST(SetupTable, TheFirstSpinAfterStartLeavesPocketZero) {
 TEST(GameStateAccount, ReachesOnlyThePlayersOwnFields) {
     struct Case {
         int player;
-        std::int32_t GameState::*total;
-        std::int32_t GameState::*win;
-        std::int32_t GameState::*balance;
+        Money GameState::*total;
+        Money GameState::*win;
+        Money GameState::*balance;
     };
     const Case cases[] = {
         {1, &GameState::TotalStake1, &GameState::Win1, &GameState::Balance1},

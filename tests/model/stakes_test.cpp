@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -230,66 +229,6 @@ TEST(StakesGuards, NothingChangesWhileTheWheelTurns) {
     game.SelectChip(9);
     EXPECT_EQ(game.State(), before);
     EXPECT_TRUE(ports.log.empty());
-}
-
-}  // namespace
-}  // namespace tandora
-
-namespace tandora {
-namespace {
-
-// Balances at the ends of the 32-bit range: placing and taking off chips hold
-// them there as the settlement does, never wrapping round.
-struct LimitCase {
-    const char* name;
-    std::int32_t balance;  // set after the chip below is on the spot
-    int chipBefore;        // 0: the spot is empty
-    bool remove;
-    int chip;
-    std::int32_t balanceAfter;
-    std::int32_t totalAfter;
-};
-
-constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
-
-const LimitCase kLimitCases[] = {
-    {"take a 500 off at the top", kTop, 9, true, 0, kTop, 0},
-    {"take a 500 off just under the top", kTop - 200, 9, true, 0, kTop, 0},
-    {"take a 500 off at the bottom", kBottom, 9, true, 0, kBottom + 500, 0},
-    {"100 replaced by 5 at the top", kTop, 7, false, 3, kTop, 5},
-    {"100 replaced by 5 just under the top", kTop - 50, 7, false, 3, kTop, 5},
-    {"the same chip again at the top", kTop, 7, false, 7, kTop, 100},
-    {"5 replaced by 100 at the top", kTop, 3, false, 7, kTop - 95, 100},
-    {"a chip on an empty spot at the top", kTop, 0, false, 9, kTop - 500, 500},
-    {"any chip refused at the bottom", kBottom, 0, false, 1, kBottom, 0},
-};
-
-TEST(StakesAtTheLimits, BalancesHoldAtTheEndsOfTheRange) {
-    for (const LimitCase& c : kLimitCases) {
-        SCOPED_TRACE(c.name);
-        for (int player : {1, 2}) {
-            FakePorts ports;
-            Game game(ports.Ports());
-            GameState& s = game.State();
-            if (c.chipBefore != 0) {
-                game.SelectChip(c.chipBefore);
-                game.PlaceChip(player, 77);
-            }
-            s.Account(player).Balance = c.balance;
-            ports.shownBalance[player] = c.balance;
-            if (c.remove) {
-                game.RemoveChip(player, 77);
-            } else {
-                game.SelectChip(c.chip);
-                game.PlaceChip(player, 77);
-            }
-            EXPECT_EQ(s.Account(player).Balance, c.balanceAfter) << "player " << player;
-            EXPECT_EQ(s.Account(player).TotalStake, c.totalAfter) << "player " << player;
-            EXPECT_EQ(ports.shownBalance[player], c.balanceAfter) << "player " << player;
-            EXPECT_EQ(s.Account(3 - player).Balance, 1000);
-        }
-    }
 }
 
 }  // namespace

@@ -105,10 +105,10 @@ bool IsSpotEntry(int entry) {
 
 int OwnerOf(int entry) { return entry > Player2LayerOffset ? 2 : 1; }
 
-std::int32_t BalanceOf(const GameState& s, int p) { return s.Account(p).Balance; }
-std::int32_t& BalanceOf(GameState& s, int p) { return s.Account(p).Balance; }
-std::int32_t TotalOf(const GameState& s, int p) { return s.Account(p).TotalStake; }
-std::int32_t WinOf(const GameState& s, int p) { return s.Account(p).Win; }
+Money BalanceOf(const GameState& s, int p) { return s.Account(p).Balance; }
+Money& BalanceOf(GameState& s, int p) { return s.Account(p).Balance; }
+Money TotalOf(const GameState& s, int p) { return s.Account(p).TotalStake; }
+Money WinOf(const GameState& s, int p) { return s.Account(p).Win; }
 
 // --- the storm ----------------------------------------------------------------
 
@@ -392,7 +392,8 @@ private:
 
     std::string CheckReadOuts(const GameState& s) const {
         auto shows = [](const SevenSegment* readOut, std::int64_t value) {
-            return readOut->Value() == std::clamp<std::int64_t>(value, readOut->Minimum(), readOut->Maximum());
+            return readOut->Value() == std::clamp<std::int64_t>(value, readOut->Minimum(), readOut->Maximum()) &&
+                   readOut->FullValue() == value;
         };
         for (int p : {1, 2}) {
             const std::string who = "player " + std::to_string(p) + "'s ";

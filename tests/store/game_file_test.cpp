@@ -63,7 +63,6 @@ struct BoundCase {
 };
 
 const std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-const std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 const BoundCase kBounds[] = {
     {"red count", [](KeptGame& g, std::int64_t v) { g.resultCounts[0] = v; }, kInt32Max, kInt32Max + 1},
@@ -72,8 +71,14 @@ const BoundCase kBounds[] = {
     {"zero count", [](KeptGame& g, std::int64_t v) { g.resultCounts[2] = v; }, kInt32Max, kInt32Max + 1},
     // The sample's strip shows no black.
     {"count below zero", [](KeptGame& g, std::int64_t v) { g.resultCounts[1] = v; }, 0, -1},
-    {"balance high", [](KeptGame& g, std::int64_t v) { g.players[0].balance = v; }, kInt32Max, kInt32Max + 1},
-    {"balance low", [](KeptGame& g, std::int64_t v) { g.players[1].balance = v; }, kInt32Min, kInt32Min - 1},
+    // Player 1 of the sample has 130 on the layout: the balance goes up to what
+    // makes the money the player owns kMoneyLimit.
+    {"balance high", [](KeptGame& g, std::int64_t v) { g.players[0].balance = v; }, kMoneyLimit - 130, kMoneyLimit - 129},
+    {"balance far past", [](KeptGame& g, std::int64_t v) { g.players[0].balance = v; }, kMoneyLimit - 130,
+     std::numeric_limits<std::int64_t>::max()},
+    {"balance low", [](KeptGame& g, std::int64_t v) { g.players[1].balance = v; }, -kMoneyLimit, -kMoneyLimit - 1},
+    {"balance far below", [](KeptGame& g, std::int64_t v) { g.players[1].balance = v; }, -kMoneyLimit,
+     std::numeric_limits<std::int64_t>::min()},
     {"return", [](KeptGame& g, std::int64_t v) { g.players[1].win = v; }, kInt32Max, kInt32Max + 5},
     // The sample's result again and again, counted, in a game kept without a session.
     {"last numbers",
@@ -216,8 +221,10 @@ std::vector<BadSave> BadSaves() {
         {"stake on no spot at all", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{400, 500}})),
          "not on the layout"},
         {"totals that do not add up", Edited(PlayerField(0, "totalStake", 131)), "not the sum"},
-        {"balance past 32 bits", Edited(PlayerField(1, "balance", qint64(2147483648))), "out of range"},
-        {"balance below 32 bits", Edited(PlayerField(0, "balance", qint64(-2147483649))), "out of range"},
+        {"balance past the money limit", Edited(PlayerField(1, "balance", qint64(kMoneyLimit) + 1)), "out of range"},
+        {"balance below the money limit", Edited(PlayerField(0, "balance", -qint64(kMoneyLimit) - 1)), "out of range"},
+        {"balance and stakes past the money limit", Edited(PlayerField(1, "balance", qint64(kMoneyLimit) - 504)),
+         "more than a player may own"},
         {"balance past 64 bits", Edited(PlayerField(0, "balance", 1e300)), "whole number"},
         {"balance with a fraction", Edited(PlayerField(0, "balance", 2.5)), "whole number"},
         {"name that is a number", Edited(PlayerField(1, "name", 7)), "name is not text"},
@@ -255,9 +262,9 @@ std::vector<BadSave> BadSaves() {
         {"a session's number off the wheel",
          Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{37, 970, 995}, QJsonArray{5, 1170, 995}})),
          "session's number 37"},
-        {"a session's balance past 32 bits",
-         Edited(SessionField("lastSpins",
-                             QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, qint64(2147483648), 995}, QJsonArray{5, 1170, 995}})),
+        {"a session's balance past the money limit",
+         Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, qint64(kMoneyLimit) + 1, 995},
+                                                     QJsonArray{5, 1170, 995}})),
          "balance of the session"},
         {"a session keeping fewer spins than played", Edited(SessionField("spins", 4)), "keeps 3 spins of 4"},
         {"a session keeping 1001 spins", Edited([](QJsonObject& root) {

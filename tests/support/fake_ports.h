@@ -77,7 +77,7 @@ public:
     // Read-outs as the window would show them; index 1 and 2 are the players.
     std::int32_t shownNumber = 0;
     Rgb shownColour = 0x1C293E;
-    std::array<std::int32_t, 3> shownTotal{}, shownWin{}, shownBalance{1000, 1000, 1000};
+    std::array<Money, 3> shownTotal{}, shownWin{}, shownBalance{1000, 1000, 1000};
     std::string lastNotice;
 
     // Table scene.
@@ -109,17 +109,17 @@ public:
         shownColour = colour;
         if (Logging()) Record("ShowResult " + std::to_string(number) + " " + ColourName(colour));
     }
-    void ShowTotalStake(int player, std::int32_t value) override {
+    void ShowTotalStake(int player, Money value) override {
         ++count.totals;
         shownTotal.at(player) = value;
         if (Logging()) Record("ShowTotalStake " + std::to_string(player) + " " + std::to_string(value));
     }
-    void ShowWin(int player, std::int32_t value) override {
+    void ShowWin(int player, Money value) override {
         ++count.wins;
         shownWin.at(player) = value;
         if (Logging()) Record("ShowWin " + std::to_string(player) + " " + std::to_string(value));
     }
-    void ShowBalance(int player, std::int32_t value) override {
+    void ShowBalance(int player, Money value) override {
         ++count.balances;
         shownBalance.at(player) = value;
         if (Logging()) Record("ShowBalance " + std::to_string(player) + " " + std::to_string(value));

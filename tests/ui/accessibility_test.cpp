@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "model/money.h"
 
 #include "tests/support/window_rig.h"
 #include "ui/look/object_names.h"
@@ -85,6 +88,25 @@ TEST_F(Accessibility, EveryControlHasANameAndTheReadOutsTheirValues) {
             ASSERT_NE(a->valueInterface(), nullptr);
             EXPECT_EQ(a->valueInterface()->currentValue().toInt(), QString::fromUtf8(c.value).toInt());
         }
+    }
+}
+
+// BALANCE shows six digits; a screen reader hears the balance whole, and a
+// value within the range it is told.
+TEST_F(Accessibility, ABalancePastTheReadOutIsToldWhole) {
+    const Money values[] = {999999, 1000000, Money{2147483647} + 500, kMoneyLimit, -999999, -1000000, -kMoneyLimit};
+    QAccessibleInterface* a = Of(names::kPlayer1.balanceReadout);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->valueInterface(), nullptr);
+    for (const Money value : values) {
+        SCOPED_TRACE(value);
+        rig.window.Readouts().ShowBalance(1, value);
+        EXPECT_EQ(a->text(QAccessible::Value), QString::number(value));
+        QAccessibleValueInterface* v = a->valueInterface();
+        EXPECT_EQ(v->currentValue().toLongLong(), value);
+        EXPECT_LE(v->minimumValue().toLongLong(), value);
+        EXPECT_GE(v->maximumValue().toLongLong(), value);
+        EXPECT_EQ(rig.balance[1]->Value(), std::clamp<Money>(value, -999999, 999999)) << "the cells show the end";
     }
 }
 

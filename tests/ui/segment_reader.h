@@ -21,7 +21,9 @@
 namespace tandora::test {
 
 struct Reading {
-    QString text;     // one character per cell: a digit, ' ' blank, '-' sign bar; '?' unreadable
+    // One character per cell: a digit, ' ' blank, '-' sign bar, '^' the mark of
+    // a value cut at the top, '=' of one cut at the bottom; '?' unreadable.
+    QString text;
     QColor lit;       // colour of the lit segments (invalid if none is lit)
     bool clean = true;  // segments in two colours only, background black
 };
@@ -58,9 +60,9 @@ inline Reading ReadSegments(SevenSegment& readOut) {
         for (int s = 0; s < 7; ++s) {
             const QColor c = image.pixelColor(origin + middles[s]);
             const bool signCell = sign && i == 0;
-            if (signCell && s != 6) {
-                // The sign cell has only its middle bar.
-                if (c != QColor(Qt::black)) reading.clean = false;
+            if (signCell && s != 6 && c == QColor(Qt::black)) continue;  // drawn only when lit
+            if (signCell && s != 6 && c == low) {
+                reading.clean = false;  // the sign cell has no faint bar but the middle one
                 continue;
             }
             if (c == low) {
@@ -77,6 +79,8 @@ inline Reading ReadSegments(SevenSegment& readOut) {
         QChar ch = u'?';
         if (bits == 0 && blankOnly) ch = u' ';
         else if (bits == 0x40) ch = u'-';
+        else if (sign && i == 0 && bits == 0x23) ch = u'^';
+        else if (sign && i == 0 && bits == 0x48) ch = u'=';
         else
             for (int d = 0; d < 10; ++d)
                 if (digitBits[d] == bits) ch = QChar(u'0' + d);
@@ -113,13 +117,13 @@ inline BlinkSeen WatchBlink(SevenSegment& readOut, int forMs) {
 
 // What a read-out shows for a value by the display rules: clamp, magnitude
 // without leading zeros padded with blank cells, and a sign cell when the
-// range reaches below zero. A magnitude wider than the cells shows its last
-// digits.
+// range reaches below zero, which marks a clamped value. A magnitude wider
+// than the cells shows its last digits.
 inline QString ExpectedText(std::int64_t value, int digits, std::int64_t min, std::int64_t max) {
     const std::int64_t v = std::clamp(value, min, max);
     QString magnitude = QString::number(v < 0 ? -v : v).right(digits);
     QString text = QString(digits - magnitude.size(), u' ') + magnitude;
-    if (min < 0) text.prepend(v < 0 ? u'-' : u' ');
+    if (min < 0) text.prepend(value > max ? u'^' : value < min ? u'=' : v < 0 ? u'-' : u' ');
     return text;
 }
 

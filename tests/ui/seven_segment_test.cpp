@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "segment_reader.h"
@@ -62,6 +64,58 @@ TEST(SevenSegment, ClampsAndPadsWithBlankCells) {
                 << shape.name << " " << v;
         }
     }
+}
+
+// A balance the six digits cannot hold shows at their end with the sign
+// cell's mark of a cut value, and the read-out keeps the whole number.
+TEST(SevenSegment, AValueItCannotShowIsMarkedCutAndKeptWhole) {
+    struct Case {
+        std::int64_t value;
+        const char* shown;
+        bool cut;
+    };
+    const Case cases[] = {
+        {999999, " 999999", false},
+        {1000000, "^999999", true},
+        {std::int64_t{2147483647} + 500, "^999999", true},
+        {std::int64_t{1} << 53, "^999999", true},
+        {-999999, "-999999", false},
+        {-1000000, "=999999", true},
+        {-(std::int64_t{1} << 53), "=999999", true},
+        {0, "      0", false},
+    };
+    SevenSegment readOut(Config(6, SevenSegment::Cell7x13, -999999, 999999));
+    readOut.resize(69, 26);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        readOut.SetValue(c.value);
+        const test::Reading r = ReadSegments(readOut);
+        EXPECT_EQ(r.text, QString::fromLatin1(c.shown));
+        EXPECT_TRUE(r.clean);
+        EXPECT_EQ(readOut.IsCut(), c.cut);
+        EXPECT_EQ(readOut.FullValue(), c.value);
+        EXPECT_EQ(readOut.Value(), std::clamp<std::int64_t>(c.value, -999999, 999999));
+    }
+}
+
+// The mark comes and goes with a redraw; a new value past the end that
+// shows the same cells asks for none.
+TEST(SevenSegment, TheCutMarkRedrawsOnlyWhenItChanges) {
+    SevenSegment readOut(Config(6, SevenSegment::Cell7x13, -999999, 999999, 999999));
+    struct Step {
+        const char* what;
+        std::int64_t value;
+        bool redraws;
+    };
+    const Step steps[] = {
+        {"one past the end", 1000000, true},
+        {"further past", 5000000000, false},
+        {"back to the end", 999999, true},
+        {"below the bottom", -1000000, true},
+        {"the bottom itself", -999999, true},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(testing::PaintsFor(readOut, [&] { readOut.SetValue(step.value); }), step.redraws ? 1 : 0) << step.what;
 }
 
 TEST(SevenSegment, SignCellOnlyWhenTheRangeGoesBelowZero) {

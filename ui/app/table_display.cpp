@@ -33,11 +33,11 @@ void MessageRoute::Guarded(const std::function<void()>& handler) {
 
 void TableDisplay::ShowResult(std::int32_t number, Rgb colour) { controls_.ShowResult(number, ToQColor(colour)); }
 
-void TableDisplay::ShowTotalStake(int player, std::int32_t value) { Panel(player).ShowStake(value); }
+void TableDisplay::ShowTotalStake(int player, Money value) { Panel(player).ShowStake(value); }
 
-void TableDisplay::ShowWin(int player, std::int32_t value) { Panel(player).ShowWin(value); }
+void TableDisplay::ShowWin(int player, Money value) { Panel(player).ShowWin(value); }
 
-void TableDisplay::ShowBalance(int player, std::int32_t value) { Panel(player).ShowBalance(value); }
+void TableDisplay::ShowBalance(int player, Money value) { Panel(player).ShowBalance(value); }
 
 void TableDisplay::ShowNotice(const std::string& text) { messages_.Show(MessageKind::Notice, NoticeWords(text)); }
 

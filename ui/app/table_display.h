@@ -42,9 +42,9 @@ public:
         : controls_(controls), panels_(panels), messages_(messages) {}
 
     void ShowResult(std::int32_t number, Rgb colour) override;
-    void ShowTotalStake(int player, std::int32_t value) override;
-    void ShowWin(int player, std::int32_t value) override;
-    void ShowBalance(int player, std::int32_t value) override;
+    void ShowTotalStake(int player, Money value) override;
+    void ShowWin(int player, Money value) override;
+    void ShowBalance(int player, Money value) override;
     void ShowNotice(const std::string& text) override;
     std::string PlayerName(int player) const override;
 

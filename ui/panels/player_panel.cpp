@@ -90,11 +90,11 @@ void PlayerPanel::ShowTexts() {
     standing_->ShowTexts();
 }
 
-void PlayerPanel::ShowStake(std::int32_t value) { stake_->SetValue(value); }
+void PlayerPanel::ShowStake(Money value) { stake_->SetValue(value); }
 
-void PlayerPanel::ShowWin(std::int32_t value) { win_->SetValue(value); }
+void PlayerPanel::ShowWin(Money value) { win_->SetValue(value); }
 
-void PlayerPanel::ShowBalance(std::int32_t value) {
+void PlayerPanel::ShowBalance(Money value) {
     balance_->SetValue(value);
     balance_->SetHighColour(value < 0 ? palette::kBalanceNegative : palette::kSegmentLit);
 }
@@ -107,7 +107,7 @@ void PlayerPanel::SetName(const QString& name) { nameBox_->setText(name); }
 
 void PlayerPanel::SetClearEnabled(bool enabled) { clearButton_->setEnabled(enabled); }
 
-void PlayerPanel::ShowStanding(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy) {
+void PlayerPanel::ShowStanding(Money balance, Money totalStake, Money rebuys, bool busy) {
     standing_->Show(balance, totalStake, rebuys, busy);
 }
 

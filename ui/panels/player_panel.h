@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/money.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,10 +29,10 @@ public:
 
     int Player() const { return player_; }
 
-    void ShowStake(std::int32_t value);
-    void ShowWin(std::int32_t value);
+    void ShowStake(Money value);
+    void ShowWin(Money value);
     // Red below zero.
-    void ShowBalance(std::int32_t value);
+    void ShowBalance(Money value);
     // The BALANCE blinks: a chip was refused for it.
     void BlinkBalance();
 
@@ -42,7 +44,7 @@ public:
     void SetClearEnabled(bool enabled);
     // The caption, advice line, CLEAR BETS pulse and REBUY as the money
     // stands; busy while a spin runs (no rebuy then).
-    void ShowStanding(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy);
+    void ShowStanding(Money balance, Money totalStake, Money rebuys, bool busy);
 
     // Every word of the panel again, in the language now installed.
     void ShowTexts();

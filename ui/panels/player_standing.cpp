@@ -80,7 +80,7 @@ void PlayerStanding::ShowAdvice() {
                                                         : QString());
 }
 
-void PlayerStanding::Show(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy) {
+void PlayerStanding::Show(Money balance, Money totalStake, Money rebuys, bool busy) {
     const Standing standing = totalStake == 0 && balance < ChipValues[1] ? Standing::Out
                               : balance < 0                            ? Standing::BelowZero
                                                                        : Standing::Playing;

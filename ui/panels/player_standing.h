@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "model/money.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +31,7 @@ public:
     PlayerStanding(int player, QLabel& caption, QLineEdit& name, QPushButton& clear, QWidget& panel);
 
     // What the player's money says now; busy while a spin runs (no rebuy then).
-    void Show(std::int32_t balance, std::int32_t totalStake, std::int32_t rebuys, bool busy);
+    void Show(Money balance, Money totalStake, Money rebuys, bool busy);
 
     Standing Shown() const { return standing_; }
     bool Pulsing() const { return pulse_.isActive(); }
@@ -58,7 +60,7 @@ private:
     QTimer pulse_;
     bool lit_ = false;
     Standing standing_ = Standing::Playing;
-    std::int32_t rebuys_ = 0;
+    Money rebuys_ = 0;
 };
 
 }  // namespace tandora

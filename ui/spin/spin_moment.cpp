@@ -33,8 +33,8 @@ void SpinMoment::AfterTick(const GameState& state, std::uint32_t intervalMs) {
         std::vector<int> spots;
         for (const WinningChip& chip : WinningChips(state, player)) spots.push_back(chip.spot);
         const ConstPlayerAccount account = state.Account(player);
-        const std::int32_t change = static_cast<std::int32_t>(
-            std::int64_t{account.Balance} - balanceBefore_[std::size_t(player - 1)]);
+        // A spin moves a balance by far less than 2^31.
+        const auto change = static_cast<std::int32_t>(account.Balance - balanceBefore_[std::size_t(player - 1)]);
         wins_.Show(player, change, account.TotalStake, std::move(spots));
     }
 }

@@ -64,7 +64,7 @@ private:
     WinMarker wins_;
     NumberHistory history_;
     // Each player's balance when the spin began, for the change it made.
-    std::array<std::int32_t, 2> balanceBefore_{};
+    std::array<Money, 2> balanceBefore_{};
 };
 
 }  // namespace tandora

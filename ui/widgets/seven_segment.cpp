@@ -29,7 +29,8 @@ SevenSegment::SevenSegment(const Config& config, QWidget* parent)
       max_(std::max(config.min, config.max)),
       low_(config.low),
       high_(config.high),
-      value_(std::clamp(config.value, min_, max_)) {
+      value_(config.value),
+      shown_(std::clamp(config.value, min_, max_)) {
     PaintsOnBoard(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -52,13 +53,14 @@ void SevenSegment::Blink(int times, int phaseMs) {
     RequestRedraw();
 }
 
-void SevenSegment::SetValue(std::int32_t value) {
-    const std::int32_t clamped = std::clamp(value, min_, max_);
-    if (clamped == value_) return;
-    value_ = clamped;
-    RequestRedraw();
-    // A screen reader hears the new number.
-    QAccessibleValueChangeEvent changed(this, value_);
+void SevenSegment::SetValue(std::int64_t value) {
+    if (value == value_) return;
+    const std::vector<std::uint8_t> before = LitMasks();
+    value_ = value;
+    shown_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, min_, max_));
+    if (LitMasks() != before) RequestRedraw();
+    // A screen reader hears the new number, whole even where the cells cut it.
+    QAccessibleValueChangeEvent changed(this, static_cast<qlonglong>(value_));
     QAccessible::updateAccessibility(&changed);
 }
 
@@ -87,16 +89,29 @@ std::uint8_t SevenSegment::DigitMask(int digit) {
     return digit >= 0 && digit <= 9 ? kMasks[digit] : 0;
 }
 
+std::uint8_t SevenSegment::MinusMask() { return Bit(G); }
+// An arch pointing up: more than the digits show.
+std::uint8_t SevenSegment::CutAboveMask() { return Bit(A) | Bit(B) | Bit(F); }
+// The minus over a floor: less than the digits show.
+std::uint8_t SevenSegment::CutBelowMask() { return Bit(G) | Bit(D); }
+
 std::vector<std::uint8_t> SevenSegment::LitMasks() const {
     std::vector<std::uint8_t> masks(std::size_t(CellCount()), 0);
     // The magnitude of INT32_MIN does not fit an int32, so widen first.
-    const std::string magnitude = std::to_string(std::llabs(static_cast<long long>(value_)));
+    const std::string magnitude = std::to_string(std::llabs(static_cast<long long>(shown_)));
     const std::size_t shown = std::min(magnitude.size(), std::size_t(digits_));
     for (std::size_t i = 0; i < shown; ++i) {
         const char c = magnitude[magnitude.size() - shown + i];
         masks[masks.size() - shown + i] = DigitMask(c - '0');
     }
-    if (HasSignCell() && value_ < 0) masks[0] = Bit(G);
+    if (HasSignCell()) {
+        if (value_ > max_)
+            masks[0] = CutAboveMask();
+        else if (value_ < min_)
+            masks[0] = CutBelowMask();
+        else if (shown_ < 0)
+            masks[0] = MinusMask();
+    }
     return masks;
 }
 
@@ -207,7 +222,8 @@ const QImage& SevenSegment::CellPicture(std::uint8_t lit, bool signCell, qreal r
         p.setRenderHint(QPainter::Antialiasing, bar >= 2);
         p.setPen(Qt::NoPen);
         for (int s = 0; s < SegmentCount; ++s) {
-            if (signCell && s != G) continue;
+            // The sign cell's other bars show only when a mark lights them.
+            if (signCell && s != G && !(lit & (1u << s))) continue;
             p.setBrush(lit & (1u << s) ? high_ : low_);
             p.drawPolygon(SegmentShape(device, bar, Segment(s)));
         }

@@ -1,7 +1,9 @@
 // A row of seven-segment cells showing one whole number: lit segments in the
 // high colour, unlit ones faintly in the low colour, on black. Values outside
-// Min..Max are clamped; a sign cell with a single middle bar precedes the
-// digits when Min is negative.
+// Min..Max are shown clamped; a sign cell with a single middle bar precedes
+// the digits when Min is negative, and there a clamped value is marked as cut:
+// an arch of the upper bars past Max, the middle and bottom bars below Min.
+// The whole value is kept for whoever reads it (a screen reader).
 #pragma once
 
 #include <QColor>
@@ -44,9 +46,15 @@ public:
 
     explicit SevenSegment(const Config& config, QWidget* parent = nullptr);
 
-    // Clamps to Min..Max; showing the value already shown repaints nothing.
-    void SetValue(std::int32_t value);
-    std::int32_t Value() const { return value_; }
+    // Shows the value clamped to Min..Max; showing what is already shown
+    // repaints nothing.
+    void SetValue(std::int64_t value);
+    // The number shown, clamped.
+    std::int32_t Value() const { return shown_; }
+    // The number given, which the cells may show cut.
+    std::int64_t FullValue() const { return value_; }
+    // The value lies outside Min..Max.
+    bool IsCut() const { return value_ != shown_; }
 
     // Setting the colour already in use repaints nothing.
     void SetHighColour(const QColor& colour);
@@ -83,6 +91,10 @@ public:
     static QSize DeviceCell(QSize cell, qreal ratio);
     // Segment bit mask of a decimal digit.
     static std::uint8_t DigitMask(int digit);
+    // The sign cell's marks: a value below zero, and a value cut at Max or Min.
+    static std::uint8_t MinusMask();
+    static std::uint8_t CutAboveMask();
+    static std::uint8_t CutBelowMask();
 
     QSize sizeHint() const override;
 
@@ -104,7 +116,8 @@ private:
     std::int32_t max_;
     QColor low_;
     QColor high_;
-    std::int32_t value_;
+    std::int64_t value_;
+    std::int32_t shown_;
     QTimer blinkTimer_;
     int blinkPhasesLeft_ = 0;
     bool blinkedOff_ = false;
