@@ -386,16 +386,20 @@ TEST(EndOfGame, ClosingTheWindowSavesANameTypedAMomentBefore) {
     EXPECT_EQ(typing.SavedName(), "Ida");
 }
 
-TEST(EndOfGame, ClosingDuringASpinSavesTheNameWithTheGameAsBeforePlay) {
+TEST(EndOfGame, ClosingDuringASpinFinishesItAndSavesTheNameWithTheSettledGame) {
     TypingRig typing;
     typing.rig.play->click();
     ASSERT_TRUE(typing.rig.State().Spinning);
     typing.TypeName();
     typing.rig.window.close();
+    EXPECT_FALSE(typing.rig.State().Spinning);
     const LoadedGame loaded = LoadGame(typing.path);
     ASSERT_TRUE(loaded.game);
     EXPECT_EQ(loaded.game->players[0].name, "Ida");
     EXPECT_EQ(loaded.game->players[0].balance, 1000);
+    EXPECT_FALSE(loaded.game->spin);
+    EXPECT_EQ(loaded.game->session.spins, 1);
+    EXPECT_EQ(loaded.game->lastNumbers, (std::vector<std::int64_t>{typing.rig.State().ResultNumber}));
 }
 
 TEST(EndOfGame, ASignalClosesTheWindowAndSavesTheNameTypedAMomentBefore) {
