@@ -1,6 +1,6 @@
 // A storm: the real game, playing by itself under a seeded drill, ended at
-// random moments (SIGKILL mostly, SIGTERM now and then; in the start-up, in
-// play and in the middle of spins), one run after another on the same data
+// random moments (SIGKILL mostly, SIGTERM now and then once the game is up;
+// in the start-up, in play and in the middle of spins), one run after another on the same data
 // folder. After every run the next start must load a sound game that is a
 // state the run before had shown, or, when it was cut off in a spin, the
 // result that spin was drawn to have; and every spin started must be settled
@@ -147,7 +147,9 @@ TEST(GameEndedAtRandom, EveryStartShowsWhatTheLastRunShowedAndSettlesEachSpinOnc
     for (int run = 0; run < kRuns; ++run) {
         const bool afterLoad = kind(rng) != 1;
         const unsigned drillSeed = rng();
-        const int signal = how(rng) == 1 ? SIGTERM : SIGKILL;
+        // SIGTERM once the game is up: before its handler is set, the signal ends it as SIGKILL does.
+        const bool term = how(rng) == 1;
+        const int signal = afterLoad && term ? SIGTERM : SIGKILL;
         const std::optional<KeptGame> before = SaveIn(dataHome.path());
         const EndedRun result = EndOnce(dataHome.path(), drillSeed, afterLoad, killAfter(rng), signal);
         SCOPED_TRACE("run " + std::to_string(run) + (signal == SIGTERM ? " (SIGTERM)" : " (SIGKILL)"));
