@@ -275,7 +275,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void MainWindow::SaveEverything() {
-    input_->FinishSpin();  // a spin is never taken back by ending the game
+    Input().FinishSpin();  // a spin is never taken back by ending the game
     shape_->SavePending();
     if (keeping_) keeping_->Keeper().FlushForClose();
 }
