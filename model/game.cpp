@@ -163,20 +163,38 @@ void Game::StartSpin() {
         }
     }
 
+    ClearReturns();
+    ports_.random.Seed(ports_.platform.MillisecondsSinceMidnightUtc());
+    SpinDraws draws;
+    draws.startInterval = kFirstStartInterval + ports_.random.Draw(kStartIntervals);
+    ports_.timer.SetInterval(static_cast<std::uint32_t>(draws.startInterval));
+    draws.decayDivisor = kFirstDecayDivisor + ports_.random.Draw(kDecayDivisors);
+    ports_.timer.SetTag(static_cast<std::int32_t>(draws.decayDivisor));
+    BeginSpin(draws);
+}
+
+void Game::RestartSpin(const SpinDraws& draws) {
+    if (state_.Spinning || !CouldBeDrawn(draws)) return;
+    ClearReturns();
+    ports_.timer.SetInterval(static_cast<std::uint32_t>(draws.startInterval));
+    ports_.timer.SetTag(static_cast<std::int32_t>(draws.decayDivisor));
+    BeginSpin(draws);
+}
+
+void Game::ClearReturns() {
     for (int player : {1, 2}) {
         state_.Account(player).Win = 0;
         ports_.display.ShowWin(player, 0);
     }
     for (int player : {1, 2}) ports_.display.ShowBalance(player, state_.Account(player).Balance);
+}
 
-    ports_.random.Seed(ports_.platform.MillisecondsSinceMidnightUtc());
-    const std::int32_t startInterval = 10 + ports_.random.Draw(20);
-    ports_.timer.SetInterval(static_cast<std::uint32_t>(startInterval));
-    const std::int32_t decayDivisor = 25 + ports_.random.Draw(55);
-    ports_.timer.SetTag(decayDivisor);
-
+// The timer has the spin's draws.
+void Game::BeginSpin(const SpinDraws& draws) {
     ports_.timer.SetEnabled(true);
     state_.Spinning = true;
+    draws_ = draws;
+    startPosition_ = state_.BallPosition;
     ++bettingRound_;
 }
 
@@ -255,8 +273,18 @@ void Game::NewGame() {
 }
 
 KeptGame Game::Kept(const std::string& name1, const std::string& name2) const {
-    KeptGame kept = KeepGame(state_, name1, name2, *bets_);
+    if (!state_.Spinning) {
+        KeptGame kept = KeepGame(state_, name1, name2, *bets_);
+        kept.session = KeepSession(tallies_);
+        return kept;
+    }
+    // Nothing but the ball and the result read-out moves until the stop
+    // tick, so the table with the ball put back is the table at PLAY.
+    GameState atPlay = state_;
+    atPlay.BallPosition = startPosition_;
+    KeptGame kept = KeepGame(atPlay, name1, name2, *bets_);
     kept.session = KeepSession(tallies_);
+    kept.spin = draws_;
     return kept;
 }
 

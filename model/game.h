@@ -8,6 +8,7 @@
 #include "model/game_state.h"
 #include "model/kept_game.h"
 #include "model/ports.h"
+#include "model/spin_draws.h"
 
 namespace tandora {
 
@@ -53,6 +54,10 @@ public:
     // past kMoneyLimit.
     void StartSpin();
     void SpinTick();
+    // Between spins: starts the spin a kept game had in progress, from the
+    // table Resume put back and with the draws PLAY made then, so that its
+    // ticks run as they would have. Draws PLAY could not make are ignored.
+    void RestartSpin(const SpinDraws& draws);
 
     // Pays one player for the current result; called by the stop tick.
     void SettlePlayer(int player);
@@ -64,7 +69,8 @@ public:
     void Resume(const KeptGame& kept);
     void NewGame();
 
-    // The record to keep of the running game, its session included.
+    // The record to keep of the running game, its session included. During a
+    // spin it is the table as the spin began, with the spin's draws.
     KeptGame Kept(const std::string& name1, const std::string& name2) const;
 
     // The spins since NEW GAME (or of the resumed game), one added by each stop tick.
@@ -77,12 +83,17 @@ public:
 
 private:
     void ShowTable(const GameState& before);
+    void ClearReturns();
+    void BeginSpin(const SpinDraws& draws);
 
     GameState state_;
     GamePorts ports_;
     const BetCatalog* bets_;
     SessionTallies tallies_;
     std::uint64_t bettingRound_ = 0;
+    // The running spin's draws and the ball's pocket when it began.
+    SpinDraws draws_;
+    double startPosition_ = 0;
 };
 
 }  // namespace tandora

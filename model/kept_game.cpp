@@ -112,6 +112,13 @@ std::string CheckKeptGame(const KeptGame& game, const BetCatalog& bets) {
         return "the result counts are not three (red, black, zero)";
     for (std::int64_t count : game.resultCounts)
         if (count < 0 || count > kInt32Max) return "a result count of " + std::to_string(count) + " is out of range";
+    if (game.spin && !CouldBeDrawn(*game.spin))
+        return "the spin in progress has draws " + std::to_string(game.spin->startInterval) + " and " +
+               std::to_string(game.spin->decayDivisor) + ", which PLAY never draws";
+    // PLAY starts no spin for a player in debt, and clears both returns.
+    for (int index = 0; game.spin && index < 2; ++index)
+        if (game.players[index].balance < 0 || game.players[index].win != 0)
+            return "the spin in progress could not have started with " + Player(index) + "'s balance and return";
     if (std::string fault = CheckKeptSession(game.session); !fault.empty()) return fault;
     return CheckKeptAgreement(game);
 }

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/bet_catalog.h"
 #include "model/game_state.h"
 #include "model/session_tallies.h"
+#include "model/spin_draws.h"
 
 namespace tandora {
 
@@ -63,6 +65,10 @@ struct KeptGame {
     std::vector<std::int64_t> lastNumbers;
     std::vector<std::int64_t> resultCounts;
     KeptSession session;  // empty in a game kept before sessions were
+    // A spin that had started and not yet stopped: the rest of the record is
+    // the table as the spin began (the ball in its pocket at PLAY), and these
+    // draws finish it to its result.
+    std::optional<SpinDraws> spin;
     friend bool operator==(const KeptGame&, const KeptGame&) = default;
 };
 

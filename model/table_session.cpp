@@ -162,4 +162,14 @@ void TableSession::Resume(const KeptGame& kept) {
     Tell([](SessionListener& l) { l.HistoryChanged(); });
 }
 
+bool TableSession::SettleKeptSpin(const SpinDraws& draws) {
+    if (Spinning()) return false;
+    game_.RestartSpin(draws);
+    if (!Spinning()) return false;
+    Tell([&](SessionListener& l) { l.SpinStarted(game_.State()); });
+    Tell([](SessionListener& l) { l.HistoryChanged(); });
+    FinishSpin();
+    return true;
+}
+
 }  // namespace tandora

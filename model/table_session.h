@@ -81,7 +81,13 @@ public:
     // The spin's remaining ticks at once, to the same pocket and settlement.
     void FinishSpin();
     void NewGame();
+    // Puts the kept game on the table between spins; a spin it had in
+    // progress waits for SettleKeptSpin.
     void Resume(const KeptGame& kept);
+    // The spin a resumed game had in progress when it was kept: started
+    // again with the draws PLAY made and finished at once, as a second PLAY
+    // finishes it, so it ends as it would have. True when it was settled.
+    bool SettleKeptSpin(const SpinDraws& draws);
 
     // The record to keep of the game as it stands.
     KeptGame Kept(const std::string& name1, const std::string& name2) const { return game_.Kept(name1, name2); }

@@ -118,6 +118,15 @@ public:
         return true;
     }
 
+    // {"startInterval": 17, "decayDivisor": 40}: what PLAY drew for the spin in progress.
+    bool Spin(const QJsonValue& value, SpinDraws& out) {
+        const QString what = QStringLiteral("the spin in progress");
+        if (!value.isObject()) return Fail(what + " is not a record");
+        const QJsonObject spin = value.toObject();
+        return Whole(spin.value(QLatin1String("startInterval")), what + "'s start interval", out.startInterval) &&
+               Whole(spin.value(QLatin1String("decayDivisor")), what + "'s decay divisor", out.decayDivisor);
+    }
+
 private:
     bool Fail(const QString& why) {
         fault = why;
@@ -185,6 +194,10 @@ QByteArray EncodeGame(const KeptGame& kept) {
     if (!game.lastNumbers.empty()) root.insert(QLatin1String("lastNumbers"), NumberList(game.lastNumbers));
     if (!game.resultCounts.empty()) root.insert(QLatin1String("resultCounts"), NumberList(game.resultCounts));
     if (game.session != KeptSession{}) root.insert(QLatin1String("session"), SessionObject(game.session));
+    if (game.spin)
+        root.insert(QLatin1String("spin"),
+                    QJsonObject{{QLatin1String("startInterval"), static_cast<qint64>(game.spin->startInterval)},
+                                {QLatin1String("decayDivisor"), static_cast<qint64>(game.spin->decayDivisor)}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -211,8 +224,11 @@ DecodedGame DecodeGame(const QByteArray& bytes) {
         decoded.fault = reader.fault;
         return decoded;
     }
-    if (version != kGameFileVersion) {
-        decoded.fault = QStringLiteral("version %1, this game reads version %2").arg(version).arg(kGameFileVersion);
+    if (version < kOldestGameFileVersion || version > kGameFileVersion) {
+        decoded.fault = QStringLiteral("version %1, this game reads versions %2 to %3")
+                            .arg(version)
+                            .arg(kOldestGameFileVersion)
+                            .arg(kGameFileVersion);
         return decoded;
     }
 
@@ -228,6 +244,11 @@ DecodedGame DecodeGame(const QByteArray& bytes) {
                                     std::pair{QLatin1String("resultCounts"), &game.resultCounts}})
         if (ok && root.contains(key)) ok = reader.List(root.value(key), key, *list);
     if (ok && root.contains(QLatin1String("session"))) ok = reader.Session(root.value(QLatin1String("session")), game.session);
+    // Version 1 knew no spin in progress.
+    if (ok && version >= 2 && root.contains(QLatin1String("spin"))) {
+        game.spin.emplace();
+        ok = reader.Spin(root.value(QLatin1String("spin")), *game.spin);
+    }
     if (!ok) {
         decoded.fault = reader.fault;
         return decoded;

@@ -2,7 +2,7 @@
 // whole or not at all, and read back only when every value in it is sound.
 //
 //   {
-//     "format": "Tandora game", "version": 1,
+//     "format": "Tandora game", "version": 2,
 //     "players": [ { "name": "Player 1", "balance": 870, "totalStake": 130, "win": 36,
 //                    "stakes": [ [1, 10], [59, 20], [151, 100] ] },      <- [spot, value]
 //                  { ... player 2 ... } ],
@@ -10,7 +10,9 @@
 //     "lastNumbers": [5, 0, 32], "resultCounts": [2, 0, 1],            <- both optional
 //     "session": { "spins": 3, "biggestWins": [180, 0],                <- optional
 //                  "lastSpins": [ [32, 990, 1000], [0, 970, 995], [5, 1170, 995] ] }  <- [number, balance 1, balance 2]
+//     "spin": { "startInterval": 17, "decayDivisor": 40 }                <- a spin in progress; version 2 on
 //   }
+// Version 1 is the same without a spin in progress; it still loads.
 #pragma once
 
 #include <QByteArray>
@@ -22,7 +24,9 @@
 
 namespace tandora {
 
-inline constexpr int kGameFileVersion = 1;
+inline constexpr int kGameFileVersion = 2;
+// The oldest version this game still reads.
+inline constexpr int kOldestGameFileVersion = 1;
 // Far above the largest game (two names as long as a box takes, every spot
 // taken) and small enough to read at once.
 inline constexpr qint64 kMaxGameFileBytes = 1024 * 1024;

@@ -28,6 +28,12 @@ void GameKeeper::Flush() {
     if (soon_.isActive() || afterPause_.isActive()) Write();
 }
 
+void GameKeeper::SaveNow() {
+    const std::function<bool()> busy = std::exchange(busy_, {});
+    Write();
+    busy_ = busy;
+}
+
 void GameKeeper::FlushForClose() {
     const std::function<bool()> busy = std::exchange(busy_, {});
     Flush();

@@ -34,6 +34,9 @@ public:
     void Holds(const KeptGame& game) { written_ = game; }
     // Writes a pending save at once.
     void Flush();
+    // Writes the game now, pending or not and busy or not (a game the same
+    // as the one last written is still not written again).
+    void SaveNow();
     // Writes a pending save at once, busy or not: the game is closing, and a
     // name typed a moment ago is kept with the game as it stands.
     void FlushForClose();

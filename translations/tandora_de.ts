@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>the last spin was finished: %1</source>
+        <translation>die letzte Drehung wurde zu Ende gespielt: %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>PLAY</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>the last spin was finished: %1</source>
+        <translation>la última tirada se ha terminado: %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>PLAY</source>

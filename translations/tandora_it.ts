@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>the last spin was finished: %1</source>
+        <translation>l'ultimo giro è stato concluso: %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>PLAY</source>

@@ -386,16 +386,20 @@ TEST(EndOfGame, ClosingTheWindowSavesANameTypedAMomentBefore) {
     EXPECT_EQ(typing.SavedName(), "Ida");
 }
 
-TEST(EndOfGame, ClosingDuringASpinSavesTheNameWithTheGameAsBeforePlay) {
+TEST(EndOfGame, ClosingDuringASpinFinishesItAndSavesTheNameWithTheSettledGame) {
     TypingRig typing;
     typing.rig.play->click();
     ASSERT_TRUE(typing.rig.State().Spinning);
     typing.TypeName();
     typing.rig.window.close();
+    EXPECT_FALSE(typing.rig.State().Spinning);
     const LoadedGame loaded = LoadGame(typing.path);
     ASSERT_TRUE(loaded.game);
     EXPECT_EQ(loaded.game->players[0].name, "Ida");
     EXPECT_EQ(loaded.game->players[0].balance, 1000);
+    EXPECT_FALSE(loaded.game->spin);
+    EXPECT_EQ(loaded.game->session.spins, 1);
+    EXPECT_EQ(loaded.game->lastNumbers, (std::vector<std::int64_t>{typing.rig.State().ResultNumber}));
 }
 
 TEST(EndOfGame, ASignalClosesTheWindowAndSavesTheNameTypedAMomentBefore) {
@@ -413,6 +417,32 @@ TEST(EndOfGame, ASignalClosesTheWindowAndSavesTheNameTypedAMomentBefore) {
         EXPECT_FALSE(typing.rig.window.isVisible());
         EXPECT_EQ(close.LastSignal(), signal);
         EXPECT_EQ(typing.SavedName(), "Ida");
+    }
+}
+
+// A name typed the moment before PLAY, then a signal to end during the spin:
+// the spin is finished, and the settled game is kept with the name.
+TEST(EndOfGame, ASignalDuringASpinFinishesItAndKeepsTheNameTypedJustBeforePlay) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        TypingRig typing;
+        SignalClose close([&] { typing.rig.window.close(); });
+        typing.TypeName();
+        typing.rig.play->click();
+        ASSERT_TRUE(typing.rig.State().Spinning);
+        ASSERT_EQ(typing.SavedName(), "Ida") << "kept at PLAY, before the first tick";
+        ASSERT_EQ(::raise(signal), 0);
+        QElapsedTimer clock;
+        clock.start();
+        while (typing.rig.window.isVisible() && !clock.hasExpired(5000)) QCoreApplication::processEvents();
+        EXPECT_FALSE(typing.rig.window.isVisible());
+        EXPECT_FALSE(typing.rig.State().Spinning);
+        const LoadedGame loaded = LoadGame(typing.path);
+        ASSERT_TRUE(loaded.game);
+        EXPECT_EQ(loaded.game->players[0].name, "Ida");
+        EXPECT_FALSE(loaded.game->spin);
+        EXPECT_EQ(loaded.game->session.spins, 1);
+        EXPECT_EQ(loaded.game->lastNumbers, (std::vector<std::int64_t>{typing.rig.State().ResultNumber}));
     }
 }
 

@@ -40,9 +40,11 @@ void Click(QWidget& view, Qt::MouseButton button, int x, int y) {
     SendMouse(view, QEvent::MouseButtonRelease, button, x, y);
 }
 
-class Drill : public QObject {
+class Drill : public QObject, public SessionListener {
 public:
     Drill(MainWindow& window, std::uint32_t seed) : QObject(&window), window_(window), rng_(seed) {
+        // Told after the keeping, so a stop is reported once it is kept or on its way.
+        window.Session().Listen(*this);
         // A notice (a PLAY refused for a negative balance) is printed, not boxed.
         window.SetMessageHook([](MessageKind, const QString&, const QString& text) {
             std::printf("notice %s\n", qUtf8Printable(text));
@@ -77,11 +79,9 @@ private:
             if (const int spot = StakedSpot(state, inDebt != 0 ? inDebt : Pick(1, 2)); spot != 0)
                 ClickSpot(view, Qt::RightButton, spot);
         } else if (action <= 1) {
+            Say("playing");
             if (auto* play = window_.findChild<QAbstractButton*>(QLatin1String(names::kPlayButton))) play->click();
-            if (state.Spinning) {
-                spinning_ = true;
-                Say("spin");
-            }
+            if (state.Spinning) Say("spin");
         } else if (action <= 3) {
             if (const auto selector = view.Layer(FirstSelectorLayer + Pick(0, 8)))
                 Click(view, Qt::LeftButton, selector->pixels.center().x(), selector->pixels.center().y());
@@ -110,12 +110,12 @@ private:
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
-    void AfterTick() {
-        const GameState& state = window_.Session().State();
-        if (spinning_ && !state.Spinning) {
-            spinning_ = false;
-            Say("settled");
-        }
+    void AfterTick() { Print("shown", window_.Session().State()); }
+
+    // Also when closing finishes the spin.
+    void SpinStopped(const GameState& state) override {
+        if (!started_) return;  // the spin a start settles comes before "loaded"
+        Say("settled");
         Print("shown", state);
     }
 
@@ -136,7 +136,6 @@ private:
     std::mt19937 rng_;
     QTimer steps_;
     bool started_ = false;
-    bool spinning_ = false;
     std::string last_;
 };
 

@@ -4,8 +4,12 @@
 // put down and taken off with mouse events, chips picked from the tray, PLAY
 // pressed, ticks run back to back) and prints on standard output one line per
 // state of the game it has shown:
-//   loaded <state>   once, the game it started with
+//   loaded <state>   once, the game it started with (a spin it found cut
+//                    short already settled)
 //   shown <state>    after every step that changed what is shown
+//   playing          before PLAY is pressed
+//   spin             when PLAY started a spin (its save is written by then)
+//   settled          when a spin stopped, however it was finished
 // A test kills it at any moment and checks what the next start loads.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -183,20 +184,21 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     Settle();
     EXPECT_TRUE(LoadGame(path).game->players[1].stakes.empty());
 
-    // A spin: nothing is written while it runs, so the file holds the game
-    // before PLAY until the stop tick has settled it.
-    const QByteArray beforePlay = Bytes(path);
+    // A spin: PLAY writes the game as it stands with the spin's draws, inside
+    // its handler, and nothing is written while the spin runs.
+    KeptGame expected = *LoadGame(path).game;
     rig.Play();
     ASSERT_TRUE(rig.State().Spinning);
+    expected.spin = SpinDraws{29, 25};
+    EXPECT_EQ(*LoadGame(path).game, expected);
+    const QByteArray atPlay = Bytes(path);
     for (int tick = 0; tick < 10; ++tick) rig.window.Input().Tick();
     rig.Name(2).setFocus();
     QTest::keyClicks(&rig.Name(2), QStringLiteral("!"));  // a name typed during the spin
     rig.ClickSpot(Qt::LeftButton, 1, 8);                  // refused during a spin
     QTest::qWait(GameKeeper::kTypingPauseMs + 200);
     ASSERT_TRUE(rig.State().Spinning);
-    EXPECT_EQ(Bytes(path), beforePlay) << "the spin in flight is not kept";
-    // What PLAY keeps while the spin runs is the game as it stood before it.
-    KeptGame expected = *LoadGame(path).game;
+    EXPECT_EQ(Bytes(path), atPlay) << "the spin in flight is not written again";
     expected.players[1].name = "Player 2!";
     EXPECT_EQ(rig.window.KeptNow(), expected);
     rig.TickToTheEnd();
@@ -217,6 +219,103 @@ TEST(KeptWindow, EveryChangeAPlayerWouldMissIsSavedAfterItsHandler) {
     EXPECT_EQ(kept.players[0].win, rig.State().Win1);
 }
 
+// The game a spin kept at PLAY settles to, finished on a table of its own.
+KeptGame SettledFrom(const KeptGame& atPlay) {
+    testing::FakePorts ports;
+    TableSession session(ports.Ports());
+    session.SetUp();
+    session.Resume(atPlay);
+    EXPECT_TRUE(atPlay.spin);
+    if (atPlay.spin) {
+        EXPECT_TRUE(session.SettleKeptSpin(*atPlay.spin));
+    }
+    return session.Kept(atPlay.players[0].name, atPlay.players[1].name);
+}
+
+// What the strip keeps does not come into the comparison.
+KeptGame WithoutStrip(KeptGame game) {
+    game.lastNumbers.clear();
+    game.resultCounts.clear();
+    return game;
+}
+
+// A 500 put down and a name typed the moment before PLAY: both are on the
+// disk before the first tick, whatever ends the game then.
+void BetAndNameThenPlay(KeptWindow& rig) {
+    rig.PickChip(9);
+    rig.ClickSpot(Qt::LeftButton, 1, RedSpot);
+    rig.Name(2).setFocus();
+    rig.Name(2).selectAll();
+    QTest::keyClicks(&rig.Name(2), QStringLiteral("Ida"));
+    rig.Play();
+    ASSERT_TRUE(rig.State().Spinning);
+}
+
+TEST(KeptWindow, ClosingDuringASpinFinishesItAsASecondPlayAndKeepsTheSettledGame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data/game.json"));
+    KeptWindow rig(path);
+    rig.random.Force(10, 79);  // the longest spin
+    BetAndNameThenPlay(rig);
+    const LoadedGame atPlay = LoadGame(path);
+    ASSERT_TRUE(atPlay.game);
+    EXPECT_EQ(atPlay.game->players[0].stakes, (std::vector<KeptStake>{{RedSpot, 500}}));
+    EXPECT_EQ(atPlay.game->players[1].name, "Ida");
+    for (int tick = 0; tick < 15; ++tick) rig.window.Input().Tick();
+    ASSERT_TRUE(rig.State().Spinning);
+
+    rig.window.close();
+    EXPECT_FALSE(rig.State().Spinning);
+    const LoadedGame kept = LoadGame(path);
+    ASSERT_TRUE(kept.game);
+    EXPECT_FALSE(kept.game->spin);
+    EXPECT_EQ(kept.game->session.spins, 1) << "the spin was settled, once";
+    EXPECT_EQ(kept.game->players[1].name, "Ida");
+    EXPECT_EQ(WithoutStrip(*kept.game), WithoutStrip(SettledFrom(*atPlay.game)));
+    EXPECT_EQ(*kept.game, rig.window.KeptNow()) << "what the screen shows is what is kept";
+    EXPECT_EQ(kept.game->lastNumbers, (std::vector<std::int64_t>{rig.State().ResultNumber}));
+}
+
+// A game that ended during a spin without closing (a crash, SIGKILL) left the
+// game at PLAY with the spin's draws: the next start settles that spin to the
+// result it was drawn to have, shows it, says so and keeps it; the start after
+// that finds it settled.
+TEST(KeptWindow, ASpinCutShortIsSettledAtTheNextStartOnceAndSaid) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data/game.json"));
+    const QString crashed = dir.filePath(QStringLiteral("crashed/game.json"));
+    {
+        KeptWindow rig(path);
+        BetAndNameThenPlay(rig);
+        for (int tick = 0; tick < 5; ++tick) rig.window.Input().Tick();
+        // The save as a crash here leaves it.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(crashed).absolutePath()));
+        ASSERT_TRUE(QFile::copy(path, crashed));
+    }
+    const KeptGame atPlay = *LoadGame(crashed).game;
+    ASSERT_TRUE(atPlay.spin);
+    const KeptGame settled = SettledFrom(atPlay);
+    KeptWindow next(crashed);
+    EXPECT_FALSE(next.State().Spinning);
+    EXPECT_EQ(WithoutStrip(next.window.KeptNow()), WithoutStrip(settled));
+    const QString result = QString::number(next.State().ResultNumber);
+    EXPECT_TRUE(next.window.windowTitle().contains(QLatin1String("the last spin was finished: ") + result))
+        << next.window.windowTitle().toStdString();
+    EXPECT_TRUE(next.window.Problems().Lines().join(' ').contains(QLatin1String("finished")));
+    // Kept at once, before anything else could end this start.
+    const KeptGame kept = *LoadGame(crashed).game;
+    EXPECT_FALSE(kept.spin);
+    EXPECT_EQ(WithoutStrip(kept), WithoutStrip(settled));
+    EXPECT_EQ(kept.lastNumbers, (std::vector<std::int64_t>{next.State().ResultNumber}));
+    EXPECT_EQ(next.ReadOut(names::kResultNumber).Value(), next.State().ResultNumber);
+
+    next.window.close();
+    KeptWindow after(crashed);
+    EXPECT_EQ(after.window.KeptNow(), kept) << "settled once";
+    EXPECT_EQ(after.window.KeptNow().session.spins, 1);
+    EXPECT_FALSE(after.window.windowTitle().contains(QLatin1String("finished")));
+}
+
 struct BadKind {
     const char* name;
     QByteArray bytes;
@@ -227,7 +326,7 @@ TEST(KeptWindow, ABadSaveStartsFreshKeepsTheFileAndSaysSoInOneLine) {
     const BadKind kinds[] = {
         {"cut off", good.left(good.size() - 20)},
         {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)},
-        {"wrong version", QByteArray(good).replace("\"version\": 1", "\"version\": 9")},
+        {"wrong version", QByteArray(good).replace("\"version\": " + QByteArray::number(kGameFileVersion), "\"version\": 9")},
         {"broken invariant", QByteArray(good).replace("\"totalStake\": 510", "\"totalStake\": 511")},
         {"out of range", QByteArray(good).replace("\"balance\": 2000", "\"balance\": 9007199254740993")},
     };

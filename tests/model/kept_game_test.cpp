@@ -11,6 +11,7 @@
 #include "model/game.h"
 #include "model/kept_game.h"
 #include "model/number_history.h"
+#include "model/spin_speed.h"
 #include "model/wheel.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/kept_games.h"
@@ -130,6 +131,20 @@ const FaultCase kFaults[] = {
     {"a session with the strip's numbers in another order",
      [](KeptGame& g) { std::swap(g.session.lastSpins[0], g.session.lastSpins[1]); },
      "the session's spin 32 is not the last number 0"},
+    // A spin in progress: only draws PLAY makes, on a table PLAY could have started it from.
+    {"spin starting below the draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{9, 40}; }, "never draws"},
+    {"spin starting above the draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{30, 40}; }, "never draws"},
+    {"spin slowing below the draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{20, 24}; }, "never draws"},
+    {"spin slowing above the draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{20, 80}; }, "never draws"},
+    {"spin with the last return still kept", [](KeptGame& g) { g.spin = SpinDraws{20, 40}; },
+     "could not have started with player 1"},
+    {"spin with a player in debt",
+     [](KeptGame& g) {
+         g.players[0].win = 0;
+         g.players[1].balance = -1;
+         g.spin = SpinDraws{20, 40};
+     },
+     "could not have started with player 2"},
 };
 
 TEST(KeptGameCheck, RefusesEveryBrokenInvariantAndSaysWhich) {
@@ -217,6 +232,8 @@ const SoundCase kSound[] = {
          g.session.lastSpins.back() = {0, kMin32, kMax32};
          g.session = EndingAsTheSample(g.session);
      }},
+    {"a spin in progress at the first draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{10, 25}; }},
+    {"a spin in progress at the last draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{29, 79}; }},
 };
 
 TEST(KeptGameCheck, AcceptsWhatTheRulesCanReach) {
@@ -399,6 +416,68 @@ TEST(KeptGame, TheGameKeepsItsSessionAndAResumedGameGoesOnWithIt) {
     // A game kept before sessions were: it resumes with none.
     resumed.Resume(withoutSession);
     EXPECT_EQ(resumed.Tallies(), SessionTallies());
+}
+
+// A spin kept part-way is the table at PLAY with what PLAY drew; a game that
+// resumes it and restarts it from there ends exactly where the spin would have.
+TEST(KeptGame, ASpinKeptPartWayEndsOnAnotherTableAsItWouldHaveEnded) {
+    // {start draw, divisor draw, ticks run before it is kept}
+    for (auto [startDraw, divisorDraw, ticksBefore] :
+         {std::tuple{0, 0, 0}, {19, 54, 3}, {7, 30, 40}, {12, 1, 1}, {3, 44, 120}}) {
+        SCOPED_TRACE(std::to_string(startDraw) + " " + std::to_string(divisorDraw));
+        FakePorts ports;
+        Game game(ports.Ports());
+        PlaySome(game, ports);
+        game.SelectChip(9);
+        game.PlaceChip(1, RedSpot);
+        const KeptGame atPlay = game.Kept("Ann", "Bo");
+        testing::StartScriptedSpin(game, ports, startDraw, divisorDraw);
+        for (int tick = 0; tick < ticksBefore && game.State().Spinning; ++tick) game.SpinTick();
+        ASSERT_TRUE(game.State().Spinning);
+
+        const KeptGame kept = game.Kept("Ann", "Bo");
+        EXPECT_EQ(CheckKeptGame(kept), "");
+        ASSERT_TRUE(kept.spin);
+        EXPECT_EQ(*kept.spin, (SpinDraws{10 + startDraw, 25 + divisorDraw}));
+        // The table at PLAY: the ball where it stood, PLAY's returns cleared.
+        KeptGame expected = atPlay;
+        for (KeptPlayer& player : expected.players) player.win = 0;
+        expected.spin = kept.spin;
+        EXPECT_EQ(kept, expected);
+
+        while (game.State().Spinning) game.SpinTick();
+        FakePorts otherPorts;
+        Game resumed(otherPorts.Ports());
+        resumed.SetupTable();
+        resumed.Resume(kept);
+        EXPECT_FALSE(resumed.State().Spinning);
+        resumed.RestartSpin(*kept.spin);
+        // Nothing is drawn again: a draw with nothing scripted throws.
+        ASSERT_TRUE(resumed.State().Spinning);
+        FinishSpin(resumed);
+        EXPECT_EQ(resumed.State(), game.State());
+        EXPECT_EQ(resumed.Tallies(), game.Tallies());
+        EXPECT_EQ(resumed.Kept("Ann", "Bo"), game.Kept("Ann", "Bo"));
+        EXPECT_FALSE(resumed.Kept("Ann", "Bo").spin) << "a settled game has no spin in progress";
+    }
+}
+
+TEST(KeptGame, RestartSpinTakesOnlyDrawsPlayMakesAndOnlyBetweenSpins) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    PlaySome(game, ports);
+    const GameState before = game.State();
+    for (const SpinDraws& draws : {SpinDraws{9, 40}, SpinDraws{30, 40}, SpinDraws{20, 24}, SpinDraws{20, 80}}) {
+        game.RestartSpin(draws);
+        EXPECT_EQ(game.State(), before);
+    }
+    game.RestartSpin({20, 40});
+    ASSERT_TRUE(game.State().Spinning);
+    EXPECT_EQ(ports.Interval(), 20u);
+    // A running spin is not started again with other draws.
+    game.RestartSpin({10, 25});
+    EXPECT_EQ(ports.Interval(), 20u);
+    EXPECT_EQ(*game.Kept("", "").spin, (SpinDraws{20, 40}));
 }
 
 TEST(KeptGame, NewGameIsTheStartStateWithTheTableCleared) {

@@ -147,6 +147,42 @@ TEST_F(Session, AFinishedSpinStopsInOneBatchWhereTheTicksWouldHaveStoppedIt) {
     EXPECT_EQ(resultOf(true), resultOf(false));
 }
 
+TEST_F(Session, AKeptSpinIsSettledOnceToTheResultItWasDrawnToHave) {
+    ports.recording = false;
+    session.PutChip(1, RedSpot, 5);
+    session.PutChip(2, StraightSpot[17], 3);
+    ports.script = {4, 17};
+    ASSERT_TRUE(session.Spin());
+    for (int tick = 0; tick < 5; ++tick) session.Tick();
+    const KeptGame kept = session.Kept("Ann", "Bo");
+    ASSERT_TRUE(kept.spin);
+    session.FinishSpin();
+    const GameState settled = session.State();
+
+    FakePorts otherPorts;
+    TableSession other{GamePorts{otherPorts, otherPorts, otherPorts, otherPorts, otherPorts, otherPorts}};
+    Heard otherHeard;
+    other.Listen(otherHeard);
+    other.SetUp();
+    other.Resume(kept);
+    EXPECT_FALSE(other.Spinning()) << "resuming alone settles nothing";
+    otherHeard.said.clear();
+    EXPECT_TRUE(other.SettleKeptSpin(*kept.spin));
+    EXPECT_FALSE(other.Spinning());
+    EXPECT_EQ(other.State(), settled);
+    EXPECT_EQ(other.Tallies(), session.Tallies());
+    EXPECT_EQ(otherHeard.said, (std::vector<std::string>{"started", "history",
+                                                          "stopped " + std::to_string(settled.ResultNumber), "history"}));
+    // Draws PLAY never makes start nothing, and a running spin is not replaced.
+    otherHeard.said.clear();
+    EXPECT_FALSE(other.SettleKeptSpin({9, 40}));
+    EXPECT_TRUE(otherHeard.said.empty());
+    otherPorts.script = {0, 0};
+    ASSERT_TRUE(other.Spin());
+    EXPECT_FALSE(other.SettleKeptSpin(*kept.spin));
+    EXPECT_EQ(other.Tallies().Spins(), session.Tallies().Spins());
+}
+
 TEST_F(Session, ARefusedSpinIsNotToldAsStarted) {
     ports.recording = false;
     // A balance below zero: PLAY says why and no spin starts.

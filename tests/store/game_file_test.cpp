@@ -207,7 +207,7 @@ std::vector<BadSave> BadSaves() {
         {"a good save with garbage after it", good + "}x", "JSON"},
         {"a list, not a game", "[1, 2, 3]", "not a saved game"},
         {"another program's document", R"({"format": "Something else", "version": 1})", "not a saved game"},
-        {"version 2", field("version", 2), "version 2"},
+        {"version 3", field("version", 3), "version 3"},
         {"version 0", field("version", 0), "version 0"},
         {"version as text", field("version", QStringLiteral("1")), "version"},
         {"stake that is no chip value",
@@ -267,6 +267,16 @@ std::vector<BadSave> BadSaves() {
                                                      QJsonArray{5, 1170, 995}})),
          "balance of the session"},
         {"a session keeping fewer spins than played", Edited(SessionField("spins", 4)), "keeps 3 spins of 4"},
+        {"a spin in progress that is no record", field("spin", QJsonArray{20, 40}), "spin in progress is not a record"},
+        {"a spin in progress without its divisor", field("spin", QJsonObject{{QLatin1String("startInterval"), 20}}),
+         "decay divisor"},
+        {"a spin in progress PLAY never drew",
+         Edited([](QJsonObject& root) {
+             PlayerField(0, "win", 0)(root);
+             root[QLatin1String("spin")] =
+                 QJsonObject{{QLatin1String("startInterval"), 5}, {QLatin1String("decayDivisor"), 40}};
+         }),
+         "never draws"},
         {"a session keeping 1001 spins", Edited([](QJsonObject& root) {
              QJsonArray spins;
              for (int i = 0; i < 1001; ++i) spins.append(QJsonArray{i % 37, 1000, 1000});
@@ -408,6 +418,28 @@ TEST(GameFile, AnOlderSaveWithoutASessionLoadsWithAnEmptyOne) {
     EXPECT_EQ(*decoded.game, expected);
     // And a game without spins is written as before, without one.
     EXPECT_FALSE(QJsonDocument::fromJson(EncodeGame(expected)).object().contains(QLatin1String("session")));
+}
+
+// A game kept at PLAY carries the spin's draws and comes back with them; a
+// save of version 1, from before spins were kept, loads as it was.
+TEST(GameFile, ASpinInProgressIsKeptWithItsDrawsAndOlderSavesStillLoad) {
+    KeptGame atPlay = SampleGame();
+    atPlay.players[0].win = 0;
+    atPlay.spin = SpinDraws{17, 63};
+    const QByteArray bytes = EncodeGame(atPlay);
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    EXPECT_EQ(root.value(QLatin1String("version")).toInt(), kGameFileVersion);
+    EXPECT_EQ(root.value(QLatin1String("spin")).toObject().value(QLatin1String("decayDivisor")).toInt(), 63);
+    DecodedGame decoded = DecodeGame(bytes);
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    EXPECT_EQ(*decoded.game, atPlay);
+    EXPECT_FALSE(QJsonDocument::fromJson(EncodeGame(SampleGame())).object().contains(QLatin1String("spin")));
+
+    QJsonObject older = QJsonDocument::fromJson(EncodeGame(SampleGame())).object();
+    older[QLatin1String("version")] = 1;
+    decoded = DecodeGame(QJsonDocument(older).toJson());
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    EXPECT_EQ(*decoded.game, SampleGame());
 }
 
 // The largest game there can be: names as long as a box takes of characters

@@ -529,6 +529,10 @@ TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {
     EXPECT_LE(window->Timer().Tag(), 79);
     EXPECT_TRUE(WaitFor([&] { return window->Timer().Interval() > start; }, 5000));
     window->close();
+    // A close finishes the spin, as a second PLAY does: it is never left running nor taken back.
+    EXPECT_FALSE(window->Session().State().Spinning);
+    EXPECT_EQ(window->Session().Tallies().Spins(), 1);
+    EXPECT_FALSE(window->Timer().Enabled());
     window.reset();
 }
 

@@ -1,7 +1,10 @@
 #include "ui/app/game_keeping.h"
 
+#include <QCoreApplication>
+
 #include "model/number_history.h"
 #include "store/game_file.h"
+#include "ui/look/game_words.h"
 #include "ui/spin/spin_moment.h"
 
 namespace tandora {
@@ -13,21 +16,13 @@ GameKeeping::GameKeeping(const QString& path, Sources sources) : sources_(std::m
 }
 
 KeptGame GameKeeping::KeptNow() const {
-    const std::string name1 = sources_.name(1);
-    const std::string name2 = sources_.name(2);
-    if (!beforeSpin_) {
-        KeptGame kept = sources_.session.Kept(name1, name2);
-        // The strip's results, newest first, and the session's counts; none
-        // before the first spin of the session.
-        const NumberHistory& history = sources_.history();
-        if (history.Spins() == 0) return kept;
-        for (const PastResult& past : history.Latest()) kept.lastNumbers.push_back(past.number);
-        kept.resultCounts = {history.Reds(), history.Blacks(), history.Zeros()};
-        return kept;
-    }
-    KeptGame kept = *beforeSpin_;
-    kept.players[0].name = name1;
-    kept.players[1].name = name2;
+    KeptGame kept = sources_.session.Kept(sources_.name(1), sources_.name(2));
+    // The strip's results, newest first, and the session's counts; none
+    // before the first spin of the session. A spin adds its result at its stop.
+    const NumberHistory& history = sources_.history();
+    if (history.Spins() == 0) return kept;
+    for (const PastResult& past : history.Latest()) kept.lastNumbers.push_back(past.number);
+    kept.resultCounts = {history.Reds(), history.Blacks(), history.Zeros()};
     return kept;
 }
 
@@ -46,6 +41,16 @@ void GameKeeping::Resume(const Table& table) {
     // The last result as it stood when the game was left: the number marked, the result told large.
     if (loaded.game->resultShown) table.moment.ShowResultOf(table.session.State());
     keeper_->Holds(*loaded.game);
+    if (!loaded.game->spin) return;
+    // The game ended during a spin without finishing it (a crash, a kill):
+    // the spin ends now, to the result its draws give, and the settled game
+    // is kept before anything else can end this start.
+    bool settled = false;
+    table.guarded([&] { settled = table.session.SettleKeptSpin(*loaded.game->spin); });
+    if (!settled) return;
+    keeper_->SaveNow();
+    table.say(QCoreApplication::translate("GameKeeping", "the last spin was finished: %1")
+                  .arg(ResultLineWords(table.session.State())));
 }
 
 void GameKeeping::ChipsChanged(int) { keeper_->SaveSoon(); }
@@ -54,18 +59,14 @@ void GameKeeping::MoneyChanged(int) { keeper_->SaveSoon(); }
 
 void GameKeeping::ChipChosen(int) { keeper_->SaveSoon(); }
 
-void GameKeeping::SpinStarting() { beforePlay_ = KeptNow(); }
-
 void GameKeeping::SpinStarted(const GameState&) {
-    beforeSpin_ = std::move(beforePlay_);
-    beforePlay_.reset();
+    // Everything shown up to PLAY, and the draws that fix the spin's result,
+    // are on the disk before the first tick: however this start ends, the
+    // spin ends as drawn, once.
+    keeper_->SaveNow();
 }
 
-void GameKeeping::SpinStopped(const GameState&) {
-    // The spin is settled: the settled game is kept from now on.
-    beforeSpin_.reset();
-    keeper_->SaveSoon();
-}
+void GameKeeping::SpinStopped(const GameState&) { keeper_->SaveSoon(); }
 
 void GameKeeping::GameReplaced(bool) { keeper_->SaveSoon(); }
 

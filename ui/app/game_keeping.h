@@ -1,7 +1,9 @@
 // Keeping and resuming through the session: the game as it is kept (during a
-// spin, as it stood before PLAY, with the names typed now and the session's
-// last numbers), handed to the keeper that writes it after every change the
-// session tells of; and the kept game put back on the table at the start.
+// spin, as it stood at PLAY with the spin's draws, with the names typed now
+// and the session's last numbers), handed to the keeper that writes it after
+// every change the session tells of, and at PLAY before the spin runs; and the
+// kept game put back on the table at the start, a spin it had in progress
+// finished to the result it was drawn to have.
 #pragma once
 
 #include <QString>
@@ -34,7 +36,7 @@ public:
 
     GameKeeper& Keeper() { return *keeper_; }
 
-    // The game as it is kept: during a spin, as it stood before PLAY.
+    // The game as it is kept: during a spin, as it stood at PLAY, with the spin's draws.
     KeptGame KeptNow() const;
 
     // What resuming the kept game at the start needs of the window.
@@ -53,7 +55,6 @@ public:
     void ChipsChanged(int player) override;
     void MoneyChanged(int player) override;
     void ChipChosen(int chip) override;
-    void SpinStarting() override;
     void SpinStarted(const GameState& state) override;
     void SpinStopped(const GameState& state) override;
     void GameReplaced(bool resumed) override;
@@ -61,9 +62,6 @@ public:
 private:
     Sources sources_;
     std::unique_ptr<GameKeeper> keeper_;
-    std::optional<KeptGame> beforePlay_;
-    // While a spin runs, the game as it stood before PLAY: what is kept.
-    std::optional<KeptGame> beforeSpin_;
 };
 
 }  // namespace tandora

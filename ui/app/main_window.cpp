@@ -179,6 +179,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void MainWindow::SaveEverything() {
+    Input().FinishSpin();  // a spin is never taken back by ending the game
     shape_->SavePending();
     if (keeping_) keeping_->Keeper().FlushForClose();
 }

@@ -63,7 +63,7 @@ public:
     // Keeps the game at path from the first activation on, and resumes it
     // there. Without it every start is a new game, kept nowhere.
     void KeepGameAt(const QString& path);
-    // The game as it is kept: during a spin, as it stood before PLAY.
+    // The game as it is kept: during a spin, as it stood at PLAY with its draws.
     KeptGame KeptNow() const;
     // Keeps the window's size and fullscreen state in the settings file
     // (empty: the user's own settings), and takes them from there now.
@@ -72,7 +72,8 @@ public:
     QSize ChosenSize() const;
     // A problem with keeping the game, shown over the table and in the title.
     void ShowKeepingProblem(const QString& line);
-    // Writes what is still to be saved (the game, the window's shape) now.
+    // Finishes a running spin, then writes what is still to be saved (the
+    // game, the window's shape) now.
     void SaveEverything();
     // Lets the window be as small as the board at `scale` (below 1) and
     // makes it that size now; a kept size given later wins.
