@@ -72,34 +72,24 @@ void TableSession::Rebuy(int player) {
     Tell([&](SessionListener& l) { l.MoneyChanged(player); });
 }
 
-bool TableSession::Undo() {
-    if (Spinning()) return false;
-    bool undone = false;
-    {
-        SceneBatch batch(ports_.scene);
-        undone = history_.Undo();
-    }
-    if (undone) Tell([](SessionListener& l) {
-            l.ChipsChanged(1);
-            l.ChipsChanged(2);
-        });
-    Tell([](SessionListener& l) { l.HistoryChanged(); });
-    return undone;
-}
+bool TableSession::Undo() { return StepHistory(&BetHistory::Undo); }
 
-bool TableSession::Redo() {
+bool TableSession::Redo() { return StepHistory(&BetHistory::Redo); }
+
+bool TableSession::StepHistory(bool (BetHistory::*step)()) {
     if (Spinning()) return false;
-    bool redone = false;
+    bool stepped = false;
     {
         SceneBatch batch(ports_.scene);
-        redone = history_.Redo();
+        stepped = (history_.*step)();
     }
-    if (redone) Tell([](SessionListener& l) {
+    // A step may hold both players' chips.
+    if (stepped) Tell([](SessionListener& l) {
             l.ChipsChanged(1);
             l.ChipsChanged(2);
         });
     Tell([](SessionListener& l) { l.HistoryChanged(); });
-    return redone;
+    return stepped;
 }
 
 bool TableSession::Spin() {

@@ -100,6 +100,8 @@ private:
     void Tell(Hook&& hook) {
         for (SessionListener* listener : listeners_) hook(*listener);
     }
+    // An undo or a redo in one batch; false when there was none to make.
+    bool StepHistory(bool (BetHistory::*step)());
     // After the ticks of a command: the ball where the game left it, and the
     // stop told once when the spin that ran has ended.
     void AfterTicks(bool wasSpinning);
