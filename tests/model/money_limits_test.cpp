@@ -257,7 +257,9 @@ TEST(MoneyAtTheLimits, TheLoaderTakesTheEdgesAndNothingPast) {
         EXPECT_EQ(CheckKeptGame(kept).empty(), c.taken) << CheckKeptGame(kept);
         // Keeping brings nothing a running game holds past the loader's bounds.
         EXPECT_EQ(CheckKeptGame(BoundedForKeeping(kept)), "");
-        if (c.taken) EXPECT_EQ(BoundedForKeeping(kept), kept);
+        if (c.taken) {
+            EXPECT_EQ(BoundedForKeeping(kept), kept);
+        }
     }
 }
 

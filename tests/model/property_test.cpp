@@ -21,10 +21,10 @@ std::uint32_t PropertySeed() {
     return 20240611u;
 }
 
-struct Money {
-    std::int32_t balance[3], total[3];
+struct Purse {
+    tandora::Money balance[3], total[3];
 };
-Money MoneyOf(const GameState& s) { return {{0, s.Balance1, s.Balance2}, {0, s.TotalStake1, s.TotalStake2}}; }
+Purse MoneyOf(const GameState& s) { return {{0, s.Balance1, s.Balance2}, {0, s.TotalStake1, s.TotalStake2}}; }
 
 bool IsChipValue(std::int32_t v) {
     for (std::size_t k = 1; k < ChipValues.size(); ++k)
@@ -79,7 +79,7 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
         if (s.Balance1 + s.TotalStake1 < 100) s.Balance1 += 5000;
         if (s.Balance2 + s.TotalStake2 < 100) s.Balance2 += 5000;
         ports.ClearLog();
-        const Money before = MoneyOf(s);
+        const Purse before = MoneyOf(s);
         const GameState stateBefore = s;
         const int op = pick(0, 99);
         const int player = pick(1, 2);
@@ -87,7 +87,7 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
 
         if (op < 45) {
             game.PlaceChip(player, spot);
-            const Money after = MoneyOf(s);
+            const Purse after = MoneyOf(s);
             for (int p : {1, 2}) ASSERT_EQ(after.balance[p] + after.total[p], before.balance[p] + before.total[p]);
             if (ports.log.empty()) {
                 // A chip costs what it is worth less the chip it replaces.
@@ -110,7 +110,7 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
                 }
             }
             game.RemoveChip(player, spot);
-            const Money after = MoneyOf(s);
+            const Purse after = MoneyOf(s);
             for (int p : {1, 2}) ASSERT_EQ(after.balance[p] + after.total[p], before.balance[p] + before.total[p]);
             ASSERT_EQ(s.Stake(player, spot), 0);
         } else if (op < 85) {
@@ -141,14 +141,14 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
                         ASSERT_EQ(s, mid) << "changed during a spin";
                         ASSERT_EQ(ports.count.Total(), calls);
                     }
-                    const Money mid = MoneyOf(s);
+                    const Purse mid = MoneyOf(s);
                     game.SpinTick();
                     if (s.Spinning) {
-                        const Money after = MoneyOf(s);
+                        const Purse after = MoneyOf(s);
                         for (int p : {1, 2}) ASSERT_EQ(after.balance[p], mid.balance[p]) << "money moved before the stop";
                     }
                 }
-                const Money after = MoneyOf(s);
+                const Purse after = MoneyOf(s);
                 for (int p : {1, 2}) {
                     const std::int32_t win = s.Account(p).Win;
                     ASSERT_EQ(after.total[p], before.total[p]);
