@@ -455,6 +455,11 @@ class ThreadLimit : public ::testing::TestWithParam<LimitCase> {
 protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "only root can start the game as another user";
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' own threads and memory come out of the same limits,
+        // so what the game can count before Qt starts is not what it gets.
+        GTEST_SKIP() << "a limit on processes is measured on the game as it ships, not under the sanitizers";
+#endif
         if (std::string(GetParam().platform) == "xcb") {
             display_ = StartXvfb();
             if (display_.empty()) GTEST_SKIP() << "no Xvfb to give the game a display";

@@ -77,7 +77,14 @@ TEST(LongPlay, TenThousandSpinsConserveMoneyAndMemory) {
     }
     const long growth = ResidentBytes() - residentAt1000;
     std::cout << "resident growth from spin 1000 to " << kSpins << ": " << growth << " bytes\n";
-    EXPECT_LE(growth, 256 * 1024);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back in its quarantine, so what is
+    // resident grows with every allocation, kept or not.
+    constexpr long kMaxGrowth = 1024 * 1024;
+#else
+    constexpr long kMaxGrowth = 256 * 1024;
+#endif
+    EXPECT_LE(growth, kMaxGrowth);
     EXPECT_TRUE(ports.log.empty());
     // The real random source, seeded from the clock, gave spins of many lengths.
     EXPECT_GT(lengths.size(), 40u);

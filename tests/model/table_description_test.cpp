@@ -112,7 +112,14 @@ TEST(TableDescription, ASpotWithTheChipOnItAsDataAndInEnglish) {
     EXPECT_EQ(DescribeSpot(state, 2, ColumnSpots[2]).chip, 0);
 
     for (auto [player, spot] : {std::pair{0, 5}, {3, 5}, {1, 0}, {2, kSpotCount + 1}}) {
-        EXPECT_EQ(DescribeSpot(state, player, spot), SpotDescription{}) << player << ", " << spot;
+        // Empty: no spot, no name, no numbers, nothing on it. (Its words are
+        // pointers to text, which a build need not merge.)
+        const SpotDescription none = DescribeSpot(state, player, spot);
+        EXPECT_EQ(none.spot, 0) << player << ", " << spot;
+        EXPECT_EQ(none.name, nullptr) << player << ", " << spot;
+        EXPECT_TRUE(none.numbers.none()) << player << ", " << spot;
+        EXPECT_EQ(none.chip, 0) << player << ", " << spot;
+        EXPECT_EQ(none.stake, 0) << player << ", " << spot;
         EXPECT_EQ(SayInEnglish(DescribeSpot(state, player, spot)), "");
     }
 }
