@@ -56,7 +56,7 @@ struct WindowRig {
         : window(MainWindow::Parts{.random = doubles.random ? &random : nullptr,
                                    .platform = doubles.clock ? &clock : nullptr,
                                    .click = doubles.click ? &click : nullptr,
-                                   .settingsFile = doubles.settingsFile,
+                                   .settings = GameSettings::Read(doubles.settingsFile),
                                    .makeTableView = [](QWidget* parent) { return new ProbedTableView(parent); }}) {
         window.SetMessageHook([this](MessageKind kind, const QString& caption, const QString& text) {
             messages.push_back({kind, caption, text});

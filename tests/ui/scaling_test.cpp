@@ -522,7 +522,7 @@ TEST(Screen, SizeAndFullscreenAreKeptBetweenRuns) {
     const QString settings = dir.filePath(QStringLiteral("tandora.ini"));
     {
         ShownWindow first(QSize(850, 650));
-        first.window.KeepShapeIn(settings);
+        first.window.KeepShapeIn(GameSettings::Read(settings));
         first.window.resize(880, 660);
         QTRY_COMPARE(first.window.size(), QSize(880, 660));
         first.window.ToggleFullScreen();
@@ -530,7 +530,7 @@ TEST(Screen, SizeAndFullscreenAreKeptBetweenRuns) {
         first.window.close();  // what was left to save is saved now
     }
     ShownWindow again(QSize(802, 602));
-    again.window.KeepShapeIn(settings);
+    again.window.KeepShapeIn(GameSettings::Read(settings));
     QTRY_VERIFY(again.window.isFullScreen());
     again.window.ToggleFullScreen();
     QTRY_COMPARE(again.window.size(), QSize(880, 660));
@@ -562,7 +562,7 @@ TEST(Screen, TheFirstWindowWithNoKeptShapeFillsAbout85PercentOfTheFreeArea) {
     ScriptedRandom random({19, 0});
     CountingClick click;
     MainWindow window(MainWindow::Parts{&random, nullptr, &click});
-    window.KeepShapeIn(dir.filePath(QStringLiteral("none-yet.ini")));
+    window.KeepShapeIn(GameSettings::Read(dir.filePath(QStringLiteral("none-yet.ini"))));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.frameGeometry().size() != window.size());
@@ -606,7 +606,7 @@ TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
             ScriptedRandom random({19, 0});
             CountingClick click;
             MainWindow window(MainWindow::Parts{&random, nullptr, &click});
-            window.KeepShapeIn(settings);
+            window.KeepShapeIn(GameSettings::Read(settings));
             // With none chosen, the first window's size is the choice.
             if (!chosen.isValid()) expected = window.size();
             window.show();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,8 +29,10 @@
 #include "model/spin_speed.h"
 #include "tests/support/window_rig.h"
 #include "ui/widgets/problem_line.h"
+#include "ui/look/game_settings.h"
 #include "ui/look/language.h"
 #include "ui/look/settings_file.h"
+#include "ui/panels/table_controls.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/widgets/speaker_button.h"
 #include "tests/support/window_probe.h"
@@ -125,7 +128,7 @@ TEST_P(HostileSettings, RefusedWithAMessageNeverWaitedOnAndNeverWritten) {
 TEST_P(HostileSettings, TheWindowRunsOnDefaultsSaysSoOnceAndWritesNothing) {
     const Deadline deadline(30);
     WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path_});
-    rig.window.KeepShapeIn(path_);
+    rig.window.KeepShapeIn(GameSettings::Read(path_));
     ASSERT_TRUE(rig.Start());
     EXPECT_FALSE(rig.window.Sounds().Muted());
     EXPECT_FALSE(rig.window.isFullScreen());
@@ -168,11 +171,11 @@ TEST(Settings, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
     }
     ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles/tandora.conf"), path));
     CountingClick silent;
-    SoundSwitch sounds(silent, silent, path);
+    SoundSwitch sounds(silent, silent, false, path);
     EXPECT_EQ(sounds.SetMuted(true), QString());
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_TRUE(SettingsFile(real).Flag(QStringLiteral("sound/muted"), false));
-    EXPECT_TRUE(SoundSwitch(silent, silent, path).Muted());
+    EXPECT_TRUE(GameSettings::Read(path).muted);
 }
 
 // The file QSettings wrote for earlier versions of the game loads as it was,
@@ -224,7 +227,7 @@ TEST(Settings, OnlyTrueAndFalseAreFlagsAndOnlyWholeSizesAreSizes) {
     EXPECT_TRUE(settings.Flag(QStringLiteral("sound/muted"), false));
 
     WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
-    rig.window.KeepShapeIn(path);
+    rig.window.KeepShapeIn(GameSettings::Read(path));
     EXPECT_FALSE(rig.window.windowState() & Qt::WindowFullScreen) << "\"maybe\" is not fullscreen";
 }
 
@@ -332,7 +335,7 @@ TEST(Settings, TheWindowsWritesKeepThePlayersBytes) {
     ASSERT_TRUE(Put(path, mine + "[player]\r\nname=Jos\xe9\r\n"));
     {
         WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
-        rig.window.KeepShapeIn(path);
+        rig.window.KeepShapeIn(GameSettings::Read(path));
         ASSERT_TRUE(rig.Start());
         rig.window.resize(960, 720);
         testing::SpeakerOf(rig.window).click();
@@ -411,7 +414,7 @@ TEST(Settings, AReadOnlyFileIsLeftAsItIsAndThePlayerIsTold) {
     EXPECT_TRUE(why.contains(QLatin1String("read-only"))) << why.toStdString();
     {
         WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
-        rig.window.KeepShapeIn(path);
+        rig.window.KeepShapeIn(GameSettings::Read(path));
         ASSERT_TRUE(rig.Start());
         testing::SpeakerOf(rig.window).click();
         rig.window.resize(960, 720);
@@ -466,7 +469,7 @@ TEST(Settings, TheWindowNamesEveryWrongValueInOneLineOnceAndGoesOnWithItsOwn) {
     ASSERT_TRUE(Put(path, "[sound]\nmuted=maybe\n[window]\nsize=abc\nfullScreen=yes\n[spin]\nspeed=warp\n"
                           "[language]\nname=%1%2\n"));
     WindowRig rig({.random = true, .clock = true, .click = true, .settingsFile = path});
-    rig.window.KeepShapeIn(path);
+    rig.window.KeepShapeIn(GameSettings::Read(path));
     ASSERT_TRUE(rig.Start());
     EXPECT_FALSE(rig.window.Sounds().Muted());
     EXPECT_EQ(rig.window.PacedTimer().Speed(), SpinSpeed::Normal);
@@ -482,6 +485,115 @@ TEST(Settings, TheWindowNamesEveryWrongValueInOneLineOnceAndGoesOnWithItsOwn) {
                               "language/name=%1%2"})
         EXPECT_TRUE(lines.front().contains(QLatin1String(named))) << named << " in " << lines.front().toStdString();
     EXPECT_TRUE(SettingsFile(path).Flag(kMuted, false)) << "the switch was kept over the wrong value";
+}
+
+// What the run starts from, read from every kind of file at once.
+struct StartCase {
+    const char* name;
+    // What is in the file's place: nothing, these bytes, or a folder.
+    enum class Kind { Absent, Bytes, Folder } kind;
+    QByteArray file;
+    bool muted;
+    SpinSpeed speed;
+    QString language;
+    QSize windowSize;
+    bool fullScreen;
+    bool maximized;
+    // The problem line names this; null for no problem at all.
+    const char* problem;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.name; }
+
+using Kind = StartCase::Kind;
+const StartCase kStartCases[] = {
+    {"Absent", Kind::Absent, {}, false, SpinSpeed::Normal, {}, {}, false, false, nullptr},
+    {"Empty", Kind::Bytes, "", false, SpinSpeed::Normal, {}, {}, false, false, nullptr},
+    {"Muted", Kind::Bytes, "[sound]\nmuted=true\n", true, SpinSpeed::Normal, {}, {}, false, false, nullptr},
+    {"NotMuted", Kind::Bytes, "[sound]\nmuted=false\n", false, SpinSpeed::Normal, {}, {}, false, false, nullptr},
+    {"Fast", Kind::Bytes, "[spin]\nspeed=fast\n", false, SpinSpeed::Fast, {}, {}, false, false, nullptr},
+    {"Fastest", Kind::Bytes, "[spin]\nspeed=fastest\n", false, SpinSpeed::Fastest, {}, {}, false, false, nullptr},
+    {"French", Kind::Bytes, "[language]\nname=fr\n", false, SpinSpeed::Normal, "fr", {}, false, false, nullptr},
+    {"Shape", Kind::Bytes, "[window]\nsize=@Size(900 700)\nfullScreen=true\nmaximized=true\n", false,
+     SpinSpeed::Normal, {}, QSize(900, 700), true, true, nullptr},
+    {"Everything", Kind::Bytes,
+     "[language]\r\nname=de\r\n[sound]\r\nmuted=true\r\n[spin]\r\nspeed=fast\r\n[window]\r\n"
+     "maximized=true\r\nsize=@Size(1000 800)\r\n",
+     true, SpinSpeed::Fast, "de", QSize(1000, 800), false, true, nullptr},
+    {"WrongTypes", Kind::Bytes,
+     "[sound]\nmuted=maybe\n[window]\nsize=abc\nfullScreen=1\nmaximized=yes\n[spin]\nspeed=warp\n", false,
+     SpinSpeed::Normal, {}, {}, false, false, "sound/muted=maybe"},
+    {"WrongBesideRight", Kind::Bytes, "[sound]\nmuted=true\n[spin]\nspeed=2\n", true, SpinSpeed::Normal, {}, {},
+     false, false, "spin/speed=2"},
+    {"Unreadable", Kind::Folder, {}, false, SpinSpeed::Normal, {}, {}, false, false, ""},
+};
+
+class SettingsAtStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(SettingsAtStart, AreReadWithTheirProblem) {
+    const StartCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    if (c.kind == Kind::Bytes) ASSERT_TRUE(Put(path, c.file));
+    if (c.kind == Kind::Folder) ASSERT_TRUE(QDir().mkpath(path));
+    const GameSettings settings = GameSettings::Read(path);
+    EXPECT_EQ(settings.path, path);
+    EXPECT_EQ(settings.muted, c.muted);
+    EXPECT_EQ(settings.speed, c.speed);
+    EXPECT_EQ(settings.language, c.language);
+    EXPECT_EQ(settings.windowSize, c.windowSize);
+    EXPECT_EQ(settings.fullScreen, c.fullScreen);
+    EXPECT_EQ(settings.maximized, c.maximized);
+    if (!c.problem)
+        EXPECT_EQ(settings.problem, QString());
+    else {
+        EXPECT_FALSE(settings.problem.isEmpty());
+        EXPECT_TRUE(settings.problem.contains(QLatin1String(c.problem))) << settings.problem.toStdString();
+    }
+    // The problem is the file's own, word for word.
+    EXPECT_EQ(settings.problem, SettingsFile(path).Problem());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsAtStart, ::testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The parts start from the settings they are given and never read the file
+// themselves: it holds the opposite of every value, and a wrong value that
+// would be said were it read.
+TEST(Settings, ThePartsStartFromTheSettingsGivenNotFromTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tandora.conf"));
+    const QByteArray file = "[sound]\nmuted=false\n[spin]\nspeed=normal\n[window]\nsize=@Size(1200 900)\n"
+                            "fullScreen=maybe\n";
+    ASSERT_TRUE(Put(path, file));
+    GameSettings given;
+    given.path = path;
+    given.muted = true;
+    given.speed = SpinSpeed::Fastest;
+    given.windowSize = QSize(900, 700);
+    ScriptedRandom random({19, 0});
+    CountingClick click;
+    MainWindow window(MainWindow::Parts{.random = &random, .click = &click, .settings = given});
+    window.KeepShapeIn(given);
+    EXPECT_TRUE(window.Sounds().Muted());
+    EXPECT_TRUE(testing::SpeakerOf(window).isChecked());
+    EXPECT_EQ(window.PacedTimer().Speed(), SpinSpeed::Fastest);
+    EXPECT_EQ(window.Controls().Speed().text(), QStringLiteral("FASTEST"));
+    EXPECT_EQ(window.ChosenSize(), QSize(900, 700));
+    EXPECT_TRUE(window.Problems().Lines().isEmpty()) << window.Problems().Lines().join(u'|').toStdString();
+    EXPECT_EQ(Bytes(path), file) << "nothing is written before a change";
+
+    // The problem the start's read found is the one said, once.
+    given.problem = QStringLiteral("the settings cannot be used");
+    MainWindow second(MainWindow::Parts{.random = &random, .click = &click, .settings = given});
+    second.KeepShapeIn(given);
+    EXPECT_EQ(second.Problems().Lines(), QStringList{given.problem});
+
+    // A change is still written through the file, keeping the rest of it.
+    testing::SpeakerOf(window).click();
+    EXPECT_FALSE(window.Sounds().Muted());
+    EXPECT_EQ(SettingsFile(path).Value(kMuted), QStringLiteral("false"));
+    EXPECT_EQ(SettingsFile(path).Value(settings_key::kWindowSize), QStringLiteral("@Size(1200 900)"));
 }
 
 }  // namespace

@@ -455,7 +455,7 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
     ScriptedRandom random(kShortestSpin);
     CountingSound click, drop;
     {
-        MainWindow window(MainWindow::Parts{&random, nullptr, &click, &drop, file});
+        MainWindow window(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(file)});
         EXPECT_FALSE(window.Sounds().Muted());
         window.show();
         window.activateWindow();
@@ -473,7 +473,7 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
         testing::SpeakerOf(window).click();
         EXPECT_TRUE(window.Sounds().Muted());
     }
-    MainWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, file});
+    MainWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(file)});
     EXPECT_TRUE(again.Sounds().Muted());
     EXPECT_TRUE(testing::SpeakerOf(again).isChecked());
     // The speaker sits in the left panel's free space and takes no Tab focus.

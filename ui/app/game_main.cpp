@@ -20,8 +20,8 @@
 #include "ui/app/signal_close.h"
 #include "ui/app/single_game.h"
 #include "ui/app/start_check.h"
+#include "ui/look/game_settings.h"
 #include "ui/look/language.h"
-#include "ui/look/settings_file.h"
 #include "ui/table/table_view.h"
 #include "ui/widgets/notice.h"
 #include "ui/widgets/problem_line.h"
@@ -57,9 +57,11 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
     QCoreApplication::setApplicationVersion(QStringLiteral(TANDORA_VERSION));
     // Ties the window to tandora.desktop where the desktop asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("tandora"));
+    // The user's settings, read once: every part starts from them.
+    const GameSettings settings = GameSettings::Read(QString());
     // The player's language, or the system's until the player chooses one.
-    GameLanguage().Apply(ChosenLanguage(SettingsFile().Value(settings_key::kLanguage).value_or(QString()),
-                                        [](const char* name) { return qEnvironmentVariable(name); }));
+    GameLanguage().Apply(
+        ChosenLanguage(settings.language, [](const char* name) { return qEnvironmentVariable(name); }));
 
     // A signal to end closes the game as its window's close does. Taken from
     // here on: a signal that comes before the event loop runs waits for it.
@@ -109,7 +111,7 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
 
     TableView::ReadAhead pictures = TableView::ReadPicturesAhead(files::ExecutableFolder());
     fonts.Wait();
-    MainWindow window;
+    MainWindow window(MainWindow::Parts{.settings = settings});
     window.View().UseReadAhead(std::move(pictures));
     window.StartSmaller(ownScale);
     if (keeping) {
@@ -125,7 +127,7 @@ int RunGame(int argc, char* argv[], const std::function<void(MainWindow&)>& befo
         } else {
             window.KeepGameAt(gamePath);
         }
-        window.KeepShapeIn(QString());
+        window.KeepShapeIn(settings);
         if (!single->Unreachable().isEmpty()) {
             const QString line =
                 QCoreApplication::translate("RunGame", "a second start cannot bring this window forward (%1)")

@@ -78,7 +78,7 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QWidget(parent) {
     // Not part of the board: it keeps its own font at every scale.
     problemLine_ = new ProblemLine(this);
     problemLine_->PlaceOver(parts_->tablePanel->geometry());
-    SaySettingsProblem(parts_->sounds->Problem());
+    SaySettingsProblem(parts.settings.problem);
 }
 
 MainWindow::~MainWindow() = default;
@@ -184,7 +184,7 @@ void MainWindow::SaveEverything() {
     if (keeping_) keeping_->Keeper().FlushForClose();
 }
 
-void MainWindow::KeepShapeIn(const QString& settingsFile) { shape_->KeepIn(settingsFile); }
+void MainWindow::KeepShapeIn(const GameSettings& settings) { shape_->KeepIn(settings); }
 
 void MainWindow::StartSmaller(double scale) { shape_->StartSmaller(scale); }
 

@@ -65,9 +65,9 @@ public:
     void KeepGameAt(const QString& path);
     // The game as it is kept: during a spin, as it stood at PLAY with its draws.
     KeptGame KeptNow() const;
-    // Keeps the window's size and fullscreen state in the settings file
-    // (empty: the user's own settings), and takes them from there now.
-    void KeepShapeIn(const QString& settingsFile);
+    // Takes the window's size and fullscreen state from the settings read at
+    // the start, and keeps them in their file from now on.
+    void KeepShapeIn(const GameSettings& settings);
     // The size the window is to have when neither maximised nor fullscreen.
     QSize ChosenSize() const;
     // A problem with keeping the game, shown over the table and in the title.

@@ -49,7 +49,7 @@ TableParts::TableParts(Window window, const StandIns& standIns) : window(std::mo
     pacedTimer = std::make_unique<PacedSpinTimer>(spinTimer);
     session = std::make_unique<TableSession>(GamePorts{*display, *tableView, *pacedTimer, *sounds,
                                                        standIns.random ? *standIns.random : *ownRandom, *platform});
-    MakeControls(standIns.settingsFile);
+    MakeControls(standIns.settings);
 }
 
 TableParts::~TableParts() = default;
@@ -92,13 +92,14 @@ void TableParts::MakeSounds(const StandIns& standIns) {
         void PlayClick() override {}
     } silence;
     Click& drop = standIns.drop ? *standIns.drop : ownDrop ? *ownDrop : static_cast<Click&>(silence);
-    sounds = std::make_unique<SoundSwitch>(standIns.click ? *standIns.click : *ownClick, drop, standIns.settingsFile);
+    sounds = std::make_unique<SoundSwitch>(standIns.click ? *standIns.click : *ownClick, drop,
+                                           standIns.settings.muted, standIns.settings.path);
 }
 
-void TableParts::MakeControls(const QString& settingsFile) {
+void TableParts::MakeControls(const GameSettings& settings) {
     tableControls = new TableControls(*rightPanel);
     speed = std::make_unique<SpeedChoice>(
-        *pacedTimer, settingsFile, [this](const QString& caption) { tableControls->ShowSpeed(caption); },
+        *pacedTimer, settings.speed, settings.path, [this](const QString& caption) { tableControls->ShowSpeed(caption); },
         window.settingsProblem);
     helpPage = new HelpPage(*tableView, AllKeysAndUses());
     sessionPage = new SessionPage(*tableView);
@@ -110,7 +111,7 @@ void TableParts::MakeControls(const QString& settingsFile) {
     QObject::connect(&speaker, &QAbstractButton::toggled, &window.widget,
                      [this](bool muted) { window.settingsProblem(sounds->SetMuted(muted)); });
     spinMoment = std::make_unique<SpinMoment>(*tableView, *numberStrip, *sounds);
-    languageSwitch = new LanguageSwitch(settingsFile, leftPanel);
+    languageSwitch = new LanguageSwitch(settings.path, leftPanel);
     languageSwitch->setObjectName(QLatin1String(names::kLanguageSwitch));
     languageSwitch->setGeometry(32, 540, 44, 22);
     languageSwitch->setFont(ArialPixels(10, true));

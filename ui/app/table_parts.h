@@ -15,6 +15,7 @@
 #include "model/spin_speed.h"
 #include "model/table_geometry.h"
 #include "model/table_session.h"
+#include "ui/look/game_settings.h"
 #include "ui/spin/spin_timer.h"
 
 class QAction;
@@ -52,8 +53,11 @@ struct StandIns {
     Click* click = nullptr;
     // Without a drop of its own, a window whose click was put in place drops silently.
     Click* drop = nullptr;
-    // Where the settings are kept; empty for the user's own settings.
-    QString settingsFile = {};
+    // The settings the parts start from, and where each change is kept. Not
+    // read here: the caller reads them once (the game at its start); left
+    // as they are, every part starts on its default and keeps its changes in
+    // the user's own settings.
+    GameSettings settings = {};
     // Makes the table view, a TableView of a kind the caller chose, under the
     // parent given; empty for a plain TableView.
     std::function<TableView*(QWidget* parent)> makeTableView = {};
@@ -113,7 +117,7 @@ struct TableParts {
 private:
     void MakeTable(const StandIns& standIns);
     void MakeSounds(const StandIns& standIns);
-    void MakeControls(const QString& settingsFile);
+    void MakeControls(const GameSettings& settings);
 };
 
 }  // namespace tandora

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/look/board_scale.h"
+#include "ui/look/game_settings.h"
 #include "ui/look/settings_file.h"
 
 namespace tandora {
@@ -37,12 +38,11 @@ WindowShape::WindowShape(QWidget& window, QSize designSize, std::function<void(c
     connect(&save_, &QTimer::timeout, this, &WindowShape::Save);
 }
 
-void WindowShape::KeepIn(const QString& settingsFile) {
+void WindowShape::KeepIn(const GameSettings& settings) {
     // Null means not kept; the user's own settings are the empty name.
-    file_ = settingsFile.isNull() ? QStringLiteral("") : settingsFile;
-    const SettingsFile settings(file_);
-    sayProblem_(settings.Problem());
-    const QSize size = settings.Size(settings_key::kWindowSize);
+    file_ = settings.path.isNull() ? QStringLiteral("") : settings.path;
+    sayProblem_(settings.problem);
+    const QSize size = settings.windowSize;
     // A size beyond any screen is brought onto this one when shown, and one
     // below the window's smallest is made that; either way the kept size
     // stays the player's choice.
@@ -52,8 +52,8 @@ void WindowShape::KeepIn(const QString& settingsFile) {
     } else if (smallestScale_ >= 1.0 && !Room().isEmpty())
         window_.resize(FirstSize(designSize_, Room()));
     Qt::WindowStates state = window_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized);
-    if (settings.Flag(settings_key::kMaximized, false)) state |= Qt::WindowMaximized;
-    if (settings.Flag(settings_key::kFullScreen, false)) state |= Qt::WindowFullScreen;
+    if (settings.maximized) state |= Qt::WindowMaximized;
+    if (settings.fullScreen) state |= Qt::WindowFullScreen;
     window_.setWindowState(state);
 }
 

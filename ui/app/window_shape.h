@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tandora {
 
+struct GameSettings;
+
 class WindowShape : public QObject {
 public:
     // For the window at its design size; a problem with the settings file is
@@ -28,10 +30,10 @@ public:
     // the frame), and never below the design size.
     static QSize FirstSize(QSize designSize, QSize room);
 
-    // Keeps the shape in the settings file (empty: the user's own settings),
-    // and takes it from there now; with no size kept, the window takes its
+    // Takes the shape from the settings read at the start, and keeps each
+    // change in their file; with no size kept, the window takes its
     // FirstSize on this screen.
-    void KeepIn(const QString& settingsFile);
+    void KeepIn(const GameSettings& settings);
 
     // Lets the window be as small as the board at `scale` (below 1) and
     // makes it that size now; a kept size given later wins.

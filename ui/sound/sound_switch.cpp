@@ -4,12 +4,8 @@
 
 namespace tandora {
 
-SoundSwitch::SoundSwitch(Click& click, Click& drop, QString settingsFile)
-    : click_(click), drop_(drop), settingsFile_(std::move(settingsFile)) {
-    const SettingsFile settings(settingsFile_);
-    problem_ = settings.Problem();
-    muted_ = settings.Flag(settings_key::kMuted, false);
-}
+SoundSwitch::SoundSwitch(Click& click, Click& drop, bool muted, QString settingsFile)
+    : click_(click), drop_(drop), settingsFile_(std::move(settingsFile)), muted_(muted) {}
 
 void SoundSwitch::PlayClick() {
     if (!muted_ && !hushed_) click_.PlayClick();

@@ -11,9 +11,9 @@ namespace tandora {
 
 class SoundSwitch : public Click {
 public:
-    // settingsFile: where the switch is kept (an INI file); empty for the
-    // user's own settings of the game.
-    SoundSwitch(Click& click, Click& drop, QString settingsFile = {});
+    // muted: how the switch starts; settingsFile: where it is kept (an INI
+    // file), empty for the user's own settings of the game.
+    SoundSwitch(Click& click, Click& drop, bool muted, QString settingsFile);
 
     void PlayClick() override;
     void PlayDrop();
@@ -25,16 +25,11 @@ public:
     // Empty when the switch was kept, otherwise why not; the switch is
     // turned either way.
     QString SetMuted(bool muted);
-    // What is wrong with the settings file: it cannot be used (the switch
-    // starts on then), or it holds values the game cannot use; empty when
-    // it was read whole (or there was none).
-    const QString& Problem() const { return problem_; }
 
 private:
     Click& click_;
     Click& drop_;
     QString settingsFile_;
-    QString problem_;
     bool muted_ = false;
     bool hushed_ = false;
 };

@@ -2,18 +2,14 @@
 
 #include <QCoreApplication>
 
-#include <optional>
-
 #include "ui/look/settings_file.h"
 
 namespace tandora {
 
-SpeedChoice::SpeedChoice(PacedSpinTimer& timer, QString settingsFile, std::function<void(const QString&)> show,
-                         std::function<void(const QString&)> problem)
+SpeedChoice::SpeedChoice(PacedSpinTimer& timer, SpinSpeed speed, QString settingsFile,
+                         std::function<void(const QString&)> show, std::function<void(const QString&)> problem)
     : timer_(timer), settingsFile_(std::move(settingsFile)), show_(std::move(show)), problem_(std::move(problem)) {
-    if (const std::optional<QString> speed = SettingsFile(settingsFile_).Value(settings_key::kSpinSpeed))
-        if (const std::optional<SpinSpeed> named = SpinSpeedNamed(speed->toStdString())) timer_.SetSpeed(*named);
-    Set(timer_.Speed());
+    Set(speed);
 }
 
 void SpeedChoice::Set(SpinSpeed speed) {

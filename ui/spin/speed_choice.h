@@ -12,9 +12,10 @@ namespace tandora {
 
 class SpeedChoice {
 public:
+    // speed: the one to start at; settingsFile: where a change is kept;
     // show: the speed button's caption; problem: a line when the settings
     // cannot be kept.
-    SpeedChoice(PacedSpinTimer& timer, QString settingsFile, std::function<void(const QString&)> show,
+    SpeedChoice(PacedSpinTimer& timer, SpinSpeed speed, QString settingsFile, std::function<void(const QString&)> show,
                 std::function<void(const QString&)> problem);
 
     SpinSpeed Speed() const { return timer_.Speed(); }
