@@ -156,7 +156,7 @@ TEST(SpinSpeedControl, KeyAndButtonGoRoundAndTheSpeedIsKept) {
         EXPECT_EQ(rig.window.PacedTimer().Speed(), SpinSpeed::Fastest);
         EXPECT_EQ(button.text(), QStringLiteral("FASTEST"));
         EXPECT_EQ(SettingsFile(file).Value(settings_key::kSpinSpeed), QStringLiteral("fastest"));
-        // Typed into a name box, S is a letter.
+        // Typed into a name box, T is a letter.
         rig.edit[1]->setFocus();
         QTest::keyClick(rig.edit[1], WindowKeys::kSpeedKey);
         EXPECT_EQ(rig.window.PacedTimer().Speed(), SpinSpeed::Fastest);
