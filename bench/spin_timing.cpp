@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the window did not build its scene and paint it: %s\n", qUtf8Printable(rig.LastMessage()));
         return 1;
     }
-    tandora::MainWindow& window = rig.window;
+    tandora::TestWindow& window = rig.window;
     std::printf("click: %s\n", rig.ClickReady() ? "playing" : "silent (no audio device)");
 
     struct Case {

@@ -32,6 +32,7 @@
 #include "model/kept_game.h"
 #include "model/wheel.h"
 #include "tests/support/session_probe.h"
+#include "tests/support/shown_set_probe.h"
 #include "tests/support/window_rig.h"
 #include "ui/overlays/session_page.h"
 #include "ui/sound/click.h"
@@ -45,7 +46,7 @@ using testing::WindowRig;
 
 WindowRig* gRig = nullptr;
 
-MainWindow& Window() { return gRig->window; }
+TestWindow& Window() { return gRig->window; }
 TableView& View() { return Window().View(); }
 
 // Back to the start state with the spin stopped; then, if asked, a chip of 1
@@ -81,8 +82,8 @@ bool AtScale(int scale, bool waitForSet = true) {
     Window().resize(size);
     for (int i = 0; i < 1000 && Window().size() != size; ++i) QCoreApplication::processEvents();
     DeliverRepaint();
-    if (waitForSet && View().ReadingFinerSet()) {
-        for (int i = 0; i < 10000 && View().ReadingFinerSet(); ++i) {
+    if (waitForSet && ShownSetProbe::ReadingFinerOf(View())) {
+        for (int i = 0; i < 10000 && ShownSetProbe::ReadingFinerOf(View()); ++i) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -95,7 +96,7 @@ bool AtScale(int scale, bool waitForSet = true) {
 // Runs a benchmark on the window at twice the size, the 2x pictures shown.
 template <void (*Benchmark)(benchmark::State&)>
 void AtTwice(benchmark::State& state) {
-    if (!AtScale(2) || View().ShownSetScale() != 2) {
+    if (!AtScale(2) || ShownSetProbe::ScaleOf(View()) != 2) {
         state.SkipWithError("the window did not show the 2x pictures at twice its size");
         AtScale(1);
         return;
@@ -489,10 +490,10 @@ int main(int argc, char** argv) {
         // and the repaint that shows it, timed on their own.
         const auto us = [](auto d) { return std::chrono::duration<double, std::micro>(d).count(); };
         double arrival = 0;
-        for (int i = 0; i < 10000 && View().ReadingFinerSet(); ++i) {
+        for (int i = 0; i < 10000 && tandora::ShownSetProbe::ReadingFinerOf(View()); ++i) {
             const auto a = std::chrono::steady_clock::now();
             QCoreApplication::processEvents();
-            if (!View().ReadingFinerSet()) {
+            if (!tandora::ShownSetProbe::ReadingFinerOf(View())) {
                 DeliverRepaint();
                 arrival = us(std::chrono::steady_clock::now() - a);
             } else {

@@ -36,6 +36,7 @@
 #include "ui/overlays/table_pages.h"
 #include "ui/spin/speed_choice.h"
 #include "tests/support/session_probe.h"
+#include "tests/support/test_window.h"
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
 
@@ -78,7 +79,7 @@ struct Rig {
     }
     FolderPlatform platform;
     QuietClick click;
-    MainWindow window;
+    TestWindow window;
     std::vector<QString> errors;
 };
 

@@ -13,6 +13,7 @@
 #include "model/aim.h"
 #include "model/bet_layout.h"
 #include "ui/app/main_window.h"
+#include "tests/support/window_parts_probe.h"
 #include "ui/app/table_display.h"
 #include "ui/app/table_input.h"
 #include "ui/app/table_screen.h"
@@ -44,7 +45,7 @@ class Drill : public QObject, public SessionListener {
 public:
     Drill(MainWindow& window, std::uint32_t seed) : QObject(&window), window_(window), rng_(seed) {
         // Told after the keeping, so a stop is reported once it is kept or on its way.
-        window.Session().Listen(*this);
+        WindowPartsProbe::PartsOf(window).session->Listen(*this);
         // A notice (a PLAY refused for a negative balance) is printed, not boxed.
         window.SetMessageHook([](MessageKind, const QString&, const QString& text) {
             std::printf("notice %s\n", qUtf8Printable(text));
@@ -53,14 +54,14 @@ public:
         connect(&steps_, &QTimer::timeout, this, &Drill::Step);
         // The spin timer's own ticks run on too; connected after the window's
         // handler, this reports each one before anything else can happen.
-        connect(&window.Timer(), &QtSpinTimer::Ticked, this, &Drill::AfterTick);
+        connect(&WindowPartsProbe::PartsOf(window).spinTimer, &QtSpinTimer::Ticked, this, &Drill::AfterTick);
         steps_.start(1);
     }
 
 private:
     void Step() {
         if (!window_.Activated()) return;
-        const GameState& state = window_.Session().State();
+        const GameState& state = WindowPartsProbe::PartsOf(window_).session->State();
         if (!started_) {
             started_ = true;
             Print("loaded", state);
@@ -90,7 +91,7 @@ private:
             const Zone& zone = Pick(1, 2) == 1 ? kPlayer1ReleaseZone : kPlayer2ReleaseZone;
             Click(view, Qt::LeftButton, Pick(zone.left + 1, zone.right - 1), Pick(zone.top + 1, zone.bottom - 1));
         }
-        Print("shown", window_.Session().State());
+        Print("shown", WindowPartsProbe::PartsOf(window_).session->State());
     }
 
     // A layer index of one of the player's chips, 0 when there is none.
@@ -110,7 +111,7 @@ private:
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
-    void AfterTick() { Print("shown", window_.Session().State()); }
+    void AfterTick() { Print("shown", WindowPartsProbe::PartsOf(window_).session->State()); }
 
     // Also when closing finishes the spin.
     void SpinStopped(const GameState& state) override {

@@ -24,6 +24,7 @@
 #include "store/game_file.h"
 #include "store/game_keeper.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/spin_moment_probe.h"
 #include "ui/overlays/chip_in_hand.h"
 #include "ui/app/main_window.h"
 #include "ui/app/table_display.h"
@@ -32,6 +33,7 @@
 #include "ui/overlays/table_pages.h"
 #include "ui/spin/speed_choice.h"
 #include "tests/support/session_probe.h"
+#include "tests/support/test_window.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/table/pointer_input.h"
 #include "ui/widgets/problem_line.h"
@@ -95,7 +97,7 @@ struct KeptWindow {
 
     ScriptedRandom random{{19, 0}};  // start interval 29 ms, divisor 25: the shortest spin
     CountingClick click;
-    MainWindow window;
+    TestWindow window;
     QStringList messages;
 };
 
@@ -148,9 +150,9 @@ TEST(KeptWindow, AKeptGameComesBackWithEveryChipAndReadOut) {
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral("Tandora"));
     EXPECT_TRUE(rig.messages.isEmpty());
     // The last result whole, as the ball left it: the number framed and told large.
-    EXPECT_EQ(rig.window.Moment().Marker().Number(), std::optional<std::int32_t>(36));
-    EXPECT_TRUE(rig.window.Moment().Banner().Shown());
-    EXPECT_EQ(rig.window.Moment().Banner().Number(), 36);
+    EXPECT_EQ(SpinMomentProbe::MarkerOf(rig.window.Moment()).Number(), std::optional<std::int32_t>(36));
+    EXPECT_TRUE(SpinMomentProbe::BannerOf(rig.window.Moment()).Shown());
+    EXPECT_EQ(SpinMomentProbe::BannerOf(rig.window.Moment()).Number(), 36);
     // Each player's standing: player 1 below zero is told what to do; player 2's rebuys beside the name.
     EXPECT_EQ(rig.State().Rebuys2, 3);
     EXPECT_EQ(rig.window.findChild<QLabel*>(QLatin1String(names::kPlayer2.caption))->text(), QStringLiteral("Bo"));
@@ -469,8 +471,8 @@ TEST(KeptWindow, TheLastNumbersComeBackAndANewGameClearsThem) {
     }
     KeptWindow rig(path);
     EXPECT_EQ(testing::StripOf(rig.window).Shown(), shown);
-    EXPECT_EQ(rig.window.Moment().Marker().Number(), std::optional<std::int32_t>(shown.front().number));
-    EXPECT_TRUE(rig.window.Moment().Banner().Shown());
+    EXPECT_EQ(SpinMomentProbe::MarkerOf(rig.window.Moment()).Number(), std::optional<std::int32_t>(shown.front().number));
+    EXPECT_TRUE(SpinMomentProbe::BannerOf(rig.window.Moment()).Shown());
     EXPECT_EQ(testing::StripOf(rig.window).Reds(), counts[0]);
     EXPECT_EQ(testing::StripOf(rig.window).Blacks(), counts[1]);
     EXPECT_EQ(testing::StripOf(rig.window).Zeros(), counts[2]);

@@ -20,6 +20,7 @@
 #include "tests/support/fake_ports.h"
 #include "tests/support/paint_probe.h"
 #include "tests/support/session_probe.h"
+#include "tests/support/test_window.h"
 #include "tests/support/table_probe.h"
 #include "ui/app/main_window.h"
 #include "ui/app/table_display.h"
@@ -134,7 +135,7 @@ struct WindowRig {
     SetPlatform clock{(QCoreApplication::applicationDirPath() + QStringLiteral("/")).toStdString(), 0};
     CountingClick click;
     std::vector<Message> messages;
-    MainWindow window;
+    TestWindow window;
     PaintCounter* tablePaints = nullptr;
 
     QAbstractButton* play = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/overlays/table_pages.h"
 #include "ui/spin/speed_choice.h"
 #include "tests/support/session_probe.h"
+#include "tests/support/test_window.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -81,7 +82,7 @@ struct Rig {
 
     ScriptedRandom random;
     CountingClick click;
-    MainWindow window;
+    TestWindow window;
     std::vector<Message> messages;
 };
 
@@ -517,7 +518,7 @@ TEST(MainWindowHandlers, AFailedSetUpIsReportedInTheErrorBoxAndTheTableTakesNoSp
 
 TEST(MainWindowHandlers, ClosingDuringASpinWithTheWindowsOwnPartsEndsCleanly) {
     // The window's own random source and click (silent without an audio device).
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<TestWindow>();
     window->SetMessageHook([](MessageKind, const QString&, const QString&) {});
     Activate(*window);
     window->Input().Play();

@@ -30,7 +30,9 @@
 #include "model/spot_coverage.h"
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
+#include "tests/support/shown_set_probe.h"
 #include "tests/support/table_probe.h"
+#include "tests/support/test_window.h"
 #include "tests/support/window_rig.h"
 #include "tests/ui/segment_reader.h"
 #include "ui/app/display_check.h"
@@ -70,14 +72,14 @@ struct ShownWindow {
         QCoreApplication::processEvents();
         // A finer set is read off the window thread; the window is taken as
         // the player sees it once the set is there (or found unusable).
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !View().ReadingFinerSet(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !ShownSetProbe::ReadingFinerOf(View()); }, 10000));
         QCoreApplication::processEvents();
     }
     TableView& View() { return window.View(); }
 
     ScriptedRandom random;
     CountingClick click;
-    MainWindow window;
+    TestWindow window;
     std::vector<Message> messages;
 };
 
@@ -197,7 +199,7 @@ TEST(FinerSets, AtTwiceTheScreenScaleTheViewShowsTheTwoTimesPicturesPixelForPixe
     ShownWindow shown(size);
     if (shown.window.size() != size) GTEST_SKIP() << "the screen has no room for the window at that scale";
     TableView& view = shown.View();
-    ASSERT_EQ(view.ShownSetScale(), 2);
+    ASSERT_EQ(ShownSetProbe::ScaleOf(view), 2);
 
     // What the 2x pictures make: the table with the ball at its start and the
     // nine selectors of the tray, each sprite through its mask.
@@ -238,14 +240,14 @@ TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInM
     ShownWindow shown(one);
     if (shown.window.size() != one) GTEST_SKIP() << "the screen has no room for the window at its design size";
     TableView& view = shown.View();
-    ASSERT_EQ(view.ShownSetScale(), 1);
-    ASSERT_FALSE(view.ReadingFinerSet());
+    ASSERT_EQ(ShownSetProbe::ScaleOf(view), 1);
+    ASSERT_FALSE(ShownSetProbe::ReadingFinerOf(view));
 
     view.resize(TableView::kWidth * 2, TableView::kHeight * 2);
-    EXPECT_TRUE(view.ReadingFinerSet());
-    EXPECT_EQ(view.ShownSetScale(), 1) << "the resize waited for the 2x set";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.ReadingFinerSet(); }, 10000));
-    ASSERT_EQ(view.ShownSetScale(), 2);
+    EXPECT_TRUE(ShownSetProbe::ReadingFinerOf(view));
+    EXPECT_EQ(ShownSetProbe::ScaleOf(view), 1) << "the resize waited for the 2x set";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownSetProbe::ReadingFinerOf(view); }, 10000));
+    ASSERT_EQ(ShownSetProbe::ScaleOf(view), 2);
     QImage shownAfresh = ComposedAfresh(view);
     EXPECT_EQ(view.ShownFrame(), shownAfresh);
 
@@ -257,15 +259,15 @@ TEST(FinerSets, TheTwoTimesSetIsReadOffTheWindowThreadAndTheOneTimesSetStandsInM
     EXPECT_EQ(view.ShownFrame(), shownAfresh);
     const QImage oneTimes = view.Frame().copy();
     view.resize(TableView::kWidth, TableView::kHeight);
-    ASSERT_EQ(view.ShownSetScale(), 1);
+    ASSERT_EQ(ShownSetProbe::ScaleOf(view), 1);
     EXPECT_EQ(oneTimes, ComposedAfresh(view)) << "the 1x frame read at 2x is not the scene";
     EXPECT_EQ(view.Frame(), ComposedAfresh(view));
 
     // Chips placed at 1x: the kept 2x frame catches up when it is shown again.
     shown.window.Session().PutChip(2, 5);
     view.resize(TableView::kWidth * 2, TableView::kHeight * 2);
-    ASSERT_EQ(view.ShownSetScale(), 2);
-    EXPECT_FALSE(view.ReadingFinerSet()) << "the 2x set was read again";
+    ASSERT_EQ(ShownSetProbe::ScaleOf(view), 2);
+    EXPECT_FALSE(ShownSetProbe::ReadingFinerOf(view)) << "the 2x set was read again";
     shownAfresh = ComposedAfresh(view);
     EXPECT_EQ(view.ShownFrame(), shownAfresh);
 }
@@ -305,7 +307,7 @@ TEST_P(BrokenTwoTimesSet, FallsBackToTheOneTimesPicturesScaledSmoothlyWithNoBox)
     TableView& view = shown.View();
     ASSERT_TRUE(view.SceneBuilt());
     EXPECT_TRUE(shown.messages.empty());
-    EXPECT_EQ(view.ShownSetScale(), 1);
+    EXPECT_EQ(ShownSetProbe::ScaleOf(view), 1);
 
     // Scaled smoothly: between two unlike picture pixels the screen shows a
     // blend, where a doubled picture would repeat each pixel.
@@ -353,7 +355,7 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
     const double scale = GetParam();
     ScriptedRandom random({19, 0});
     CountingClick click;
-    MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+    TestWindow window(MainWindow::Parts{&random, nullptr, &click});
     window.StartSmaller(0.5);
     const QSize size(int(std::lround(802 * scale)), int(std::lround(602 * scale)));
     window.resize(size);
@@ -561,7 +563,7 @@ TEST(Screen, TheFirstWindowWithNoKeptShapeFillsAbout85PercentOfTheFreeArea) {
     QTemporaryDir dir;
     ScriptedRandom random({19, 0});
     CountingClick click;
-    MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+    TestWindow window(MainWindow::Parts{&random, nullptr, &click});
     window.KeepShapeIn(GameSettings::Read(dir.filePath(QStringLiteral("none-yet.ini"))));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -605,7 +607,7 @@ TEST(Screen, ASizeTheScreenForcedIsNeverKeptAsThePlayersOwn) {
         {
             ScriptedRandom random({19, 0});
             CountingClick click;
-            MainWindow window(MainWindow::Parts{&random, nullptr, &click});
+            TestWindow window(MainWindow::Parts{&random, nullptr, &click});
             window.KeepShapeIn(GameSettings::Read(settings));
             // With none chosen, the first window's size is the choice.
             if (!chosen.isValid()) expected = window.size();

@@ -534,8 +534,12 @@ TEST_P(SettingsAtStart, AreReadWithTheirProblem) {
     const StartCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tandora.conf"));
-    if (c.kind == Kind::Bytes) ASSERT_TRUE(Put(path, c.file));
-    if (c.kind == Kind::Folder) ASSERT_TRUE(QDir().mkpath(path));
+    if (c.kind == Kind::Bytes) {
+        ASSERT_TRUE(Put(path, c.file));
+    }
+    if (c.kind == Kind::Folder) {
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
     const GameSettings settings = GameSettings::Read(path);
     EXPECT_EQ(settings.path, path);
     EXPECT_EQ(settings.muted, c.muted);
@@ -573,7 +577,7 @@ TEST(Settings, ThePartsStartFromTheSettingsGivenNotFromTheFile) {
     given.windowSize = QSize(900, 700);
     ScriptedRandom random({19, 0});
     CountingClick click;
-    MainWindow window(MainWindow::Parts{.random = &random, .click = &click, .settings = given});
+    TestWindow window(MainWindow::Parts{.random = &random, .click = &click, .settings = given});
     window.KeepShapeIn(given);
     EXPECT_TRUE(window.Sounds().Muted());
     EXPECT_TRUE(testing::SpeakerOf(window).isChecked());
@@ -585,7 +589,7 @@ TEST(Settings, ThePartsStartFromTheSettingsGivenNotFromTheFile) {
 
     // The problem the start's read found is the one said, once.
     given.problem = QStringLiteral("the settings cannot be used");
-    MainWindow second(MainWindow::Parts{.random = &random, .click = &click, .settings = given});
+    TestWindow second(MainWindow::Parts{.random = &random, .click = &click, .settings = given});
     second.KeepShapeIn(given);
     EXPECT_EQ(second.Problems().Lines(), QStringList{given.problem});
 

@@ -31,6 +31,8 @@
 #include "ui/overlays/table_pages.h"
 #include "ui/spin/speed_choice.h"
 #include "tests/support/session_probe.h"
+#include "tests/support/spin_moment_probe.h"
+#include "tests/support/test_window.h"
 #include "ui/widgets/number_strip.h"
 #include "ui/sound/sound_switch.h"
 #include "ui/widgets/speaker_button.h"
@@ -71,7 +73,7 @@ constexpr QRgb kMarkGold = 0xFFFFD700u;
 struct Rig {
     explicit Rig(std::vector<std::int32_t> script = kVariedSpins)
         : random(std::move(script)),
-          window(MainWindow::Parts{&random, nullptr, &click, &drop, settings.filePath(QStringLiteral("t.ini"))}) {
+          window(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(settings.filePath(QStringLiteral("t.ini")))}) {
         window.SetMessageHook([](MessageKind, const QString&, const QString&) {});
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activate);
@@ -123,7 +125,7 @@ struct Rig {
     QTemporaryDir settings;
     ScriptedRandom random;
     CountingSound click, drop;
-    MainWindow window;
+    TestWindow window;
 };
 
 // The middle of the left edge of a number's marker frame.
@@ -138,7 +140,7 @@ TEST(ResultOnTheTable, TheMarkStandsOnTheNumberOfTheResultReadOutOnBothLayouts) 
         rig.SpinByHand();
         const int shown = rig.ReadOut(names::kResultNumber);
         SCOPED_TRACE(::testing::Message() << "spin " << spin << " number " << shown);
-        ASSERT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(shown));
+        ASSERT_EQ(SpinMomentProbe::MarkerOf(rig.Moment()).Number(), std::optional<std::int32_t>(shown));
 
         const QImage table = rig.Table();
         const std::int32_t other = shown == 17 ? 20 : 17;
@@ -147,10 +149,10 @@ TEST(ResultOnTheTable, TheMarkStandsOnTheNumberOfTheResultReadOutOnBothLayouts) 
             EXPECT_NE(table.pixel(MarkPoint(player, other)), kMarkGold) << "player " << player;
         }
         // The result told large: the number on a disc of the panel's colour, and its line.
-        EXPECT_TRUE(rig.Moment().Banner().Shown());
-        EXPECT_EQ(rig.Moment().Banner().Number(), shown);
+        EXPECT_TRUE(SpinMomentProbe::BannerOf(rig.Moment()).Shown());
+        EXPECT_EQ(SpinMomentProbe::BannerOf(rig.Moment()).Number(), shown);
         EXPECT_EQ(table.pixel(322 - 26, 126), rig.ColourPanel());
-        EXPECT_EQ(rig.Moment().Banner().Line().toStdString(), ResultLine(rig.State()));
+        EXPECT_EQ(SpinMomentProbe::BannerOf(rig.Moment()).Line().toStdString(), ResultLine(rig.State()));
     }
 }
 
@@ -161,7 +163,7 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
     rig.State().BallPosition = (kPocketCount - 55 % kPocketCount) % kPocketCount;
     rig.SpinByHand();
     ASSERT_EQ(rig.ReadOut(names::kResultNumber), 0);
-    ASSERT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(0));
+    ASSERT_EQ(SpinMomentProbe::MarkerOf(rig.Moment()).Number(), std::optional<std::int32_t>(0));
     const QImage table = rig.Table();
     for (int player : {1, 2}) {
         const RectF zero = NumberBox(player, 0);
@@ -169,7 +171,7 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
         EXPECT_EQ(table.pixel(int(zero.left) + 1, 30), kMarkGold) << player;
         EXPECT_EQ(table.pixel(int(zero.right) - 2, 30), kMarkGold) << player;
     }
-    EXPECT_EQ(rig.Moment().Banner().Line(), QStringLiteral("0 GREEN"));
+    EXPECT_EQ(SpinMomentProbe::BannerOf(rig.Moment()).Line(), QStringLiteral("0 GREEN"));
 }
 
 TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
@@ -187,21 +189,21 @@ TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {
         rig.PutChip(1, RedSpot);
         rig.SpinByHand();
         const int shown = rig.ReadOut(names::kResultNumber);
-        ASSERT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(shown));
+        ASSERT_EQ(SpinMomentProbe::MarkerOf(rig.Moment()).Number(), std::optional<std::int32_t>(shown));
 
         // A move over the table and a press on nothing change no chip.
         rig.Press({320, 580});
-        EXPECT_TRUE(rig.Moment().Marker().Number().has_value());
+        EXPECT_TRUE(SpinMomentProbe::MarkerOf(rig.Moment()).Number().has_value());
 
         rig.PutChip(c.player, c.button == Qt::RightButton ? RedSpot : BlackSpot, c.button);
-        EXPECT_FALSE(rig.Moment().Marker().Number().has_value());
-        EXPECT_FALSE(rig.Moment().Wins().Change(1).has_value());
+        EXPECT_FALSE(SpinMomentProbe::MarkerOf(rig.Moment()).Number().has_value());
+        EXPECT_FALSE(SpinMomentProbe::WinsOf(rig.Moment()).Change(1).has_value());
         QImage table = rig.Table();
         for (int player : {1, 2}) EXPECT_NE(table.pixel(MarkPoint(player, shown)), kMarkGold);
         // The result line stays until PLAY.
-        EXPECT_TRUE(rig.Moment().Banner().Shown());
+        EXPECT_TRUE(SpinMomentProbe::BannerOf(rig.Moment()).Shown());
         rig.window.Input().Play();
-        EXPECT_FALSE(rig.Moment().Banner().Shown());
+        EXPECT_FALSE(SpinMomentProbe::BannerOf(rig.Moment()).Shown());
         table = rig.Table();
         EXPECT_NE(table.pixel(322 - 26, 126), rig.ColourPanel());
         rig.window.Timer().SetEnabled(false);
@@ -214,14 +216,14 @@ TEST(ResultOnTheTable, PlayTakesTheMarkAndTheWinsAway) {
     rig.PutChip(1, RedSpot);
     rig.PutChip(1, BlackSpot);
     rig.SpinByHand();
-    ASSERT_TRUE(rig.Moment().Marker().Number().has_value());
+    ASSERT_TRUE(SpinMomentProbe::MarkerOf(rig.Moment()).Number().has_value());
     rig.window.Input().Play();
-    EXPECT_FALSE(rig.Moment().Marker().Number().has_value());
-    EXPECT_FALSE(rig.Moment().Wins().Change(1).has_value());
-    EXPECT_FALSE(rig.Moment().Banner().Shown());
+    EXPECT_FALSE(SpinMomentProbe::MarkerOf(rig.Moment()).Number().has_value());
+    EXPECT_FALSE(SpinMomentProbe::WinsOf(rig.Moment()).Change(1).has_value());
+    EXPECT_FALSE(SpinMomentProbe::BannerOf(rig.Moment()).Shown());
     // The spin just started shows it all again when it stops.
     for (int ticks = 0; rig.State().Spinning && ticks < 1000; ++ticks) rig.window.Input().Tick();
-    EXPECT_EQ(rig.Moment().Marker().Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
+    EXPECT_EQ(SpinMomentProbe::MarkerOf(rig.Moment()).Number(), std::optional<std::int32_t>(rig.ReadOut(names::kResultNumber)));
 }
 
 // Whether the table shows a pixel of the colour inside the rectangle.
@@ -254,7 +256,7 @@ TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheW
             const int win = rig.ReadOut(player == 1 ? names::kPlayer1.winReadout : names::kPlayer2.winReadout);
             const int change = rig.ReadOut(player == 1 ? names::kPlayer1.balanceReadout : names::kPlayer2.balanceReadout) - before[player];
             const int stakes = rig.ReadOut(player == 1 ? names::kPlayer1.stakeReadout : names::kPlayer2.stakeReadout);
-            const WinMarker& wins = rig.Moment().Wins();
+            const WinMarker& wins = SpinMomentProbe::WinsOf(rig.Moment());
             ASSERT_EQ(wins.Change(player), std::optional<std::int32_t>(change)) << "player " << player;
             EXPECT_EQ(change, win - stakes) << "the chips stay on and are charged again";
             const QString sign = change < 0 ? QStringLiteral("-") : QStringLiteral("+");
@@ -282,7 +284,7 @@ TEST(Wins, EachPlayerWithChipsSeesTheChangeOfBalanceAndTheStakesThatStayWithTheW
         // Player 1's one even-money or zero chip that won is the one ringed.
         const int number = rig.ReadOut(names::kResultNumber);
         const int expected = number == 0 ? ZeroSpot : rig.ColourPanel() == 0xFFFF0000u ? RedSpot : BlackSpot;
-        EXPECT_EQ(rig.Moment().Wins().Spots(1), std::vector<int>{expected});
+        EXPECT_EQ(SpinMomentProbe::WinsOf(rig.Moment()).Spots(1), std::vector<int>{expected});
     }
     EXPECT_GT(player2Wins, 0) << "the script should let player 2 win at least once";
     EXPECT_GT(player2Losses, 0) << "the script should let player 2 lose at least once";
@@ -296,17 +298,17 @@ TEST(Wins, APlayerWithoutChipsIsShownNothingAndAnEvenSpinShowsAGreyNought) {
     rig.SpinByHand();
     // Red or black pays 2 for 3 staked (-1); the zero pays 36 (+33).
     const std::int32_t change = rig.ReadOut(names::kResultNumber) == 0 ? 33 : -1;
-    EXPECT_EQ(rig.Moment().Wins().Change(1), std::optional<std::int32_t>(change));
-    EXPECT_FALSE(rig.Moment().Wins().Change(2).has_value());
-    EXPECT_TRUE(rig.Moment().Wins().Lines(2).isEmpty());
+    EXPECT_EQ(SpinMomentProbe::WinsOf(rig.Moment()).Change(1), std::optional<std::int32_t>(change));
+    EXPECT_FALSE(SpinMomentProbe::WinsOf(rig.Moment()).Change(2).has_value());
+    EXPECT_TRUE(SpinMomentProbe::WinsOf(rig.Moment()).Lines(2).isEmpty());
 
     // Two chips of 1 on red and black alone: 2 back for 2 staked, "+0" unless the zero came.
     rig.PutChip(1, ZeroSpot, Qt::RightButton);
     rig.SpinByHand();
     if (rig.ReadOut(names::kResultNumber) != 0) {
-        EXPECT_EQ(rig.Moment().Wins().Change(1), std::optional<std::int32_t>(0));
-        EXPECT_EQ(rig.Moment().Wins().Lines(1), (QStringList{"+0", "stakes stay: 2"}));
-        const QColor grey = rig.Moment().Wins().ChangeColour(1);
+        EXPECT_EQ(SpinMomentProbe::WinsOf(rig.Moment()).Change(1), std::optional<std::int32_t>(0));
+        EXPECT_EQ(SpinMomentProbe::WinsOf(rig.Moment()).Lines(1), (QStringList{"+0", "stakes stay: 2"}));
+        const QColor grey = SpinMomentProbe::WinsOf(rig.Moment()).ChangeColour(1);
         EXPECT_EQ(grey.red(), grey.green());
         EXPECT_EQ(grey.green(), grey.blue());
     }
@@ -455,7 +457,7 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
     ScriptedRandom random(kShortestSpin);
     CountingSound click, drop;
     {
-        MainWindow window(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(file)});
+        TestWindow window(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(file)});
         EXPECT_FALSE(window.Sounds().Muted());
         window.show();
         window.activateWindow();
@@ -473,7 +475,7 @@ TEST(Sounds, MAndTheSpeakerSwitchAndTheSwitchIsKept) {
         testing::SpeakerOf(window).click();
         EXPECT_TRUE(window.Sounds().Muted());
     }
-    MainWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(file)});
+    TestWindow again(MainWindow::Parts{&random, nullptr, &click, &drop, GameSettings::Read(file)});
     EXPECT_TRUE(again.Sounds().Muted());
     EXPECT_TRUE(testing::SpeakerOf(again).isChecked());
     // The speaker sits in the left panel's free space and takes no Tab focus.

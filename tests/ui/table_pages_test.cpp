@@ -315,7 +315,9 @@ TEST(PlayerNamesShown, TheSessionPageShowsEachNameAsItIsWithinThePage) {
             // The page is drawn in board pixels, scaled to the window.
             EXPECT_LE(metrics.horizontalAdvance(line), BoardSizeOf(page).width() - 32) << "within the page's margins";
         }
-        if (c.name.size() < 100) EXPECT_EQ(lines[2], c.name + tail);
+        if (c.name.size() < 100) {
+            EXPECT_EQ(lines[2], c.name + tail);
+        }
     }
 }
 

@@ -38,7 +38,7 @@ using testing::WindowRig;
 // What a chip change moves: the stakes and each player's money.
 struct Money {
     std::vector<std::int32_t> stakes;
-    std::int32_t balance1, balance2, total1, total2;
+    std::int64_t balance1, balance2, total1, total2;
     bool operator==(const Money&) const = default;
 };
 
@@ -156,7 +156,7 @@ TEST(SpinSpeedControl, KeyAndButtonGoRoundAndTheSpeedIsKept) {
         EXPECT_EQ(rig.window.PacedTimer().Speed(), SpinSpeed::Fastest);
         EXPECT_EQ(button.text(), QStringLiteral("FASTEST"));
         EXPECT_EQ(SettingsFile(file).Value(settings_key::kSpinSpeed), QStringLiteral("fastest"));
-        // Typed into a name box, S is a letter.
+        // Typed into a name box, T is a letter.
         rig.edit[1]->setFocus();
         QTest::keyClick(rig.edit[1], WindowKeys::kSpeedKey);
         EXPECT_EQ(rig.window.PacedTimer().Speed(), SpinSpeed::Fastest);
@@ -171,7 +171,8 @@ enum class Pace { Normal, Fast, Fastest, FinishedAtOnce };
 
 struct SpinEnd {
     int ball;
-    std::int32_t number, balance1, balance2, win1, win2;
+    std::int32_t number;
+    std::int64_t balance1, balance2, win1, win2;
     long clicks;
     bool operator==(const SpinEnd&) const = default;
 };

@@ -125,8 +125,6 @@ void MainWindow::BindKeys() {
 
 void MainWindow::SetMessageHook(MessageHook hook) { parts_->messages->SetHook(std::move(hook)); }
 
-const QString& MainWindow::Title() const { return parts_->messages->Title(); }
-
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The board keeps its proportions, centred; the margins are the panels' colour.
@@ -187,8 +185,6 @@ void MainWindow::SaveEverything() {
 void MainWindow::KeepShapeIn(const GameSettings& settings) { shape_->KeepIn(settings); }
 
 void MainWindow::StartSmaller(double scale) { shape_->StartSmaller(scale); }
-
-QSize MainWindow::ChosenSize() const { return shape_->ChosenSize(); }
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) SetUpOnce();
@@ -259,10 +255,6 @@ void MainWindow::KeepGameAt(const QString& path) {
 }
 
 bool MainWindow::TableReady() const { return !activated_ || parts_->tableView->SceneBuilt(); }
-
-KeptGame MainWindow::KeptNow() const {
-    return keeping_ ? keeping_->KeptNow() : parts_->session->Kept(Panel(1).Name(), Panel(2).Name());
-}
 
 void MainWindow::ShowKeepingProblem(const QString& line) {
     // Over the table, where it is seen in every window state until the

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "model/kept_game.h"
 #include "ui/app/table_parts.h"
 #include "ui/look/board_scale.h"
 #include "ui/widgets/notice.h"
@@ -38,24 +37,13 @@ public:
     explicit MainWindow(Parts parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    TableSession& Session() { return *parts_->session; }
     TableInput& Input() { return *parts_->input; }
-    TableScreen& Screen() { return *parts_->screen; }
     TableDisplay& Readouts() { return *parts_->display; }
     TableView& View() { return *parts_->tableView; }
-    QtSpinTimer& Timer() { return parts_->spinTimer; }
-    PacedSpinTimer& PacedTimer() { return *parts_->pacedTimer; }
-    SpinMoment& Moment() { return *parts_->spinMoment; }
-    SoundSwitch& Sounds() { return *parts_->sounds; }
-    SpeedChoice& Speed() { return *parts_->speed; }
-    TablePages& Pages() { return *parts_->pages; }
-    TableControls& Controls() { return *parts_->tableControls; }
     ProblemLine& Problems() { return *problemLine_; }
 
     // An empty hook brings the real boxes back.
     void SetMessageHook(MessageHook hook);
-    // The caption of every box the window opens.
-    const QString& Title() const;
     // The first activation has run the set-up.
     bool Activated() const { return activated_; }
     // The window's own click; null when one was put in its place.
@@ -63,13 +51,9 @@ public:
     // Keeps the game at path from the first activation on, and resumes it
     // there. Without it every start is a new game, kept nowhere.
     void KeepGameAt(const QString& path);
-    // The game as it is kept: during a spin, as it stood at PLAY with its draws.
-    KeptGame KeptNow() const;
     // Takes the window's size and fullscreen state from the settings read at
     // the start, and keeps them in their file from now on.
     void KeepShapeIn(const GameSettings& settings);
-    // The size the window is to have when neither maximised nor fullscreen.
-    QSize ChosenSize() const;
     // A problem with keeping the game, shown over the table and in the title.
     void ShowKeepingProblem(const QString& line);
     // Finishes a running spin, then writes what is still to be saved (the
@@ -78,8 +62,6 @@ public:
     // Lets the window be as small as the board at `scale` (below 1) and
     // makes it that size now; a kept size given later wins.
     void StartSmaller(double scale);
-    // The board's scale: window pixels per board pixel.
-    double BoardScale() const { return boardLayout_.Scale(); }
 
 public slots:
     // The first activation sets up the table and resumes the kept game.
@@ -98,6 +80,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    friend struct WindowPartsProbe;
+
     void BindKeys();
     // Every word of the window again, after the language changed.
     void ShowTexts();

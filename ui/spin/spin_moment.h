@@ -45,12 +45,11 @@ public:
     void TakeHistory(const NumberHistory& history);
 
     BallGlide& glide() { return glide_; }
-    const ResultMarker& Marker() const { return marker_; }
-    const ResultBanner& Banner() const { return banner_; }
-    const WinMarker& Wins() const { return wins_; }
     const NumberHistory& History() const { return history_; }
 
 private:
+    friend struct SpinMomentProbe;
+
     // Nothing of the last spin's result left showing.
     void HideResult();
     void ShowResult(const GameState& state);

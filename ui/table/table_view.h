@@ -102,11 +102,6 @@ public:
 
     // The picture's rectangle, in picture pixels.
     static QRect PictureRect() { return QRect(0, 0, kWidth, kHeight); }
-    // The scale of the picture set shown: 1, 2 or 3; 1 also where the finer
-    // set that was wanted could not be read.
-    int ShownSetScale() const { return shown_.scale; }
-    // A finer set is being read; the 1x set stands in until it is there.
-    bool ReadingFinerSet() const { return reading_ > 0; }
     // The picture as shown, at the scale of its set: the frame itself at 1.
     const QImage& ShownFrame() const { return frames_[shown_.scale]; }
     // View pixels per picture pixel, across and down.
@@ -155,6 +150,8 @@ protected:
     virtual void PictureOpening(const std::string& path) const { (void)path; }
 
 private:
+    friend struct ShownSetProbe;
+
     struct LayerData {
         int sprite = 0;
         RectF rect;
