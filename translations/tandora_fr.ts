@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>NEW GAME</source>
-        <translation>NOUVELLE</translation>
+        <translation>NOUV. PARTIE</translation>
     </message>
     <message>
         <source>Start a new game (Ctrl+N)</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>How the game went since NEW GAME (G)</source>
-        <translation>Le déroulement de la partie depuis NOUVELLE (G)</translation>
+        <translation>Le déroulement de la partie depuis NOUV. PARTIE (G)</translation>
     </message>
     <message>
         <source>How to play, what pays what, every key (F1)</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>NEW GAME</source>
-        <translation>NOUVELLE</translation>
+        <translation>NOUV. PARTIE</translation>
     </message>
     <message>
         <source>Result</source>

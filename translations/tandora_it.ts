@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>%1 leads by %2</source>
-        <translation>%1 in vantaggio di %2</translation>
+        <translation>%1 avanti di %2</translation>
     </message>
     <message>
         <source>UNDO</source>

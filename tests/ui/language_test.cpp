@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -23,6 +24,7 @@
 #include "ui/look/game_words.h"
 #include "ui/look/language.h"
 #include "ui/look/settings_file.h"
+#include "ui/panels/table_controls.h"
 #include "ui/widgets/language_switch.h"
 
 namespace tandora::testing {
@@ -204,7 +206,17 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
     for (const char* name : words) shown << Text(rig, name);
     EXPECT_EQ(shown, english);
     EXPECT_EQ(rig.edit[1]->text(), "Player 1");
-    EXPECT_EQ(languages->currentText(), "EN");
+    EXPECT_EQ(languages->ShownCode(), "EN");
+    QStringList named;
+    for (int i = 0; i < languages->count(); ++i) named << languages->itemText(i);
+    EXPECT_EQ(named, QStringList({"English", "Fran\u00E7ais", "Deutsch", "Espa\u00F1ol", "Italiano"}))
+        << "the list names each language in its own words";
+    languages->showPopup();
+    const QFontMetrics metrics(languages->view()->font());
+    for (const QString& name : named) {
+        EXPECT_LE(metrics.horizontalAdvance(name), languages->view()->viewport()->width()) << name.toStdString();
+    }
+    languages->hidePopup();
 
     struct Case {
         QString code, play, bet, player1;
@@ -219,7 +231,7 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
         // Qt posts the change of language to the window.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(GameLanguage().Code(), c.code);
-        EXPECT_EQ(languages->currentText(), c.code.toUpper());
+        EXPECT_EQ(languages->ShownCode(), c.code.toUpper());
         EXPECT_EQ(Text(rig, names::kPlayButton), c.play);
         EXPECT_EQ(Text(rig, names::kPlayer1.stakeCaption), c.bet);
         // The default name follows the language; a typed one would stay.
@@ -227,6 +239,15 @@ TEST_F(LanguageTest, TheSwitchChangesEveryWordAtOnceAndKeepsTheChoice) {
         EXPECT_EQ(SettingsFile(settings).Value(settings_key::kLanguage), c.code);
         const QStringList wide = Overflowing(rig);
         EXPECT_TRUE(wide.isEmpty()) << wide.join(QStringLiteral(", ")).toStdString();
+        // A short name and a three-digit lead are shown whole, inside the mark.
+        rig.window.Controls().ShowLead(QStringLiteral("Ann"), 928);
+        const auto* leader = rig.Find<QLabel>(names::kLeaderMark);
+        ASSERT_NE(leader, nullptr);
+        EXPECT_TRUE(leader->text().contains(QStringLiteral("Ann")) && leader->text().contains(QStringLiteral("928")))
+            << leader->text().toStdString();
+        const QRect needs = leader->fontMetrics().boundingRect(
+            leader->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, leader->text());
+        EXPECT_LE(needs.height(), leader->contentsRect().height()) << leader->text().toStdString();
     }
 
     rig.edit[2]->setText(QStringLiteral("Bob"));
@@ -248,7 +269,7 @@ TEST_F(LanguageTest, AWindowMadeInALanguageShowsItFromTheStart) {
     EXPECT_EQ(Text(rig, names::kPlayButton), "JOUER");
     EXPECT_EQ(Text(rig, names::kPlayer2.winCaption), "GAIN");
     EXPECT_EQ(rig.edit[2]->text(), "Joueur 2");
-    EXPECT_EQ(rig.Find<LanguageSwitch>(names::kLanguageSwitch)->currentText(), "FR");
+    EXPECT_EQ(rig.Find<LanguageSwitch>(names::kLanguageSwitch)->ShownCode(), "FR");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@
 #include "ui/spin/spin_moment.h"
 #include "ui/overlays/win_marker.h"
 #include "ui/table/table_view.h"
+#include "ui/look/game_words.h"
+#include "ui/look/language.h"
 #include "ui/look/object_names.h"
 #include "tests/support/window_probe.h"
 
@@ -172,6 +174,26 @@ TEST(ResultOnTheTable, TheZeroIsMarkedOnItsWideBox) {
         EXPECT_EQ(table.pixel(int(zero.right) - 2, 30), kMarkGold) << player;
     }
     EXPECT_EQ(SpinMomentProbe::BannerOf(rig.Moment()).Line(), QStringLiteral("0 GREEN"));
+}
+
+// The result told on the table follows a change of language at once, and
+// back again; the number and its marks stay.
+TEST(ResultOnTheTable, TheLineFollowsAChangeOfLanguage) {
+    Rig rig(kShortestSpin);
+    rig.SpinByHand();
+    const ResultBanner& banner = SpinMomentProbe::BannerOf(rig.Moment());
+    ASSERT_TRUE(banner.Shown());
+    const QString english = banner.Line();
+    const std::int32_t number = banner.Number();
+    for (const char* code : {"fr", "de", "en"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(GameLanguage().Apply(QLatin1String(code)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_TRUE(banner.Shown());
+        EXPECT_EQ(banner.Number(), number);
+        EXPECT_EQ(banner.Line(), ResultLineWords(rig.State()));
+        EXPECT_EQ(banner.Line() == english, QLatin1String(code) == QLatin1String("en")) << banner.Line().toStdString();
+    }
 }
 
 TEST(ResultOnTheTable, TheMarkGoesAtTheNextChipChangeAndTheLineAtPlay) {

@@ -148,7 +148,7 @@ void MainWindow::ShowTexts() {
     if (keys_) {
         p.tableControls->ShowTexts();
         p.speed->ShowTexts();
-        p.screen->ShowLeader();
+        p.screen->ShowTexts();
         keys_->ShowTexts();
         p.helpPage->SetKeys(AllKeysAndUses());
     }

@@ -136,6 +136,11 @@ void TableScreen::SpeakTable() {
                       worth);
 }
 
+void TableScreen::ShowTexts() {
+    ShowLeader();
+    parts_.moment.ShowTexts(parts_.session.State());
+}
+
 void TableScreen::ShowLeader() {
     std::array<std::int64_t, 2> nets{};
     for (int player : {1, 2}) {

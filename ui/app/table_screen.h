@@ -59,11 +59,12 @@ public:
     // What the table tells a screen reader.
     const TableSpeech& Speech() const { return parts_.speech; }
 
-    // Everything this shows, as the session stands now (after the set-up, a
-    // language change).
+    // Everything this shows, as the session stands now (after the set-up).
     void ShowAll();
     void ShowCursorMarks();
     void ShowLeader();
+    // The words shown from the game, again in the language now chosen.
+    void ShowTexts();
     void ShowSessionPage();
 
     void ChipsChanged(int player) override;

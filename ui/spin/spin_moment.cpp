@@ -49,6 +49,10 @@ void SpinMoment::ShowResultOf(const GameState& state) {
     ShowResult(state);
 }
 
+void SpinMoment::ShowTexts(const GameState& state) {
+    if (banner_.Shown()) banner_.Show(state.ResultNumber, state.ResultColor, ResultLineWords(state));
+}
+
 void SpinMoment::ChipsChanged() {
     marker_.Hide();
     wins_.Hide();

@@ -43,6 +43,8 @@ public:
     // Another game takes the table (a kept one, or a new one): its history on
     // the strip, and nothing of the last spin's result left showing.
     void TakeHistory(const NumberHistory& history);
+    // The result told in the language now chosen, where one is shown.
+    void ShowTexts(const GameState& state);
 
     BallGlide& glide() { return glide_; }
     const NumberHistory& History() const { return history_; }

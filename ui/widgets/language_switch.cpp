@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "ui/look/language.h"
 #include "ui/look/settings_file.h"
@@ -11,8 +13,7 @@ namespace tandora {
 LanguageSwitch::LanguageSwitch(QString settingsFile, QWidget* parent)
     : QComboBox(parent), settingsFile_(std::move(settingsFile)) {
     for (const QString& code : GameLanguages()) {
-        addItem(code.toUpper(), code);
-        setItemData(count() - 1, LanguageName(code), Qt::ToolTipRole);
+        addItem(LanguageName(code), code);
     }
     // PLAY stays the only control the Tab key reaches, the list of the
     // languages too; the mouse chooses.
@@ -26,6 +27,25 @@ void LanguageSwitch::ShowCurrent() {
     const QSignalBlocker quiet(this);
     setCurrentIndex(static_cast<int>(GameLanguages().indexOf(GameLanguage().Code())));
     setToolTip(LanguageName(GameLanguage().Code()));
+}
+
+QString LanguageSwitch::ShownCode() const { return currentData().toString().toUpper(); }
+
+void LanguageSwitch::paintEvent(QPaintEvent*) {
+    // The box is as narrow as a code; the list names each language.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = ShownCode();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void LanguageSwitch::showPopup() {
+    // The list is as wide as its longest name, wider than the box.
+    const int frame = 2 * view()->frameWidth() + 8;
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + frame);
+    QComboBox::showPopup();
 }
 
 void LanguageSwitch::Choose(int index) {

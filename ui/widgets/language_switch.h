@@ -1,5 +1,5 @@
-// The small box that switches the game's language: each language by its
-// two-letter code, named in full on the tip. A choice takes effect at once
+// The small box that switches the game's language: the box shows the
+// language by its two-letter code, its list names each in its own words. A choice takes effect at once
 // and is kept in the settings file.
 #pragma once
 
@@ -16,10 +16,16 @@ public:
 
     // Shows the language the game speaks now.
     void ShowCurrent();
+    // The code the box shows for the language chosen ("FR").
+    QString ShownCode() const;
+    void showPopup() override;
 
 signals:
     // The choice could not be kept: one line saying why.
     void CannotKeep(const QString& why);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Choose(int index);

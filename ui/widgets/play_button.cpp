@@ -53,8 +53,10 @@ void PlayButton::paintEvent(QPaintEvent*) {
     // Pressed, the caption moves down and right with the face.
     const QRect face = r.adjusted(kBevel, kBevel, -kBevel, -kBevel);
     // A caption wider than the face (a longer word in another language) is
-    // set smaller until it fits.
-    p.setFont(FittedFont(font(), text(), face.width()));
+    // set smaller until it fits inside the focus frame, with a pixel to spare
+    // on each side.
+    constexpr int kFocusMargin = 3;
+    p.setFont(FittedFont(font(), text(), face.width() - 2 * kFocusMargin));
     p.setPen(caption_);
     p.drawText(face.translated(sunk ? QPoint(1, 1) : QPoint(0, 0)), Qt::AlignCenter, text());
 
