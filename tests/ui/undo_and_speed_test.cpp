@@ -169,6 +169,11 @@ TEST(UndoRedo, EachPlayersOwnUndoAndRedoWithTheButtonsLitAtOnce) {
     for (const char* name : {names::PlayerUndo(1), names::PlayerRedo(1), names::PlayerUndo(2), names::PlayerRedo(2)})
         ASSERT_NE(button(name), nullptr) << name;
     EXPECT_EQ(LitOf(rig), (Lit{false, false, false, false, false, false}));
+    // Each button's tip names its player's key, read from the cursors' table.
+    EXPECT_TRUE(button(names::PlayerUndo(1))->toolTip().endsWith(QStringLiteral("(key Z)")));
+    EXPECT_TRUE(button(names::PlayerRedo(1))->toolTip().endsWith(QStringLiteral("(key X)")));
+    EXPECT_TRUE(button(names::PlayerUndo(2))->toolTip().endsWith(QStringLiteral("(key U)")));
+    EXPECT_TRUE(button(names::PlayerRedo(2))->toolTip().endsWith(QStringLiteral("(key J)")));
 
     // Player 1 puts a 1 from the keyboard, player 2 a 1 with the laptop's K.
     PressKey(rig, Qt::Key_E);

@@ -35,8 +35,8 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
     const QString playerText = DefaultName();
     const QFont captionFont = ArialPixels(15, true);
 
-    // The player's own UNDO and REDO, in the room between the controls above
-    // (PLAY, or the table's controls) and the caption, as the table's pair is drawn.
+    // The player's own UNDO and REDO, drawn as the table's pair is, in the
+    // room between the controls above (PLAY, or the table's) and the caption.
     undo_ = MakeSmallButton(&panel, names::PlayerUndo(player), QString(), {4, 132, 35, 22}, QString());
     redo_ = MakeSmallButton(&panel, names::PlayerRedo(player), QString(), {41, 132, 35, 22}, QString());
     undo_->setEnabled(false);
