@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "model/clear_bets.h"
@@ -22,15 +23,17 @@ bool BetHistory::Usable() const { return round_ == game_.BettingRound() && !game
 
 void BetHistory::Forget() {
     done_.clear();
-    undone_.clear();
+    for (std::vector<Undone>& undone : undone_) undone.clear();
     round_ = game_.BettingRound();
 }
 
 void BetHistory::Record(Step step) {
     if (step.empty()) return;
+    // What the player could redo no longer follows from the table; the
+    // other player's steps are untouched by this one.
+    UndoneOf(step.front().player).clear();
     done_.push_back(std::move(step));
     if (done_.size() > kMaxSteps) done_.pop_front();
-    undone_.clear();
 }
 
 void BetHistory::PlaceChip(int player, int spot) {
@@ -67,9 +70,31 @@ int BetHistory::ClearBets(int player) {
     return cleared;
 }
 
-bool BetHistory::CanUndo() const { return Usable() && !done_.empty(); }
+std::deque<BetHistory::Step>::const_iterator BetHistory::LatestDone(int player) const {
+    for (auto step = done_.rbegin(); step != done_.rend(); ++step)
+        if (player == 0 || step->front().player == player) return std::prev(step.base());
+    return done_.end();
+}
 
-bool BetHistory::CanRedo() const { return Usable() && !undone_.empty(); }
+int BetHistory::RedoPlayer(int player) const {
+    if (player != 0) return IsPlayer(player) && !UndoneOf(player).empty() ? player : 0;
+    const std::vector<Undone>& first = UndoneOf(1);
+    const std::vector<Undone>& second = UndoneOf(2);
+    if (first.empty()) return second.empty() ? 0 : 2;
+    if (second.empty()) return 1;
+    return first.back().order > second.back().order ? 1 : 2;
+}
+
+bool BetHistory::CanUndo() const { return CanUndo(0); }
+
+bool BetHistory::CanUndo(int player) const {
+    if (player != 0 && !IsPlayer(player)) return false;
+    return Usable() && LatestDone(player) != done_.end();
+}
+
+bool BetHistory::CanRedo() const { return CanRedo(0); }
+
+bool BetHistory::CanRedo(int player) const { return Usable() && RedoPlayer(player) != 0; }
 
 bool BetHistory::Apply(const Step& step, bool forward) {
     // The spots must hold what the step left (or found): a chip changed past
@@ -109,19 +134,30 @@ bool BetHistory::Apply(const Step& step, bool forward) {
     return true;
 }
 
-bool BetHistory::Undo() {
-    if (!InThisRound() || done_.empty()) return false;
-    if (!Apply(done_.back(), false)) return false;
-    undone_.push_back(std::move(done_.back()));
-    done_.pop_back();
+bool BetHistory::Undo() { return Undo(0); }
+
+bool BetHistory::Undo(int player) {
+    if (player != 0 && !IsPlayer(player)) return false;
+    if (!InThisRound()) return false;
+    const auto latest = LatestDone(player);
+    if (latest == done_.end()) return false;
+    if (!Apply(*latest, false)) return false;
+    Step step = *latest;
+    done_.erase(latest);
+    UndoneOf(step.front().player).push_back({std::move(step), ++undos_});
     return true;
 }
 
-bool BetHistory::Redo() {
-    if (!InThisRound() || undone_.empty()) return false;
-    if (!Apply(undone_.back(), true)) return false;
-    done_.push_back(std::move(undone_.back()));
-    undone_.pop_back();
+bool BetHistory::Redo() { return Redo(0); }
+
+bool BetHistory::Redo(int player) {
+    if (!InThisRound()) return false;
+    const int whose = RedoPlayer(player);
+    if (whose == 0) return false;
+    std::vector<Undone>& undone = UndoneOf(whose);
+    if (!Apply(undone.back().step, true)) return false;
+    done_.push_back(std::move(undone.back().step));
+    undone.pop_back();
     return true;
 }
 

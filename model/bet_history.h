@@ -2,8 +2,14 @@
 // down, replacing one, taking one off, clearing a player's layout. Every step
 // is undone and redone through the game's own chip operations, so the money
 // moves as they move it and the chip layers and read-outs follow.
+//
+// Each step is one player's. A player can take back and make again their own
+// steps whatever the other player did meanwhile: a step touches only its
+// player's stakes and money, so the two players' steps never stand in each
+// other's way. Undo() and Redo() without a player take the latest of either.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -33,17 +39,24 @@ public:
     // ClearBets of model/clear_bets as one step; how many chips came off.
     int ClearBets(int player);
 
-    // Takes back the latest step: each spot of it gets its chip of before
-    // again (the replaced chip comes back), money exact. False, with nothing
-    // changed, when there is no step or a spin runs.
+    // Takes back the latest step (of either player, or of the one given):
+    // each spot of it gets its chip of before again (the replaced chip comes
+    // back), money exact. False, with nothing changed, when there is no step
+    // or a spin runs.
     bool Undo();
-    // Makes the latest undone step again. False, with nothing changed, when
-    // there is none, a spin runs, or a chip of it is worth more than the
-    // player's balance now (PlaceChip's test).
+    bool Undo(int player);
+    // Makes the latest undone step again (the one undone last, of either
+    // player or of the one given). False, with nothing changed, when there is
+    // none, a spin runs, or a chip of it is worth more than the player's
+    // balance now (PlaceChip's test). A new step of a player ends what that
+    // player could redo, and only that.
     bool Redo();
+    bool Redo(int player);
 
     bool CanUndo() const;
+    bool CanUndo(int player) const;
     bool CanRedo() const;
+    bool CanRedo(int player) const;
 
     // Drops every step. Not needed around a spin, NEW GAME or a resumed game:
     // the history finds those by itself and begins afresh.
@@ -57,7 +70,14 @@ private:
         std::int32_t before = 0;
         std::int32_t after = 0;
     };
+    // One player's changes, never empty.
     using Step = std::vector<Change>;
+    // An undone step and when it was undone, so that Redo() of either player
+    // makes again the one undone last.
+    struct Undone {
+        Step step;
+        std::uint64_t order = 0;
+    };
 
     std::int32_t StakeOn(int player, int spot) const;
     // Makes one chip change of the game's on one spot and records it.
@@ -68,11 +88,20 @@ private:
     void Record(Step step);
     // Puts every spot of the step to its stake `after` (redo) or `before` (undo).
     bool Apply(const Step& step, bool forward);
+    // The player's latest step (either player's for 0); end when there is none.
+    std::deque<Step>::const_iterator LatestDone(int player) const;
+    // The player whose undone step to redo (the one undone last for 0); 0 for none.
+    int RedoPlayer(int player) const;
+    std::vector<Undone>& UndoneOf(int player) { return undone_[static_cast<std::size_t>(player == 2 ? 1 : 0)]; }
+    const std::vector<Undone>& UndoneOf(int player) const {
+        return undone_[static_cast<std::size_t>(player == 2 ? 1 : 0)];
+    }
 
     Game& game_;
     std::uint64_t round_ = 0;
     std::deque<Step> done_;
-    std::vector<Step> undone_;
+    std::array<std::vector<Undone>, 2> undone_;
+    std::uint64_t undos_ = 0;
 };
 
 }  // namespace tandora

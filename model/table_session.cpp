@@ -72,16 +72,30 @@ void TableSession::Rebuy(int player) {
     Tell([&](SessionListener& l) { l.MoneyChanged(player); });
 }
 
-bool TableSession::Undo() { return StepHistory(&BetHistory::Undo); }
+bool TableSession::Undo() {
+    return StepHistory([this] { return history_.Undo(); });
+}
 
-bool TableSession::Redo() { return StepHistory(&BetHistory::Redo); }
+bool TableSession::Redo() {
+    return StepHistory([this] { return history_.Redo(); });
+}
 
-bool TableSession::StepHistory(bool (BetHistory::*step)()) {
+bool TableSession::Undo(int player) {
+    if (!IsPlayer(player)) return false;
+    return StepHistory([this, player] { return history_.Undo(player); });
+}
+
+bool TableSession::Redo(int player) {
+    if (!IsPlayer(player)) return false;
+    return StepHistory([this, player] { return history_.Redo(player); });
+}
+
+bool TableSession::StepHistory(const std::function<bool()>& step) {
     if (Spinning()) return false;
     bool stepped = false;
     {
         SceneBatch batch(ports_.scene);
-        stepped = (history_.*step)();
+        stepped = step();
     }
     // A step may hold both players' chips.
     if (stepped) Tell([](SessionListener& l) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     bool Spinning() const { return game_.State().Spinning; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
+    // What the player's own UNDO and REDO would take back or make again.
+    bool CanUndo(int player) const { return history_.CanUndo(player); }
+    bool CanRedo(int player) const { return history_.CanRedo(player); }
     // Whether a chip (the one in hand unless given) would be refused on the spot.
     bool WouldRefuse(int player, int spot, std::optional<int> chip = std::nullopt) const;
 
@@ -72,8 +76,12 @@ public:
     int ClearBets(int player);
     void ChooseChip(int chip);
     void Rebuy(int player);
+    // The latest chip change of either player taken back, or made again.
     bool Undo();
     bool Redo();
+    // The player's own latest chip change taken back, or made again.
+    bool Undo(int player);
+    bool Redo(int player);
     // PLAY: true when a spin started.
     bool Spin();
     // A tick of the spin timer.
@@ -101,7 +109,7 @@ private:
         for (SessionListener* listener : listeners_) hook(*listener);
     }
     // An undo or a redo in one batch; false when there was none to make.
-    bool StepHistory(bool (BetHistory::*step)());
+    bool StepHistory(const std::function<bool()>& step);
     // After the ticks of a command: the ball where the game left it, and the
     // stop told once when the spin that ran has ended.
     void AfterTicks(bool wasSpinning);

@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Ziffernblock </translation>
     </message>
+    <message>
+        <source>Player %1: undo, redo their own last chip change</source>
+        <translation>Spieler %1: eigene letzte Jeton-Änderung zurücknehmen, wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,22 @@
         <source>Sounds are on</source>
         <translation>Die Töne sind an</translation>
     </message>
+    <message>
+        <source>UNDO of %1</source>
+        <translation>RÜCKGÄNGIG von %1</translation>
+    </message>
+    <message>
+        <source>REDO of %1</source>
+        <translation>WIEDERHERSTELLEN von %1</translation>
+    </message>
+    <message>
+        <source>Takes back %1&apos;s own last chip change</source>
+        <translation>Nimmt die letzte eigene Jeton-Änderung von %1 zurück</translation>
+    </message>
+    <message>
+        <source>Makes %1&apos;s own undone chip change again</source>
+        <translation>Stellt die zurückgenommene Jeton-Änderung von %1 wieder her</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -577,6 +597,22 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Alle Ihre Jetons vom Tisch nehmen (Taste %1)</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>RÜCK</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>VOR</translation>
+    </message>
+    <message>
+        <source>Take back your own last chip change (key %1)</source>
+        <translation>Ihre eigene letzte Jeton-Änderung zurücknehmen (Taste %1)</translation>
+    </message>
+    <message>
+        <source>Make your own undone chip change again (key %1)</source>
+        <translation>Ihre eigene zurückgenommene Jeton-Änderung wiederherstellen (Taste %1)</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Teclado numérico </translation>
     </message>
+    <message>
+        <source>Player %1: undo, redo their own last chip change</source>
+        <translation>Jugador %1: deshacer, rehacer su propio último cambio de fichas</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,22 @@
         <source>Sounds are on</source>
         <translation>Los sonidos están activados</translation>
     </message>
+    <message>
+        <source>UNDO of %1</source>
+        <translation>DESHACER de %1</translation>
+    </message>
+    <message>
+        <source>REDO of %1</source>
+        <translation>REHACER de %1</translation>
+    </message>
+    <message>
+        <source>Takes back %1&apos;s own last chip change</source>
+        <translation>Deshace el último cambio de fichas de %1</translation>
+    </message>
+    <message>
+        <source>Makes %1&apos;s own undone chip change again</source>
+        <translation>Rehace el cambio de fichas deshecho de %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -577,6 +597,22 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Retirar todas sus fichas de la mesa (tecla %1)</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>DESH.</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>REH.</translation>
+    </message>
+    <message>
+        <source>Take back your own last chip change (key %1)</source>
+        <translation>Deshacer su propio último cambio de fichas (tecla %1)</translation>
+    </message>
+    <message>
+        <source>Make your own undone chip change again (key %1)</source>
+        <translation>Rehacer su propio cambio de fichas deshecho (tecla %1)</translation>
     </message>
 </context>
 <context>

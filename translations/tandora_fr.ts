@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Pavé num. </translation>
     </message>
+    <message>
+        <source>Player %1: undo, redo their own last chip change</source>
+        <translation>Joueur %1 : annuler, rétablir son propre dernier changement de jeton</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,22 @@
         <source>Sounds are on</source>
         <translation>Les sons sont activés</translation>
     </message>
+    <message>
+        <source>UNDO of %1</source>
+        <translation>DÉFAIRE de %1</translation>
+    </message>
+    <message>
+        <source>REDO of %1</source>
+        <translation>REFAIRE de %1</translation>
+    </message>
+    <message>
+        <source>Takes back %1&apos;s own last chip change</source>
+        <translation>Annule le dernier changement de jeton de %1</translation>
+    </message>
+    <message>
+        <source>Makes %1&apos;s own undone chip change again</source>
+        <translation>Refait le changement de jeton annulé de %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -577,6 +597,22 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Retirer tous vos jetons de la table (touche %1)</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>DÉF.</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>RÉF.</translation>
+    </message>
+    <message>
+        <source>Take back your own last chip change (key %1)</source>
+        <translation>Annuler votre propre dernier changement de jeton (touche %1)</translation>
+    </message>
+    <message>
+        <source>Make your own undone chip change again (key %1)</source>
+        <translation>Refaire votre propre changement de jeton annulé (touche %1)</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Tastierino </translation>
     </message>
+    <message>
+        <source>Player %1: undo, redo their own last chip change</source>
+        <translation>Giocatore %1: annulla, ripristina la propria ultima modifica delle fiche</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,22 @@
         <source>Sounds are on</source>
         <translation>I suoni sono accesi</translation>
     </message>
+    <message>
+        <source>UNDO of %1</source>
+        <translation>ANNULLA di %1</translation>
+    </message>
+    <message>
+        <source>REDO of %1</source>
+        <translation>RIPRISTINA di %1</translation>
+    </message>
+    <message>
+        <source>Takes back %1&apos;s own last chip change</source>
+        <translation>Annulla l&apos;ultima modifica delle fiche di %1</translation>
+    </message>
+    <message>
+        <source>Makes %1&apos;s own undone chip change again</source>
+        <translation>Ripristina la modifica delle fiche annullata di %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -577,6 +597,22 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Togli tutte le tue fiche dal tavolo (tasto %1)</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ANN.</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>RIP.</translation>
+    </message>
+    <message>
+        <source>Take back your own last chip change (key %1)</source>
+        <translation>Annulla la tua ultima modifica delle fiche (tasto %1)</translation>
+    </message>
+    <message>
+        <source>Make your own undone chip change again (key %1)</source>
+        <translation>Ripristina la tua modifica delle fiche annullata (tasto %1)</translation>
     </message>
 </context>
 <context>

@@ -291,9 +291,44 @@ TEST_F(History, ANewChangeEndsWhatCouldBeRedoneAndANonChangeDoesNot) {
     history.PlaceChip(1, 10);  // already there: nothing changes
     history.RemoveChip(1, 12);  // nothing there
     EXPECT_TRUE(history.CanRedo());
+    // The other player's change ends nothing of player 1's.
     history.PlaceChip(2, 11);
+    EXPECT_TRUE(history.CanRedo(1));
+    EXPECT_FALSE(history.CanRedo(2));
+    history.PlaceChip(1, 12);
     EXPECT_FALSE(history.CanRedo());
     ExpectRefused(&BetHistory::Redo, "after a new change");
+}
+
+// A player's own undo reaches past the other player's later steps, and a
+// player's own redo makes again what the other player's steps left alone.
+TEST_F(History, APlayersOwnUndoAndRedoPassTheOtherPlayersSteps) {
+    game.SelectChip(9);
+    history.PlaceChip(1, 10);
+    game.SelectChip(4);
+    history.PlaceChip(2, 10);
+    history.PlaceChip(2, 11);
+    const GameState laid = game.State();
+    ASSERT_TRUE(history.Undo(1));
+    EXPECT_EQ(game.State().Stake(1, 10), 0);
+    EXPECT_EQ(game.State().Balance1, 1000);
+    EXPECT_EQ(game.State().Stakes2, laid.Stakes2) << "player 2's chips stay";
+    EXPECT_FALSE(history.CanUndo(1));
+    EXPECT_FALSE(history.Undo(1));
+    ASSERT_TRUE(history.Undo(2));
+    EXPECT_EQ(game.State().Stake(2, 11), 0);
+    // The shared redo makes again the step undone last: player 2's.
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(game.State().Stake(2, 11), 10);
+    EXPECT_EQ(game.State().Stake(1, 10), 0);
+    ASSERT_TRUE(history.Redo(1));
+    ExpectSameTable(game.State(), laid);
+    ExpectShown(ports, game.State());
+    EXPECT_FALSE(history.CanRedo());
+    // The shared undo now takes player 1's redone step first: it is the latest.
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(game.State().Stake(1, 10), 0);
+    EXPECT_EQ(game.State().Stake(2, 11), 10);
 }
 
 TEST_F(History, AChipChangedPastTheHistoryEndsIt) {

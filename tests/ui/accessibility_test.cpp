@@ -115,6 +115,12 @@ TEST_F(Accessibility, APlayersControlsAreCalledByTheNameTyped) {
     EXPECT_EQ(NameOf(names::kPlayer2.balanceReadout), QStringLiteral("BALANCE of Bob"));
     EXPECT_EQ(NameOf(names::kPlayer2.stakeReadout), QStringLiteral("BET of Bob"));
     EXPECT_EQ(NameOf(names::kPlayer1.balanceReadout), QStringLiteral("BALANCE of Player 1"));
+    // Each player's own UNDO and REDO, told apart from the table's pair.
+    EXPECT_EQ(NameOf(names::PlayerUndo(2)), QStringLiteral("UNDO of Bob"));
+    EXPECT_EQ(NameOf(names::PlayerRedo(2)), QStringLiteral("REDO of Bob"));
+    EXPECT_EQ(NameOf(names::PlayerUndo(1)), QStringLiteral("UNDO of Player 1"));
+    EXPECT_EQ(Of(names::PlayerUndo(2))->text(QAccessible::Description),
+              QStringLiteral("Takes back Bob's own last chip change"));
     rig.edit[2]->clear();
     EXPECT_EQ(NameOf(names::kPlayer2.balanceReadout), QStringLiteral("BALANCE of Player 2"));
 }

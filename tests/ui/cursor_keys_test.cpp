@@ -3,17 +3,20 @@
 // chips put down and taken off as a click does, nothing during a spin, and a
 // name box keeping the keys typed into it.
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/bet_layout.h"
 #include "model/table_description.h"
 #include "tests/support/window_rig.h"
 #include "ui/app/cursor_keys.h"
+#include "ui/app/window_keys.h"
 #include "ui/overlays/cursor_mark.h"
 
 namespace tandora {
@@ -229,16 +232,100 @@ TEST(CursorKeys, FindCursorKeyTellsTheKeypadFromTheRow) {
     }
 }
 
-TEST(CursorKeys, NoKeyIsTheWindowsOrTwice) {
-    const int windowKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Q,
-                              Qt::Key_P,     Qt::Key_M,      Qt::Key_F11,   Qt::Key_Escape};
+// No cursor key is a key of the window's commands (read from their one
+// table), a Qt standard shortcut pressed alone, or another row's key.
+TEST(CursorKeys, NoKeyIsTheWindowsAQtStandardOneOrTwice) {
+    std::vector<QKeySequence> taken;
+    for (const WindowKeys::CommandKeys& command : WindowKeys::Commands())
+        for (const QKeySequence& keys : command.keys) taken.push_back(keys);
+    // Enter spins as Return does; it has no row of its own in the table.
+    taken.emplace_back(Qt::Key_Enter);
+    for (int standard = QKeySequence::UnknownKey + 1; standard <= QKeySequence::Cancel; ++standard)
+        for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::StandardKey(standard)))
+            taken.push_back(keys);
+    ASSERT_GT(taken.size(), 40u) << "the standard shortcuts were read";
     for (std::size_t i = 0; i < kCursorKeys.size(); ++i) {
         const CursorKey& a = kCursorKeys[i];
-        for (int key : windowKeys) EXPECT_NE(int(a.key), key);
+        SCOPED_TRACE("row " + std::to_string(i) + ": " + QKeySequence(a.key).toString().toStdString());
+        // The keys Qt binds to text editing (arrows, Page Up, Insert, Delete)
+        // were the cursor's before this list and act only outside a name box.
+        const bool editing = a.key == Qt::Key_Up || a.key == Qt::Key_Down || a.key == Qt::Key_Left ||
+                             a.key == Qt::Key_Right || a.key == Qt::Key_PageUp || a.key == Qt::Key_PageDown ||
+                             a.key == Qt::Key_Insert || a.key == Qt::Key_Delete;
+        if (!editing) {
+            for (const QKeySequence& keys : taken) EXPECT_NE(keys, QKeySequence(a.key)) << keys.toString().toStdString();
+        }
         for (std::size_t j = i + 1; j < kCursorKeys.size(); ++j) {
             const CursorKey& b = kCursorKeys[j];
             EXPECT_FALSE(a.key == b.key && a.keypad == b.keypad) << "row " << i << " and " << j;
         }
+    }
+}
+
+// Both players on the main block of a laptop's keyboard alone: player 1 on
+// the left-hand letters and the row's digits, player 2 on the arrows and the
+// right-hand letters, with no keypad, Insert or Delete.
+TEST(CursorKeys, BothPlayersBetOnALaptopsKeys) {
+    WindowRig rig{{.clock = true, .click = true}};
+    rig.Activate();
+    rig.play->setFocus();
+    // Player 2 takes chip 4 (10) with O three times from chip 1, and goes
+    // back one with I to chip 3 (5) and up again to 4; player 1 takes chip 6 (50).
+    PressAll(rig.play, {{Qt::Key_O}, {Qt::Key_O}, {Qt::Key_O}, {Qt::Key_O}, {Qt::Key_I}, {Qt::Key_6}});
+    EXPECT_EQ(rig.window.Screen().Cursor(2).Chip(), 4);
+    EXPECT_EQ(rig.window.Screen().Cursor(1).Chip(), 6);
+    // Both walk right, put a chip down, walk down and put another.
+    PressAll(rig.play, {{Qt::Key_Right}, {Qt::Key_D}, {Qt::Key_K}, {Qt::Key_E}, {Qt::Key_Down}, {Qt::Key_S},
+                        {Qt::Key_K}, {Qt::Key_E}});
+    const int first = SpotAfter({CursorMove::Right});
+    const int second = SpotAfter({CursorMove::Right, CursorMove::Down});
+    for (int spot : {first, second}) {
+        EXPECT_EQ(ChipOn(rig, 1, spot), 6) << "player 1 on spot " << spot;
+        EXPECT_EQ(ChipOn(rig, 2, spot), 4) << "player 2 on spot " << spot;
+    }
+    EXPECT_EQ(rig.bet[1]->Value(), 100);
+    EXPECT_EQ(rig.balance[1]->Value(), 900);
+    EXPECT_EQ(rig.bet[2]->Value(), 20);
+    EXPECT_EQ(rig.balance[2]->Value(), 980);
+
+    // Player 2 takes the chip under the cursor off with L, goes up and puts
+    // chip 5 (20) over the 10 there, which comes back.
+    PressAll(rig.play, {{Qt::Key_L}, {Qt::Key_Up}, {Qt::Key_O}, {Qt::Key_K}});
+    EXPECT_EQ(ChipOn(rig, 2, second), 0);
+    EXPECT_EQ(ChipOn(rig, 2, first), 5);
+    EXPECT_EQ(rig.bet[2]->Value(), 20);
+    EXPECT_EQ(rig.balance[2]->Value(), 980);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 20);
+    EXPECT_EQ(rig.State().Account(2).Balance, 980);
+    // The chip is no bigger than 500, and no smaller than 1, however often it is pressed.
+    PressAll(rig.play, std::vector<Key>(12, Key{Qt::Key_O}));
+    EXPECT_EQ(rig.window.Screen().Cursor(2).Chip(), 9);
+    PressAll(rig.play, std::vector<Key>(12, Key{Qt::Key_I}));
+    EXPECT_EQ(rig.window.Screen().Cursor(2).Chip(), 1);
+    // Player 1's money did not move with player 2's keys.
+    EXPECT_EQ(rig.bet[1]->Value(), 100);
+    EXPECT_EQ(rig.balance[1]->Value(), 900);
+}
+
+// The help page names every key of the list on its player's line of what it does.
+TEST(CursorKeys, TheHelpPageNamesEveryKeyOnItsPlayersLine) {
+    const std::vector<std::pair<QString, QString>> uses = CursorKeyUses();
+    for (const CursorKey& row : kCursorKeys) {
+        const QString name = QKeySequence(row.key).toString(QKeySequence::NativeText);
+        const QString player = QStringLiteral("Player %1").arg(row.player);
+        bool listed = false;
+        for (const auto& [keys, use] : uses) {
+            if (!use.startsWith(player)) continue;
+            // A keypad row is named "Keypad ..."; the chips read as a range.
+            for (const QString& key : keys.split(QStringLiteral(", "))) {
+                if (row.action == CursorAction::Chip)
+                    listed = listed || (key.endsWith(QStringLiteral("1-9")) &&
+                                        key.startsWith(QStringLiteral("Keypad ")) == row.keypad);
+                else
+                    listed = listed || key == (row.keypad ? QStringLiteral("Keypad ") + name : name);
+            }
+        }
+        EXPECT_TRUE(listed) << "player " << row.player << " key " << name.toStdString();
     }
 }
 

@@ -129,7 +129,8 @@ TEST(MainWindowLayout, ClientAreaIsDesignedAt802x602AndTheThreePanelsFillIt) {
 std::vector<const char*> PanelControls(int player) {
     const names::PlayerNames& p = names::Player(player);
     std::vector<const char*> controls = {p.caption,    p.nameEdit,   p.stakeCaption,   p.stakeReadout, p.winCaption,
-                                         p.winReadout, p.balanceCaption, p.balanceReadout, p.clearButton};
+                                         p.winReadout, p.balanceCaption, p.balanceReadout, p.clearButton,
+                                         names::PlayerUndo(player), names::PlayerRedo(player)};
     if (player == 1) {
         for (const char* name : {names::kResultNumber, names::kResultColour, names::kPlayButton, names::kNewGameButton,
                                  names::kSpeakerButton, names::kLanguageSwitch})

@@ -138,6 +138,103 @@ TEST(UndoRedo, ASpinEndsTheHistoryAndNothingIsUndoneDuringIt) {
     EXPECT_EQ(MoneyOf(rig.State()), settled) << "the chip of before the spin stays";
 }
 
+// Each player's own UNDO and REDO (buttons and keys) beside the shared pair:
+// after every step, every one of the six buttons is lit exactly when it can
+// do something, and a chip put from a key after an undo puts its player's
+// REDO and the shared one out at once.
+struct Lit {
+    bool undo, redo, undo1, redo1, undo2, redo2;
+    bool operator==(const Lit&) const = default;
+};
+
+Lit LitOf(WindowRig& rig) {
+    const auto on = [&](const char* name) { return rig.window.findChild<QPushButton*>(QLatin1String(name))->isEnabled(); };
+    TableControls& controls = rig.window.Controls();
+    return {controls.Undo().isEnabled(), controls.Redo().isEnabled(), on(names::PlayerUndo(1)),
+            on(names::PlayerRedo(1)),    on(names::PlayerUndo(2)),    on(names::PlayerRedo(2))};
+}
+
+void PressKey(WindowRig& rig, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(rig.play, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(rig.play, &release);
+}
+
+TEST(UndoRedo, EachPlayersOwnUndoAndRedoWithTheButtonsLitAtOnce) {
+    WindowRig rig{{.clock = true, .click = true}};
+    ASSERT_TRUE(rig.StartActive());
+    rig.play->setFocus();
+    const auto button = [&](const char* name) { return rig.window.findChild<QPushButton*>(QLatin1String(name)); };
+    for (const char* name : {names::PlayerUndo(1), names::PlayerRedo(1), names::PlayerUndo(2), names::PlayerRedo(2)})
+        ASSERT_NE(button(name), nullptr) << name;
+    EXPECT_EQ(LitOf(rig), (Lit{false, false, false, false, false, false}));
+    // Each button's tip names its player's key, read from the cursors' table.
+    EXPECT_TRUE(button(names::PlayerUndo(1))->toolTip().endsWith(QStringLiteral("(key Z)")));
+    EXPECT_TRUE(button(names::PlayerRedo(1))->toolTip().endsWith(QStringLiteral("(key X)")));
+    EXPECT_TRUE(button(names::PlayerUndo(2))->toolTip().endsWith(QStringLiteral("(key U)")));
+    EXPECT_TRUE(button(names::PlayerRedo(2))->toolTip().endsWith(QStringLiteral("(key J)")));
+
+    // Player 1 puts a 1 from the keyboard, player 2 a 1 with the laptop's K.
+    PressKey(rig, Qt::Key_E);
+    PressKey(rig, Qt::Key_K);
+    EXPECT_EQ(LitOf(rig), (Lit{true, false, true, false, true, false}));
+
+    // Player 1's Z takes back player 1's chip, though player 2's is later.
+    PressKey(rig, Qt::Key_Z);
+    EXPECT_EQ(rig.State().Account(1).TotalStake, 0);
+    EXPECT_EQ(rig.State().Account(1).Balance, 1000);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 1);
+    EXPECT_EQ(LitOf(rig), (Lit{true, true, false, true, true, false}));
+
+    // The bug: a chip from the keyboard after an undo left REDO lit, and
+    // REDO then did nothing. Now the player's and the shared REDO go out.
+    PressKey(rig, Qt::Key_D);
+    PressKey(rig, Qt::Key_E);
+    EXPECT_EQ(LitOf(rig), (Lit{true, false, true, false, true, false}));
+    const Money keyed = MoneyOf(rig.State());
+    QTest::keyClick(&rig.window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(MoneyOf(rig.State()), keyed) << "nothing to redo";
+
+    // Player 2's own button and key: U and UNDO take back player 2's chip
+    // only (player 1's is later), J makes it again.
+    QTest::mouseClick(button(names::PlayerUndo(2)), Qt::LeftButton);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 0);
+    EXPECT_EQ(rig.State().Account(1).TotalStake, 1);
+    EXPECT_EQ(LitOf(rig), (Lit{true, true, true, false, false, true}));
+    PressKey(rig, Qt::Key_J);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 1);
+    EXPECT_EQ(LitOf(rig), (Lit{true, false, true, false, true, false}));
+    PressKey(rig, Qt::Key_U);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 0);
+
+    // A mouse chip of player 1 leaves player 2's redo; X (player 1's redo) has nothing.
+    ASSERT_TRUE(SelectChip(rig, 5));
+    const QPoint at = OnSpot(1, 40);
+    ClickTable(rig.View(), at.x(), at.y());
+    EXPECT_EQ(LitOf(rig), (Lit{true, true, true, false, false, true}));
+    PressKey(rig, Qt::Key_X);
+    EXPECT_EQ(rig.State().Account(1).TotalStake, 21);
+    QTest::mouseClick(button(names::PlayerRedo(2)), Qt::LeftButton);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 1);
+
+    // Ctrl+Z takes the latest of either: player 2's redone chip, then player 1's 20.
+    QTest::keyClick(&rig.window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 0);
+    QTest::keyClick(&rig.window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.State().Account(1).TotalStake, 1);
+    // The player's own redo of player 1 and the shared one bring back both.
+    QTest::mouseClick(button(names::PlayerRedo(1)), Qt::LeftButton);
+    QTest::keyClick(&rig.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rig.State().Account(1).TotalStake, 21);
+    EXPECT_EQ(rig.State().Account(1).Balance, 979);
+    EXPECT_EQ(rig.State().Account(2).TotalStake, 1);
+    EXPECT_EQ(rig.State().Account(2).Balance, 999);
+    for (int player : {1, 2})
+        EXPECT_EQ(test::ReadSegments(*rig.balance[player]).text,
+                  test::ExpectedText(rig.State().Account(player).Balance, 6, -999999, 999999));
+}
+
 // --- spin speed -----------------------------------------------------------------
 
 TEST(SpinSpeedControl, KeyAndButtonGoRoundAndTheSpeedIsKept) {

@@ -36,6 +36,9 @@ std::vector<std::pair<QString, QString>> CursorKeyUses() {
         {{CursorAction::TakeOff}, QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: take the chip off")},
         {{CursorAction::Chip, CursorAction::NextChip, CursorAction::PreviousChip},
          QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: choose its chip")},
+        // One line for both, as "Clear player 1's, player 2's bets" is one.
+        {{CursorAction::Undo, CursorAction::Redo},
+         QT_TRANSLATE_NOOP("CursorKeys", "Player %1: undo, redo their own last chip change")},
     };
     std::vector<std::pair<QString, QString>> uses;
     for (int player : {1, 2}) {

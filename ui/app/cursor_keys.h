@@ -1,6 +1,9 @@
 // The keys of the two keyboard cursors, so that both players can bet at the
 // same time: player 1 on the left-hand letters, player 2 on the arrows, the
-// keys above them and the keypad. kCursorKeys is the one list of them; the
+// keys above them and the keypad, and on the right-hand letters for a
+// keyboard with no keypad, Insert or Delete (a laptop's). Each player also
+// has a key of their own to undo and redo their own chip changes.
+// kCursorKeys is the one list of them; the
 // window takes them whatever has the focus, except while a name box is being
 // edited, and never with Ctrl, Alt or Meta held (those are the window's).
 #pragma once
@@ -29,6 +32,8 @@ enum class CursorAction {
     Chip,     // takes the chip of the key's `chip` in hand
     NextChip,
     PreviousChip,
+    Undo,  // takes back the player's own last chip change
+    Redo,  // makes the player's own undone chip change again
 };
 
 struct CursorKey {
@@ -52,6 +57,8 @@ inline constexpr std::array kCursorKeys{
     CursorKey{1, Qt::Key_5, CursorAction::Chip, 5}, CursorKey{1, Qt::Key_6, CursorAction::Chip, 6},
     CursorKey{1, Qt::Key_7, CursorAction::Chip, 7}, CursorKey{1, Qt::Key_8, CursorAction::Chip, 8},
     CursorKey{1, Qt::Key_9, CursorAction::Chip, 9},
+    CursorKey{1, Qt::Key_Z, CursorAction::Undo},
+    CursorKey{1, Qt::Key_X, CursorAction::Redo},
     CursorKey{2, Qt::Key_Up, CursorAction::Up},
     CursorKey{2, Qt::Key_Down, CursorAction::Down},
     CursorKey{2, Qt::Key_Left, CursorAction::Left},
@@ -67,6 +74,13 @@ inline constexpr std::array kCursorKeys{
     CursorKey{2, Qt::Key_9, CursorAction::Chip, 9, true},
     CursorKey{2, Qt::Key_0, CursorAction::Place, 0, true},
     CursorKey{2, Qt::Key_Period, CursorAction::TakeOff, 0, true},
+    // The same on the main block's right-hand letters, beside the arrows.
+    CursorKey{2, Qt::Key_K, CursorAction::Place},
+    CursorKey{2, Qt::Key_L, CursorAction::TakeOff},
+    CursorKey{2, Qt::Key_O, CursorAction::NextChip},
+    CursorKey{2, Qt::Key_I, CursorAction::PreviousChip},
+    CursorKey{2, Qt::Key_U, CursorAction::Undo},
+    CursorKey{2, Qt::Key_J, CursorAction::Redo},
 };
 // clang-format on
 
@@ -76,7 +90,7 @@ inline constexpr std::array kCursorKeys{
 const CursorKey* FindCursorKey(int key, Qt::KeyboardModifiers modifiers);
 
 // What each player's cursor keys do, a line a player and job (move, put down,
-// take off, choose the chip), for the help page: the keys and their use, both
+// take off, choose the chip, undo, redo), for the help page: the keys and their use, both
 // read from kCursorKeys.
 std::vector<std::pair<QString, QString>> CursorKeyUses();
 

@@ -51,6 +51,8 @@ void TableInput::CursorKeyPressed(const CursorKey& key) {
         case CursorAction::TakeOff:
             if (Built()) Guarded([&] { parts_.session.TakeChip(player, cursor.Spot()); });
             break;
+        case CursorAction::Undo: Undo(player); break;
+        case CursorAction::Redo: Redo(player); break;
     }
     parts_.screen.ShowCursorMarks();
 }
@@ -90,6 +92,14 @@ void TableInput::Undo() {
 
 void TableInput::Redo() {
     if (Built()) Guarded([this] { parts_.session.Redo(); });
+}
+
+void TableInput::Undo(int player) {
+    if (Built()) Guarded([this, player] { parts_.session.Undo(player); });
+}
+
+void TableInput::Redo(int player) {
+    if (Built()) Guarded([this, player] { parts_.session.Redo(player); });
 }
 
 void TableInput::NewGame() {

@@ -54,8 +54,12 @@ public:
     void Tick();
     void ClearBets(int player);
     void Rebuy(int player);
+    // The latest chip change of either player (Ctrl+Z, the table's UNDO and REDO).
     void Undo();
     void Redo();
+    // The player's own (the player's UNDO and REDO and undo and redo keys).
+    void Undo(int player);
+    void Redo(int player);
     // Asks, then starts over with the names kept.
     void NewGame();
 

@@ -6,6 +6,7 @@
 
 #include "model/random.h"
 #include "pix_files.h"
+#include "ui/app/cursor_keys.h"
 #include "ui/app/table_display.h"
 #include "ui/app/table_input.h"
 #include "ui/app/table_screen.h"
@@ -142,6 +143,17 @@ void TableParts::MakeListeners(QAction& undo, QAction& redo) {
                                                            .messages = *messages,
                                                            .window = window.widget,
                                                            .ready = window.ready});
+    // Each player's own UNDO and REDO, named with the player's keys for them.
+    for (PlayerPanel* panel : players) {
+        Qt::Key keys[2] = {Qt::Key_unknown, Qt::Key_unknown};
+        for (const CursorKey& key : kCursorKeys)
+            if (key.player == panel->Player() && !key.keypad &&
+                (key.action == CursorAction::Undo || key.action == CursorAction::Redo))
+                keys[key.action == CursorAction::Undo ? 0 : 1] = key.key;
+        panel->SetHistoryKeys(keys[0], keys[1]);
+        QObject::connect(panel, &PlayerPanel::UndoClicked, &window.widget, [this](int player) { input->Undo(player); });
+        QObject::connect(panel, &PlayerPanel::RedoClicked, &window.widget, [this](int player) { input->Redo(player); });
+    }
 }
 
 }  // namespace tandora

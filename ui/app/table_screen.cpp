@@ -56,6 +56,7 @@ void TableScreen::ChipRefused(int player) { Panel(player).BlinkBalance(); }
 void TableScreen::HistoryChanged() {
     parts_.undo.setEnabled(parts_.session.CanUndo());
     parts_.redo.setEnabled(parts_.session.CanRedo());
+    for (int player : {1, 2}) Panel(player).ShowHistory(parts_.session.CanUndo(player), parts_.session.CanRedo(player));
 }
 
 void TableScreen::SpinStarted(const GameState& state) {

@@ -59,3 +59,13 @@ inline constexpr char kHelpButton[] = "helpButton";
 inline constexpr char kHelpPage[] = "helpPage";
 inline constexpr char kSessionPage[] = "sessionPage";
 }  // namespace tandora::names
+
+// Each player's own UNDO and REDO, in the player's panel.
+namespace tandora::names {
+inline constexpr char kPlayerUndo1[] = "playerUndoButton1";
+inline constexpr char kPlayerRedo1[] = "playerRedoButton1";
+inline constexpr char kPlayerUndo2[] = "playerUndoButton2";
+inline constexpr char kPlayerRedo2[] = "playerRedoButton2";
+constexpr const char* PlayerUndo(int player) { return player == 2 ? kPlayerUndo2 : kPlayerUndo1; }
+constexpr const char* PlayerRedo(int player) { return player == 2 ? kPlayerRedo2 : kPlayerRedo1; }
+}  // namespace tandora::names

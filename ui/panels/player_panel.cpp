@@ -35,6 +35,15 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
     const QString playerText = DefaultName();
     const QFont captionFont = ArialPixels(15, true);
 
+    // The player's own UNDO and REDO, drawn as the table's pair is, in the
+    // room between the controls above (PLAY, or the table's) and the caption.
+    undo_ = MakeSmallButton(&panel, names::PlayerUndo(player), QString(), {4, 132, 35, 22}, QString());
+    redo_ = MakeSmallButton(&panel, names::PlayerRedo(player), QString(), {41, 132, 35, 22}, QString());
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
+    connect(undo_, &QPushButton::clicked, this, [this] { emit UndoClicked(player_); });
+    connect(redo_, &QPushButton::clicked, this, [this] { emit RedoClicked(player_); });
+
     QLabel* caption =
         MakeLabel(&panel, named.caption, playerText, {8, 160, 61, 19}, ArialPixels(16, true), palette::kPlayerCaption);
 
@@ -83,6 +92,13 @@ void PlayerPanel::ShowTexts() {
     clearButton_->setText(tr("CLEAR BETS"));
     clearButton_->setToolTip(
         tr("Take all your chips off the table (key %1)").arg(QKeySequence(clearKey_).toString()));
+    undo_->setText(tr("UNDO"));
+    redo_->setText(tr("REDO"));
+    // The tips name the keys once the window has told them.
+    if (undoKey_ != Qt::Key_unknown)
+        undo_->setToolTip(tr("Take back your own last chip change (key %1)").arg(QKeySequence(undoKey_).toString()));
+    if (redoKey_ != Qt::Key_unknown)
+        redo_->setToolTip(tr("Make your own undone chip change again (key %1)").arg(QKeySequence(redoKey_).toString()));
     // A name box still holding the default name takes the new language's.
     const QString name = DefaultName();
     if (nameBox_->text() == shownDefault_ && name != shownDefault_) nameBox_->setText(name);
@@ -106,6 +122,17 @@ std::string PlayerPanel::Name() const { return nameBox_->text().toStdString(); }
 void PlayerPanel::SetName(const QString& name) { nameBox_->setText(name); }
 
 void PlayerPanel::SetClearEnabled(bool enabled) { clearButton_->setEnabled(enabled); }
+
+void PlayerPanel::ShowHistory(bool canUndo, bool canRedo) {
+    undo_->setEnabled(canUndo);
+    redo_->setEnabled(canRedo);
+}
+
+void PlayerPanel::SetHistoryKeys(Qt::Key undo, Qt::Key redo) {
+    undoKey_ = undo;
+    redoKey_ = redo;
+    ShowTexts();
+}
 
 void PlayerPanel::ShowStanding(Money balance, Money totalStake, Money rebuys, bool busy) {
     standing_->Show(balance, totalStake, rebuys, busy);

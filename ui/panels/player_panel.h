@@ -1,6 +1,7 @@
 // One player's controls in a side panel, made once for each player: the
-// caption, the name box, BET, WIN and BALANCE with their read-outs, the
-// CLEAR BETS button, and how the player stands (PlayerStanding).
+// player's own UNDO and REDO, the caption, the name box, BET, WIN and BALANCE
+// with their read-outs, the CLEAR BETS button, and how the player stands
+// (PlayerStanding).
 #pragma once
 
 #include <QObject>
@@ -42,6 +43,10 @@ public:
 
     // CLEAR BETS is taken only while no spin runs.
     void SetClearEnabled(bool enabled);
+    // The player's UNDO and REDO, enabled as the player's own history stands.
+    void ShowHistory(bool canUndo, bool canRedo);
+    // The keys of the player's undo and redo, named on the buttons' tips.
+    void SetHistoryKeys(Qt::Key undo, Qt::Key redo);
     // The caption, advice line, CLEAR BETS pulse and REBUY as the money
     // stands; busy while a spin runs (no rebuy then).
     void ShowStanding(Money balance, Money totalStake, Money rebuys, bool busy);
@@ -54,6 +59,8 @@ public:
 signals:
     void ClearBetsClicked(int player);
     void RebuyClicked(int player);
+    void UndoClicked(int player);
+    void RedoClicked(int player);
     // The player typed in the name box.
     void NameEdited();
 
@@ -69,6 +76,10 @@ private:
     SevenSegment* win_ = nullptr;
     SevenSegment* balance_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    Qt::Key undoKey_ = Qt::Key_unknown;
+    Qt::Key redoKey_ = Qt::Key_unknown;
     PlayerStanding* standing_ = nullptr;
 };
 
