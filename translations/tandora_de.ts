@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Ziffernblock </translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Spieler %1: VERDOPPELN, jeder Einsatz doppelt so hoch</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,10 @@
         <source>Sounds are on</source>
         <translation>Die Töne sind an</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>VERDOPPELN von %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -539,6 +547,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Jeton in der Hand</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 verdoppelt jeden Einsatz: Einsatz %2, Guthaben %3</translation>
     </message>
 </context>
 <context>
@@ -577,6 +589,14 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Alle Ihre Jetons vom Tisch nehmen (Taste %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>VERDOPPELN</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Jeden Ihrer Einsätze auf dem Tisch verdoppeln (Taste %1)</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Teclado numérico </translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Jugador %1: DOBLAR, cada apuesta el doble</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,10 @@
         <source>Sounds are on</source>
         <translation>Los sonidos están activados</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>DOBLAR de %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -539,6 +547,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Ficha en la mano</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 dobla cada apuesta: apuesta %2, saldo %3</translation>
     </message>
 </context>
 <context>
@@ -577,6 +589,14 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Retirar todas sus fichas de la mesa (tecla %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOBLAR</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Doblar cada una de sus apuestas en la mesa (tecla %1)</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Pavé num. </translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Joueur %1 : DOUBLER, chaque mise deux fois plus grande</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,10 @@
         <source>Sounds are on</source>
         <translation>Les sons sont activés</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>DOUBLER de %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -539,6 +547,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Jeton en main</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 double chaque mise : mise %2, solde %3</translation>
     </message>
 </context>
 <context>
@@ -577,6 +589,14 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Retirer tous vos jetons de la table (touche %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOUBLER</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Doubler chacune de vos mises sur la table (touche %1)</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@
         <source>Keypad </source>
         <translation>Tastierino </translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Giocatore %1: RADDOPPIA, ogni puntata il doppio</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -521,6 +525,10 @@
         <source>Sounds are on</source>
         <translation>I suoni sono accesi</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>RADDOPPIA di %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -539,6 +547,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Fiche in mano</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 raddoppia ogni puntata: puntata %2, saldo %3</translation>
     </message>
 </context>
 <context>
@@ -577,6 +589,14 @@
     <message>
         <source>Take all your chips off the table (key %1)</source>
         <translation>Togli tutte le tue fiche dal tavolo (tasto %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>RADDOPPIA</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Raddoppia ogni tua puntata sul tavolo (tasto %1)</translation>
     </message>
 </context>
 <context>

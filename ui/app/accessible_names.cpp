@@ -69,6 +69,7 @@ void AccessibleNames::NamePlayer(int player) {
     SetName(window_, named.balanceReadout, tr("BALANCE of %1").arg(who));
     SetName(window_, named.clearButton, tr("CLEAR BETS of %1").arg(who));
     SetName(window_, named.rebuyButton, tr("REBUY of %1").arg(who));
+    SetName(window_, named.doubleButton, tr("DOUBLE of %1").arg(who));
 }
 
 void AccessibleNames::NameSoundSwitch(bool muted) {

@@ -36,6 +36,7 @@ std::vector<std::pair<QString, QString>> CursorKeyUses() {
         {{CursorAction::TakeOff}, QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: take the chip off")},
         {{CursorAction::Chip, CursorAction::NextChip, CursorAction::PreviousChip},
          QT_TRANSLATE_NOOP("CursorKeys", "Player %1's cursor: choose its chip")},
+        {{CursorAction::Double}, QT_TRANSLATE_NOOP("CursorKeys", "Player %1: DOUBLE, every stake twice over")},
     };
     std::vector<std::pair<QString, QString>> uses;
     for (int player : {1, 2}) {

@@ -29,6 +29,7 @@ enum class CursorAction {
     Chip,     // takes the chip of the key's `chip` in hand
     NextChip,
     PreviousChip,
+    Double,   // DOUBLE: every stake of the player doubled
 };
 
 struct CursorKey {
@@ -47,6 +48,7 @@ inline constexpr std::array kCursorKeys{
     CursorKey{1, Qt::Key_D, CursorAction::Right},
     CursorKey{1, Qt::Key_E, CursorAction::Place},
     CursorKey{1, Qt::Key_R, CursorAction::TakeOff},
+    CursorKey{1, Qt::Key_F, CursorAction::Double},
     CursorKey{1, Qt::Key_1, CursorAction::Chip, 1}, CursorKey{1, Qt::Key_2, CursorAction::Chip, 2},
     CursorKey{1, Qt::Key_3, CursorAction::Chip, 3}, CursorKey{1, Qt::Key_4, CursorAction::Chip, 4},
     CursorKey{1, Qt::Key_5, CursorAction::Chip, 5}, CursorKey{1, Qt::Key_6, CursorAction::Chip, 6},
@@ -60,6 +62,7 @@ inline constexpr std::array kCursorKeys{
     CursorKey{2, Qt::Key_Delete, CursorAction::TakeOff},
     CursorKey{2, Qt::Key_PageUp, CursorAction::NextChip},
     CursorKey{2, Qt::Key_PageDown, CursorAction::PreviousChip},
+    CursorKey{2, Qt::Key_End, CursorAction::Double},
     CursorKey{2, Qt::Key_1, CursorAction::Chip, 1, true}, CursorKey{2, Qt::Key_2, CursorAction::Chip, 2, true},
     CursorKey{2, Qt::Key_3, CursorAction::Chip, 3, true}, CursorKey{2, Qt::Key_4, CursorAction::Chip, 4, true},
     CursorKey{2, Qt::Key_5, CursorAction::Chip, 5, true}, CursorKey{2, Qt::Key_6, CursorAction::Chip, 6, true},
@@ -69,6 +72,13 @@ inline constexpr std::array kCursorKeys{
     CursorKey{2, Qt::Key_Period, CursorAction::TakeOff, 0, true},
 };
 // clang-format on
+
+// The player's DOUBLE key, as kCursorKeys has it.
+constexpr Qt::Key DoubleKey(int player) {
+    for (const CursorKey& row : kCursorKeys)
+        if (row.player == player && row.action == CursorAction::Double) return row.key;
+    return Qt::Key_unknown;
+}
 
 // The row of kCursorKeys a key press is; null for none. The keypad's digits
 // are player 2's, the row's digits player 1's; the keypad's arrows (Num Lock

@@ -51,6 +51,7 @@ void TableInput::CursorKeyPressed(const CursorKey& key) {
         case CursorAction::TakeOff:
             if (Built()) Guarded([&] { parts_.session.TakeChip(player, cursor.Spot()); });
             break;
+        case CursorAction::Double: Double(player); break;
     }
     parts_.screen.ShowCursorMarks();
 }
@@ -78,6 +79,10 @@ void TableInput::Tick() {
 
 void TableInput::ClearBets(int player) {
     if (Built()) Guarded([&] { parts_.session.ClearBets(player); });
+}
+
+void TableInput::Double(int player) {
+    if (Built()) Guarded([&] { parts_.session.Double(player); });
 }
 
 void TableInput::Rebuy(int player) {

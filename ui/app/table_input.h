@@ -53,6 +53,8 @@ public:
     // A tick of the spin timer.
     void Tick();
     void ClearBets(int player);
+    // DOUBLE, from the player's button or key.
+    void Double(int player);
     void Rebuy(int player);
     void Undo();
     void Redo();

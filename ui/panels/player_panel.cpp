@@ -29,8 +29,8 @@ SevenSegment::Config BalanceConfig() {
 
 }  // namespace
 
-PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
-    : QObject(&panel), player_(player), clearKey_(clearKey) {
+PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey, Qt::Key doubleKey)
+    : QObject(&panel), player_(player), clearKey_(clearKey), doubleKey_(doubleKey) {
     const names::PlayerNames& named = names::Player(player);
     const QString playerText = DefaultName();
     const QFont captionFont = ArialPixels(15, true);
@@ -68,6 +68,9 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
     // Its words are set by ShowTexts, in the language of the moment.
     clearButton_ = MakeSmallButton(&panel, named.clearButton, QString(), {4, 420, 72, 22}, QString());
     connect(clearButton_, &QPushButton::clicked, this, [this] { emit ClearBetsClicked(player_); });
+    // Over the player's caption, where both side panels have room.
+    doubleButton_ = MakeSmallButton(&panel, named.doubleButton, QString(), {4, 132, 72, 22}, QString());
+    connect(doubleButton_, &QPushButton::clicked, this, [this] { emit DoubleClicked(player_); });
 
     standing_ = new PlayerStanding(player, *caption, *nameBox_, *clearButton_, panel);
     connect(standing_, &PlayerStanding::RebuyClicked, this, [this] { emit RebuyClicked(player_); });
@@ -83,6 +86,9 @@ void PlayerPanel::ShowTexts() {
     clearButton_->setText(tr("CLEAR BETS"));
     clearButton_->setToolTip(
         tr("Take all your chips off the table (key %1)").arg(QKeySequence(clearKey_).toString()));
+    doubleButton_->setText(tr("DOUBLE"));
+    doubleButton_->setToolTip(
+        tr("Double every stake you have on the table (key %1)").arg(QKeySequence(doubleKey_).toString()));
     // A name box still holding the default name takes the new language's.
     const QString name = DefaultName();
     if (nameBox_->text() == shownDefault_ && name != shownDefault_) nameBox_->setText(name);
@@ -105,7 +111,10 @@ std::string PlayerPanel::Name() const { return nameBox_->text().toStdString(); }
 
 void PlayerPanel::SetName(const QString& name) { nameBox_->setText(name); }
 
-void PlayerPanel::SetClearEnabled(bool enabled) { clearButton_->setEnabled(enabled); }
+void PlayerPanel::SetClearEnabled(bool enabled) {
+    clearButton_->setEnabled(enabled);
+    doubleButton_->setEnabled(enabled);
+}
 
 void PlayerPanel::ShowStanding(Money balance, Money totalStake, Money rebuys, bool busy) {
     standing_->Show(balance, totalStake, rebuys, busy);

@@ -1,6 +1,6 @@
 // One player's controls in a side panel, made once for each player: the
 // caption, the name box, BET, WIN and BALANCE with their read-outs, the
-// CLEAR BETS button, and how the player stands (PlayerStanding).
+// CLEAR BETS button, DOUBLE, and how the player stands (PlayerStanding).
 #pragma once
 
 #include <QObject>
@@ -24,8 +24,8 @@ class SevenSegment;
 class PlayerPanel : public QObject {
     Q_OBJECT
 public:
-    // Built into the side panel; the clear key is named on the button's tip.
-    PlayerPanel(QFrame& panel, int player, Qt::Key clearKey);
+    // Built into the side panel; the clear and double keys are named on the buttons' tips.
+    PlayerPanel(QFrame& panel, int player, Qt::Key clearKey, Qt::Key doubleKey);
 
     int Player() const { return player_; }
 
@@ -40,7 +40,7 @@ public:
     void SetName(const QString& name);
     const QLineEdit* NameBox() const { return nameBox_; }
 
-    // CLEAR BETS is taken only while no spin runs.
+    // CLEAR BETS and DOUBLE are taken only while no spin runs.
     void SetClearEnabled(bool enabled);
     // The caption, advice line, CLEAR BETS pulse and REBUY as the money
     // stands; busy while a spin runs (no rebuy then).
@@ -53,6 +53,7 @@ public:
 
 signals:
     void ClearBetsClicked(int player);
+    void DoubleClicked(int player);
     void RebuyClicked(int player);
     // The player typed in the name box.
     void NameEdited();
@@ -60,6 +61,7 @@ signals:
 private:
     int player_;
     Qt::Key clearKey_;
+    Qt::Key doubleKey_;
     QString shownDefault_;
     QLabel* stakeCaption_ = nullptr;
     QLabel* winCaption_ = nullptr;
@@ -69,6 +71,7 @@ private:
     SevenSegment* win_ = nullptr;
     SevenSegment* balance_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    QPushButton* doubleButton_ = nullptr;
     PlayerStanding* standing_ = nullptr;
 };
 
