@@ -82,7 +82,7 @@ std::string CheckPlayer(const KeptPlayer& player, int index, const BetCatalog& b
     if (player.totalStake != sum)
         return who + "'s total stake " + std::to_string(player.totalStake) + " is not the sum of the stakes, " +
                std::to_string(sum);
-    // The stakes are few and small, so the sum cannot wrap.
+    // A few hundred stakes of at most 2^31 each: the sum cannot wrap.
     if (player.balance + player.totalStake > kMoneyLimit)
         return who + "'s balance and stakes together, " + std::to_string(player.balance + player.totalStake) +
                ", are more than a player may own";

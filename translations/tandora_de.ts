@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Player %1: DOUBLE, every stake twice over</source>
-        <translation>Spieler %1: VERDOPPELN, jeder Einsatz doppelt so hoch</translation>
+        <translation>Spieler %1: DOPPELN, jeder Einsatz doppelt so hoch</translation>
     </message>
 </context>
 <context>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>DOUBLE of %1</source>
-        <translation>VERDOPPELN von %1</translation>
+        <translation>DOPPELN von %1</translation>
     </message>
 </context>
 <context>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>DOUBLE</source>
-        <translation>VERDOPPELN</translation>
+        <translation>DOPPELN</translation>
     </message>
     <message>
         <source>Double every stake you have on the table (key %1)</source>
