@@ -2,8 +2,9 @@
 // real window, offscreen, each with the repaint it causes; the floor they are
 // held against is one full repaint of the table view, which copies the whole
 // 640 x 600 frame onto the window's surface; and the cost of one click call.
-// A keyboard cursor move and an undo are held against the same floor, and the
-// session page with a full session drawn at 2x against the 2x floor.
+// A tick with a stack on every spot, a keyboard cursor move and an undo are
+// held against the same floor, and the session page with a full session
+// drawn at 2x against the 2x floor.
 // The same at twice the size (a 1604 x 1204 window showing the 2x pictures),
 // against the full repaint at that size, and the resize from 1x to 2x.
 //
@@ -132,10 +133,28 @@ void Floor(benchmark::State& state) {
     CheckOnePaintEach(state, before);
 }
 
+// A stack on every spot of both players, all 302 spot layers shown as
+// stacks: amounts no one chip is worth, each another (two or three chips and
+// the amount written), with balances that still let PLAY spin.
+void StacksEverywhere() {
+    Game& game = SessionProbe::GameOf(Window().Session());
+    std::int32_t amount = 15;
+    View().BeginSceneUpdate();
+    for (int player : {1, 2})
+        for (int spot = 1; spot <= kSpotCount; ++spot) {
+            while (ChipOfValue(amount) != 0) ++amount;
+            game.PutStake(player, spot, amount++, Game::Charge::Always);
+        }
+    View().EndSceneUpdate();
+    for (int player : {1, 2}) game.State().Account(player).Balance = 1000000;
+    DeliverRepaint();
+}
+
 // SpinTimerTick in a running spin (an ordinary tick: ball moved, result shown,
 // click played, interval grown) and the repaint it causes.
-void Tick(benchmark::State& state, bool chipsEverywhere) {
+void Tick(benchmark::State& state, bool chipsEverywhere, bool stacksEverywhere = false) {
     ResetTable(chipsEverywhere);
+    if (stacksEverywhere) StacksEverywhere();
     // Divisor 79 grows the interval by 1 or 2 a tick; it is set back now and
     // then so that no tick is the stop tick.
     gRig->random.Force(10, 79);
@@ -161,6 +180,7 @@ void Tick(benchmark::State& state, bool chipsEverywhere) {
 
 void TickNoChips(benchmark::State& state) { Tick(state, false); }
 void TickAllChips(benchmark::State& state) { Tick(state, true); }
+void TickAllStacks(benchmark::State& state) { Tick(state, false, true); }
 
 // TableMouseMove to each point of the path in turn, round and round, each
 // with the repaint it causes.
@@ -507,6 +527,7 @@ int main(int argc, char** argv) {
     timed("floor", Floor);
     timed("tick_no_chips", TickNoChips);
     timed("tick_all_chips", TickAllChips);
+    timed("tick_all_stacks", TickAllStacks);
     timed("pointer_move", PointerMove);
     timed("pointer_move_preview", PointerMovePreview);
     timed("keyboard_cursor_move", KeyboardCursorMove);

@@ -76,6 +76,18 @@ std::deque<BetHistory::Step>::const_iterator BetHistory::LatestDone(int player) 
     return done_.end();
 }
 
+bool BetHistory::DoubleStakes(int player) {
+    InThisRound();
+    if (!IsPlayer(player)) return false;
+    Step step;
+    for (int spot = 1; spot <= game_.Bets().Count(); ++spot)
+        if (const std::int32_t stake = StakeOn(player, spot); stake != 0) step.push_back({player, spot, stake, 0});
+    if (!game_.DoubleStakes(player)) return false;
+    for (Change& change : step) change.after = StakeOn(change.player, change.spot);
+    Record(std::move(step));
+    return true;
+}
+
 int BetHistory::RedoPlayer(int player) const {
     if (player != 0) return IsPlayer(player) && !UndoneOf(player).empty() ? player : 0;
     const std::vector<Undone>& first = UndoneOf(1);
@@ -124,7 +136,7 @@ bool BetHistory::Apply(const Step& step, bool forward) {
         if (stake == 0)
             game_.RemoveChip(change.player, change.spot);
         else
-            game_.PutChip(change.player, change.spot, ChipOfValue(stake), charge);
+            game_.PutStake(change.player, change.spot, stake, charge);
     };
     if (forward) {
         for (const Change& change : step) put(change);

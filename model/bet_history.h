@@ -1,5 +1,6 @@
 // Undo and redo of the chip changes made since the last spin: putting a chip
-// down, replacing one, taking one off, clearing a player's layout. Every step
+// down, replacing one, taking one off, clearing a player's layout, doubling
+// a player's stakes. Every step
 // is undone and redone through the game's own chip operations, so the money
 // moves as they move it and the chip layers and read-outs follow.
 //
@@ -38,6 +39,8 @@ public:
     void RemoveChip(int player, int spot);
     // ClearBets of model/clear_bets as one step; how many chips came off.
     int ClearBets(int player);
+    // Game::DoubleStakes as one step; false, and no step, when it was refused.
+    bool DoubleStakes(int player);
 
     // Takes back the latest step (of either player, or of the one given):
     // each spot of it gets its chip of before again (the replaced chip comes

@@ -89,6 +89,58 @@ bool Game::PutChip(int player, int spot, int chip, Charge charge) {
     return true;
 }
 
+bool Game::PutStake(int player, int spot, std::int32_t amount, Charge charge) {
+    if (!IsPlayer(player) || !bets_->Holds(spot) || amount <= 0 || state_.Spinning) return false;
+    const PlayerAccount account = state_.Account(player);
+    std::int32_t& stake = state_.Stake(player, spot);
+    if (charge == Charge::IfAffordable && Money{amount} - stake > account.Balance) return false;
+    // What it replaces comes back as the new amount is paid for.
+    account.Balance += Money{stake} - amount;
+    account.TotalStake += Money{amount} - stake;
+    stake = amount;
+    ShowStake(player, spot);
+    ports_.display.ShowTotalStake(player, account.TotalStake);
+    ports_.display.ShowBalance(player, account.Balance);
+    return true;
+}
+
+bool Game::CanDouble(int player) const {
+    if (!IsPlayer(player) || state_.Spinning) return false;
+    const ConstPlayerAccount account = state_.Account(player);
+    if (account.TotalStake == 0 || account.TotalStake > account.Balance) return false;
+    for (int spot = 1; spot <= bets_->Count(); ++spot)
+        if (state_.Stake(player, spot) > kMaxStake / 2) return false;
+    return true;
+}
+
+bool Game::DoubleStakes(int player) {
+    if (!CanDouble(player)) return false;
+    const PlayerAccount account = state_.Account(player);
+    for (int spot = 1; spot <= bets_->Count(); ++spot) {
+        std::int32_t& stake = state_.Stake(player, spot);
+        if (stake == 0) continue;
+        account.Balance -= stake;
+        account.TotalStake += stake;
+        stake *= 2;
+        ShowStake(player, spot);
+    }
+    ports_.display.ShowTotalStake(player, account.TotalStake);
+    ports_.display.ShowBalance(player, account.Balance);
+    return true;
+}
+
+void Game::ShowStake(int player, int spot) {
+    if (!HasLayer(spot)) return;
+    const int layer = LayerOfSpot(player, spot);
+    const std::int32_t stake = state_.Stake(player, spot);
+    if (stake == 0)
+        ports_.scene.SetLayerVisible(layer, false);
+    else if (const int chip = ChipOfValue(stake); chip != 0)
+        ports_.scene.SetLayerSprite(layer, chip);
+    else
+        ports_.scene.SetLayerStack(layer, stake);
+}
+
 bool Game::CanPlaceChip(int player, int spot) const { return CanPlaceChip(player, spot, state_.SelectedChip); }
 
 bool Game::CanPlaceChip(int player, int spot, int chip) const {
@@ -293,11 +345,7 @@ KeptGame Game::Kept(const std::string& name1, const std::string& name2) const {
 void Game::ShowTable(const GameState& before) {
     for (int player : {1, 2}) {
         for (int spot = 1; spot <= bets_->Count() && HasLayer(spot); ++spot) {
-            const int layer = LayerOfSpot(player, spot);
-            if (const int chip = ChipOfValue(state_.Stake(player, spot)); chip != 0)
-                ports_.scene.SetLayerSprite(layer, chip);
-            else if (before.Stake(player, spot) != 0)
-                ports_.scene.SetLayerVisible(layer, false);
+            if (state_.Stake(player, spot) != 0 || before.Stake(player, spot) != 0) ShowStake(player, spot);
         }
     }
     // The cursor chip takes the selected chip's picture but stays where the

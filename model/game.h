@@ -34,6 +34,10 @@ public:
     // putting back a chip that lay there before and was paid for. True when
     // the chip now lies on the spot.
     bool PutChip(int player, int spot, int chip, Charge charge);
+    // The stake on the spot made the amount (above 0), whatever chips it
+    // takes, costing the difference from the stake it replaces; the layer
+    // shows the amount's chip or its stack. True when the stake is the amount.
+    bool PutStake(int player, int spot, std::int32_t amount, Charge charge);
     // The test PlaceChip makes before it puts a chip down: the chip (the
     // selected one unless given), less the chip it replaces on the spot, is
     // worth no more than the player's balance.
@@ -41,6 +45,13 @@ public:
     bool CanPlaceChip(int player, int spot, int chip) const;
     void RemoveChip(int player, int spot);
     void SelectChip(int chip);
+
+    // DOUBLE: every stake of the player made twice what it is, paid for as a
+    // whole from the balance. Refused (nothing changes) during a spin, with
+    // no stake, when the balance is less than the stakes together, or when a
+    // doubled stake would pass kMaxStake.
+    bool CanDouble(int player) const;
+    bool DoubleStakes(int player);
 
     // A player who cannot pay for the smallest chip and has none on the
     // table is out; between spins a rebuy gives them another kRebuyAmount
@@ -82,6 +93,8 @@ public:
     std::uint64_t BettingRound() const { return bettingRound_; }
 
 private:
+    // The spot's layer as its stake stands: hidden, one chip, or a stack.
+    void ShowStake(int player, int spot);
     void ShowTable(const GameState& before);
     void ClearReturns();
     void BeginSpin(const SpinDraws& draws);

@@ -16,6 +16,9 @@ namespace tandora {
 // entry 0 and the entries of bets the layout does not have stay 0.
 using BetStakes = std::array<std::int32_t, kMaxBets + 1>;
 
+// The most one spot may hold: a stake is kept in 32 bits.
+inline constexpr std::int32_t kMaxStake = std::numeric_limits<std::int32_t>::max();
+
 // Each player's balance at the start of a game.
 inline constexpr Money kStartBalance = 1000;
 

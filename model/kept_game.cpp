@@ -73,15 +73,16 @@ std::string CheckPlayer(const KeptPlayer& player, int index, const BetCatalog& b
             return who + " has a chip on spot " + std::to_string(stake.spot) + ", which is not on the layout";
         if (!spots.insert(stake.spot).second)
             return who + " has two chips on spot " + std::to_string(stake.spot);
-        if (ChipOfValue(stake.value) == 0)
+        // A stake is any amount a spot can hold: one chip, or a stack of them.
+        if (stake.value < 1 || stake.value > kMaxStake)
             return who + "'s stake of " + std::to_string(stake.value) + " on spot " + std::to_string(stake.spot) +
-                   " is not a chip value";
+                   " is out of range";
         sum += stake.value;
     }
     if (player.totalStake != sum)
         return who + "'s total stake " + std::to_string(player.totalStake) + " is not the sum of the stakes, " +
                std::to_string(sum);
-    // The stakes are few and small, so the sum cannot wrap.
+    // A few hundred stakes of at most 2^31 each: the sum cannot wrap.
     if (player.balance + player.totalStake > kMoneyLimit)
         return who + "'s balance and stakes together, " + std::to_string(player.balance + player.totalStake) +
                ", are more than a player may own";

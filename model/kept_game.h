@@ -17,8 +17,8 @@
 
 namespace tandora {
 
-// A chip on a player's layout: the bet it lies on (1..151 on the standard
-// layout) and the chip's value.
+// A stake on a player's layout: the bet it lies on (1..151 on the standard
+// layout) and its amount (a chip's value, or any other up to kMaxStake).
 struct KeptStake {
     std::int64_t spot = 0;
     std::int64_t value = 0;

@@ -51,6 +51,9 @@ public:
     virtual void SetLayerSprite(int layer, int sprite) = 0;
     virtual void SetLayerVisible(int layer, bool shown) = 0;
     virtual void SetLayerRect(int layer, RectF rect) = 0;
+    // Shows the layer as a stack of chips holding the amount (above 0), with
+    // the amount written on it: for a stake that is no one chip's value.
+    virtual void SetLayerStack(int layer, std::int32_t amount) = 0;
 };
 
 // One batch of scene changes for as long as it lives, closed even when a rule

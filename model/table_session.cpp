@@ -72,6 +72,22 @@ void TableSession::Rebuy(int player) {
     Tell([&](SessionListener& l) { l.MoneyChanged(player); });
 }
 
+bool TableSession::Double(int player) {
+    if (Spinning() || !IsPlayer(player) || game_.State().Account(player).TotalStake == 0) return false;
+    if (!game_.CanDouble(player)) {
+        Tell([&](SessionListener& l) { l.ChipRefused(player); });
+        return false;
+    }
+    {
+        SceneBatch batch(ports_.scene);
+        history_.DoubleStakes(player);
+    }
+    Tell([&](SessionListener& l) { l.ChipsChanged(player); });
+    Tell([&](SessionListener& l) { l.StakesDoubled(player); });
+    Tell([](SessionListener& l) { l.HistoryChanged(); });
+    return true;
+}
+
 bool TableSession::Undo() {
     return StepHistory([this] { return history_.Undo(); });
 }

@@ -31,6 +31,8 @@ public:
     virtual void ChipChosen(int /*chip*/) {}
     // A chip was refused: it is worth more than the player has.
     virtual void ChipRefused(int /*player*/) {}
+    // Every stake of the player was doubled (told after ChipsChanged).
+    virtual void StakesDoubled(int /*player*/) {}
     // What can be undone or redone changed.
     virtual void HistoryChanged() {}
     // PLAY was pressed and the rules are about to decide whether a spin starts.
@@ -76,6 +78,10 @@ public:
     int ClearBets(int player);
     void ChooseChip(int chip);
     void Rebuy(int player);
+    // DOUBLE: every stake of the player doubled as one step; false when
+    // there is nothing to double, and refused as a whole (ChipRefused) when
+    // the balance does not cover the stakes again.
+    bool Double(int player);
     // The latest chip change of either player taken back, or made again.
     bool Undo();
     bool Redo();

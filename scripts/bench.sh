@@ -140,6 +140,7 @@ function glide(key, label,    g) {
 END {
     timed("tick_no_chips", "tick, no chip shown", "0.25")
     timed("tick_all_chips", "tick, 302 chips shown", "1.00")
+    timed("tick_all_stacks", "tick, 302 stacks shown", "1.00")
     timed("pointer_move", "pointer move", "0.50")
     timed("pointer_move_preview", "pointer move, preview", "0.50")
     timed("start", "SetupTable + BuildScene", "")

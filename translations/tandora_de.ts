@@ -53,6 +53,10 @@
         <source>Player %1: undo, redo their own last chip change</source>
         <translation>Spieler %1: eigene letzte Jeton-Änderung zurücknehmen, wiederherstellen</translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Spieler %1: DOPPELN, jeder Einsatz doppelt so hoch</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -541,6 +545,10 @@
         <source>Makes %1&apos;s own undone chip change again</source>
         <translation>Stellt die zurückgenommene Jeton-Änderung von %1 wieder her</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>DOPPELN von %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -559,6 +567,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Jeton in der Hand</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 verdoppelt jeden Einsatz: Einsatz %2, Guthaben %3</translation>
     </message>
 </context>
 <context>
@@ -613,6 +625,14 @@
     <message>
         <source>Make your own undone chip change again (key %1)</source>
         <translation>Ihre eigene zurückgenommene Jeton-Änderung wiederherstellen (Taste %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOPPELN</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Jeden Ihrer Einsätze auf dem Tisch verdoppeln (Taste %1)</translation>
     </message>
 </context>
 <context>

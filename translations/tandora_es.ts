@@ -53,6 +53,10 @@
         <source>Player %1: undo, redo their own last chip change</source>
         <translation>Jugador %1: deshacer, rehacer su propio último cambio de fichas</translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Jugador %1: DOBLAR, cada apuesta el doble</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -541,6 +545,10 @@
         <source>Makes %1&apos;s own undone chip change again</source>
         <translation>Rehace el cambio de fichas deshecho de %1</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>DOBLAR de %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -559,6 +567,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Ficha en la mano</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 dobla cada apuesta: apuesta %2, saldo %3</translation>
     </message>
 </context>
 <context>
@@ -613,6 +625,14 @@
     <message>
         <source>Make your own undone chip change again (key %1)</source>
         <translation>Rehacer su propio cambio de fichas deshecho (tecla %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOBLAR</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Doblar cada una de sus apuestas en la mesa (tecla %1)</translation>
     </message>
 </context>
 <context>

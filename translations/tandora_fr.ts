@@ -53,6 +53,10 @@
         <source>Player %1: undo, redo their own last chip change</source>
         <translation>Joueur %1 : annuler, rétablir son propre dernier changement de jeton</translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Joueur %1 : DOUBLER, chaque mise deux fois plus grande</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -541,6 +545,10 @@
         <source>Makes %1&apos;s own undone chip change again</source>
         <translation>Refait le changement de jeton annulé de %1</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>DOUBLER de %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -559,6 +567,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Jeton en main</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 double chaque mise : mise %2, solde %3</translation>
     </message>
 </context>
 <context>
@@ -613,6 +625,14 @@
     <message>
         <source>Make your own undone chip change again (key %1)</source>
         <translation>Refaire votre propre changement de jeton annulé (touche %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOUBLER</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Doubler chacune de vos mises sur la table (touche %1)</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,10 @@
         <source>Player %1: undo, redo their own last chip change</source>
         <translation>Giocatore %1: annulla, ripristina la propria ultima modifica delle fiche</translation>
     </message>
+    <message>
+        <source>Player %1: DOUBLE, every stake twice over</source>
+        <translation>Giocatore %1: RADDOPPIA, ogni puntata il doppio</translation>
+    </message>
 </context>
 <context>
     <name>GameWords</name>
@@ -541,6 +545,10 @@
         <source>Makes %1&apos;s own undone chip change again</source>
         <translation>Ripristina la modifica delle fiche annullata di %1</translation>
     </message>
+    <message>
+        <source>DOUBLE of %1</source>
+        <translation>RADDOPPIA di %1</translation>
+    </message>
 </context>
 <context>
     <name>tandora::MainWindow</name>
@@ -559,6 +567,10 @@
     <message>
         <source>Chip in hand</source>
         <translation>Fiche in mano</translation>
+    </message>
+    <message>
+        <source>%1 doubles every stake: bet %2, balance %3</source>
+        <translation>%1 raddoppia ogni puntata: puntata %2, saldo %3</translation>
     </message>
 </context>
 <context>
@@ -613,6 +625,14 @@
     <message>
         <source>Make your own undone chip change again (key %1)</source>
         <translation>Ripristina la tua modifica delle fiche annullata (tasto %1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>RADDOPPIA</translation>
+    </message>
+    <message>
+        <source>Double every stake you have on the table (key %1)</source>
+        <translation>Raddoppia ogni tua puntata sul tavolo (tasto %1)</translation>
     </message>
 </context>
 <context>

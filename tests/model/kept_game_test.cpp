@@ -40,12 +40,16 @@ struct FaultCase {
 };
 
 const FaultCase kFaults[] = {
-    {"stake that is no chip value", [](KeptGame& g) { g.players[0].stakes[1].value = 3; g.players[0].totalStake = 113; },
-     "not a chip value"},
+    {"stake past what a spot holds",
+     [](KeptGame& g) {
+         g.players[0].totalStake += std::int64_t{kMaxStake} + 1 - g.players[0].stakes[1].value;
+         g.players[0].stakes[1].value = std::int64_t{kMaxStake} + 1;
+     },
+     "out of range"},
     {"stake of 0 listed as a chip", [](KeptGame& g) { g.players[1].stakes[0].value = 0; g.players[1].totalStake = 500; },
-     "not a chip value"},
+     "out of range"},
     {"negative stake", [](KeptGame& g) { g.players[1].stakes[0].value = -5; g.players[1].totalStake = 495; },
-     "not a chip value"},
+     "out of range"},
     {"spot 0", [](KeptGame& g) { g.players[0].stakes[0].spot = 0; }, "not on the layout"},
     {"spot 152, the tray", [](KeptGame& g) { g.players[1].stakes[1].spot = 152; }, "not on the layout"},
     {"spot 161, the spare layer", [](KeptGame& g) { g.players[0].stakes[2].spot = 161; }, "not on the layout"},
@@ -362,13 +366,42 @@ TEST(KeptGame, ResumeShowsEveryChipAndAmountOfTheKeptGame) {
     EXPECT_FALSE(ports.layerShown[CursorLayer]) << "no chip floats where no pointer is";
 }
 
+TEST(KeptGame, StakesOfAnyAmountAreKeptAndComeBackAsStacks) {
+    FakePorts ports;
+    Game game(ports.Ports());
+    game.SetupTable();
+    // Amounts no one chip is worth, beside one that is, and the most a spot holds.
+    GameState& s = game.State();
+    s.Stake(1, 17) = 15;
+    s.Stake(1, 100) = 1250;
+    s.Stake(2, 3) = 500;
+    s.Stake(2, 151) = kMaxStake;
+    s.TotalStake1 = 1265;
+    s.Balance1 = 1000 - 1265;
+    s.TotalStake2 = std::int64_t{kMaxStake} + 500;
+    s.Balance2 = 20;
+    const KeptGame kept = KeepGame(s, "Ann", "Bob");
+    ASSERT_EQ(CheckKeptGame(kept), "");
+
+    FakePorts otherPorts;
+    Game other(otherPorts.Ports());
+    other.SetupTable();
+    other.Resume(kept);
+    EXPECT_EQ(other.State().Stakes1, s.Stakes1);
+    EXPECT_EQ(other.State().Stakes2, s.Stakes2);
+    EXPECT_EQ(other.State().Account(1).Balance, -265);
+    ExpectShown(otherPorts, other.State());
+    EXPECT_EQ(otherPorts.layerStack[std::size_t(LayerOfSpot(1, 100))], 1250);
+    EXPECT_EQ(otherPorts.layerStack[std::size_t(LayerOfSpot(2, 3))], 0) << "500 is one chip, shown as one";
+}
+
 TEST(KeptGame, ResumeIgnoresAnUnsoundRecordAndAGameInASpin) {
     FakePorts ports;
     Game game(ports.Ports());
     PlaySome(game, ports);
     KeptGame unsound;
     unsound.players[0].stakes = {{3, 7}};
-    unsound.players[0].totalStake = 7;
+    unsound.players[0].totalStake = 8;
     const GameState before = game.State();
     ports.ClearLog();
     game.Resume(unsound);

@@ -210,12 +210,12 @@ std::vector<BadSave> BadSaves() {
         {"version 3", field("version", 3), "version 3"},
         {"version 0", field("version", 0), "version 0"},
         {"version as text", field("version", QStringLiteral("1")), "version"},
-        {"stake that is no chip value",
+        {"stake past what a spot holds",
          Edited([](QJsonObject& root) {
-             PlayerField(0, "stakes", QJsonArray{QJsonArray{1, 10}, QJsonArray{59, 20}, QJsonArray{151, 99}})(root);
-             PlayerField(0, "totalStake", 129)(root);
+             PlayerField(0, "stakes", QJsonArray{QJsonArray{1, 10}, QJsonArray{59, 20}, QJsonArray{151, qint64(1) << 31}})(root);
+             PlayerField(0, "totalStake", 30 + (qint64(1) << 31))(root);
          }),
-         "not a chip value"},
+         "stake of 2147483648 on spot 151"},
         {"stake on the chip tray", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{155, 500}})),
          "not on the layout"},
         {"stake on no spot at all", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{400, 500}})),

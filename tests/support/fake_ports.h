@@ -83,6 +83,8 @@ public:
     // Table scene.
     std::array<int, kLayerCount> layerSprite{};
     std::array<bool, kLayerCount> layerShown{};
+    // The amount a layer shows as a stack; 0 while it shows a sprite.
+    std::array<std::int32_t, kLayerCount> layerStack{};
     int openBatches = 0;
 
     // Spin timer.
@@ -150,6 +152,7 @@ public:
     void SetLayerSprite(int layer, int sprite) override {
         ++count.sceneCalls;
         layerSprite.at(layer) = sprite;
+        layerStack.at(layer) = 0;
         layerShown.at(layer) = true;
         if (Logging()) Record("SetLayerSprite " + std::to_string(layer) + " " + std::to_string(sprite));
     }
@@ -157,6 +160,12 @@ public:
         ++count.sceneCalls;
         layerShown.at(layer) = shown;
         if (Logging()) Record("SetLayerVisible " + std::to_string(layer) + (shown ? " true" : " false"));
+    }
+    void SetLayerStack(int layer, std::int32_t amount) override {
+        ++count.sceneCalls;
+        layerStack.at(layer) = amount;
+        layerShown.at(layer) = true;
+        if (Logging()) Record("SetLayerStack " + std::to_string(layer) + " " + std::to_string(amount));
     }
     void SetLayerRect(int layer, RectF) override {
         ++count.sceneCalls;

@@ -1,5 +1,5 @@
 // What the fake window shows agrees with the state: each spot's layer shows
-// its chip exactly when it has a stake, the read-outs show the amounts and
+// its chip (or the stack of its amount) exactly when it has a stake, the read-outs show the amounts and
 // the cursor holds the selected chip.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "model/bet_layout.h"
 #include "model/game_state.h"
+#include "model/kept_game.h"
 #include "model/table_geometry.h"
 #include "tests/support/fake_ports.h"
 
@@ -20,8 +21,13 @@ inline void ExpectShown(const FakePorts& ports, const GameState& s) {
         for (int spot = 1; spot <= kSpotCount; ++spot) {
             const int layer = LayerOfSpot(player, spot);
             ASSERT_EQ(ports.layerShown[layer], s.Stake(player, spot) != 0) << "spot " << spot;
-            if (s.Stake(player, spot) != 0) {
+            if (s.Stake(player, spot) == 0) continue;
+            // One chip's value shows that chip; any other amount a stack of it.
+            if (ports.layerStack[layer] == 0) {
                 EXPECT_EQ(ChipValues[ports.layerSprite[layer]], s.Stake(player, spot)) << "spot " << spot;
+            } else {
+                EXPECT_EQ(ports.layerStack[layer], s.Stake(player, spot)) << "spot " << spot;
+                EXPECT_EQ(ChipOfValue(ports.layerStack[layer]), 0) << "spot " << spot << ": a stack of one chip";
             }
         }
         EXPECT_EQ(ports.shownTotal[player], s.Account(player).TotalStake);

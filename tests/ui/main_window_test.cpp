@@ -130,7 +130,7 @@ std::vector<const char*> PanelControls(int player) {
     const names::PlayerNames& p = names::Player(player);
     std::vector<const char*> controls = {p.caption,    p.nameEdit,   p.stakeCaption,   p.stakeReadout, p.winCaption,
                                          p.winReadout, p.balanceCaption, p.balanceReadout, p.clearButton,
-                                         names::PlayerUndo(player), names::PlayerRedo(player)};
+                                         names::PlayerUndo(player), names::PlayerRedo(player), p.doubleButton};
     if (player == 1) {
         for (const char* name : {names::kResultNumber, names::kResultColour, names::kPlayButton, names::kNewGameButton,
                                  names::kSpeakerButton, names::kLanguageSwitch})
@@ -202,6 +202,7 @@ TEST(MainWindowLayout, PlayerTwoMirrorsPlayerOne) {
         {one.clearButton, two.clearButton},
         {one.advice, two.advice},
         {one.rebuyButton, two.rebuyButton},
+        {one.doubleButton, two.doubleButton},
     };
     for (const auto& [first, second] : mirrored) {
         QWidget* a = rig.Find(first);
@@ -241,6 +242,7 @@ TEST(MainWindowLayout, TheGamesWordsShowWholeAndStandOutFromTheirPanel) {
         {names::kPlayer1.caption, "Player 1"},  {names::kPlayer1.nameEdit, "Player 1"},
         {names::kPlayer1.stakeCaption, "BET"},  {names::kPlayer1.winCaption, "WIN"},
         {names::kPlayer1.balanceCaption, "BALANCE"}, {names::kPlayer1.clearButton, "CLEAR BETS"},
+        {names::kPlayer1.doubleButton, "DOUBLE"},
         {names::kPlayButton, "PLAY"},           {names::kNewGameButton, "NEW GAME"},
     };
     const QColor panel = rig.Find(names::kLeftPanel)->palette().color(QPalette::Window);

@@ -71,6 +71,7 @@ void AccessibleNames::NamePlayer(int player) {
     SetName(window_, named.rebuyButton, tr("REBUY of %1").arg(who));
     SetName(window_, names::PlayerUndo(player), tr("UNDO of %1").arg(who), tr("Takes back %1's own last chip change").arg(who));
     SetName(window_, names::PlayerRedo(player), tr("REDO of %1").arg(who), tr("Makes %1's own undone chip change again").arg(who));
+    SetName(window_, named.doubleButton, tr("DOUBLE of %1").arg(who));
 }
 
 void AccessibleNames::NameSoundSwitch(bool muted) {

@@ -39,6 +39,7 @@ std::vector<std::pair<QString, QString>> CursorKeyUses() {
         // One line for both, as "Clear player 1's, player 2's bets" is one.
         {{CursorAction::Undo, CursorAction::Redo},
          QT_TRANSLATE_NOOP("CursorKeys", "Player %1: undo, redo their own last chip change")},
+        {{CursorAction::Double}, QT_TRANSLATE_NOOP("CursorKeys", "Player %1: DOUBLE, every stake twice over")},
     };
     std::vector<std::pair<QString, QString>> uses;
     for (int player : {1, 2}) {

@@ -34,6 +34,7 @@ enum class CursorAction {
     PreviousChip,
     Undo,  // takes back the player's own last chip change
     Redo,  // makes the player's own undone chip change again
+    Double,   // DOUBLE: every stake of the player doubled
 };
 
 struct CursorKey {
@@ -52,6 +53,7 @@ inline constexpr std::array kCursorKeys{
     CursorKey{1, Qt::Key_D, CursorAction::Right},
     CursorKey{1, Qt::Key_E, CursorAction::Place},
     CursorKey{1, Qt::Key_R, CursorAction::TakeOff},
+    CursorKey{1, Qt::Key_F, CursorAction::Double},
     CursorKey{1, Qt::Key_1, CursorAction::Chip, 1}, CursorKey{1, Qt::Key_2, CursorAction::Chip, 2},
     CursorKey{1, Qt::Key_3, CursorAction::Chip, 3}, CursorKey{1, Qt::Key_4, CursorAction::Chip, 4},
     CursorKey{1, Qt::Key_5, CursorAction::Chip, 5}, CursorKey{1, Qt::Key_6, CursorAction::Chip, 6},
@@ -67,6 +69,7 @@ inline constexpr std::array kCursorKeys{
     CursorKey{2, Qt::Key_Delete, CursorAction::TakeOff},
     CursorKey{2, Qt::Key_PageUp, CursorAction::NextChip},
     CursorKey{2, Qt::Key_PageDown, CursorAction::PreviousChip},
+    CursorKey{2, Qt::Key_H, CursorAction::Double},
     CursorKey{2, Qt::Key_1, CursorAction::Chip, 1, true}, CursorKey{2, Qt::Key_2, CursorAction::Chip, 2, true},
     CursorKey{2, Qt::Key_3, CursorAction::Chip, 3, true}, CursorKey{2, Qt::Key_4, CursorAction::Chip, 4, true},
     CursorKey{2, Qt::Key_5, CursorAction::Chip, 5, true}, CursorKey{2, Qt::Key_6, CursorAction::Chip, 6, true},
@@ -83,6 +86,13 @@ inline constexpr std::array kCursorKeys{
     CursorKey{2, Qt::Key_J, CursorAction::Redo},
 };
 // clang-format on
+
+// The player's DOUBLE key, as kCursorKeys has it.
+constexpr Qt::Key DoubleKey(int player) {
+    for (const CursorKey& row : kCursorKeys)
+        if (row.player == player && row.action == CursorAction::Double) return row.key;
+    return Qt::Key_unknown;
+}
 
 // The row of kCursorKeys a key press is; null for none. The keypad's digits
 // are player 2's, the row's digits player 1's; the keypad's arrows (Num Lock

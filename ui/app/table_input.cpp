@@ -53,6 +53,7 @@ void TableInput::CursorKeyPressed(const CursorKey& key) {
             break;
         case CursorAction::Undo: Undo(player); break;
         case CursorAction::Redo: Redo(player); break;
+        case CursorAction::Double: Double(player); break;
     }
     parts_.screen.ShowCursorMarks();
 }
@@ -80,6 +81,10 @@ void TableInput::Tick() {
 
 void TableInput::ClearBets(int player) {
     if (Built()) Guarded([&] { parts_.session.ClearBets(player); });
+}
+
+void TableInput::Double(int player) {
+    if (Built()) Guarded([&] { parts_.session.Double(player); });
 }
 
 void TableInput::Rebuy(int player) {

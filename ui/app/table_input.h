@@ -53,6 +53,8 @@ public:
     // A tick of the spin timer.
     void Tick();
     void ClearBets(int player);
+    // DOUBLE, from the player's button or key.
+    void Double(int player);
     void Rebuy(int player);
     // The latest chip change of either player (Ctrl+Z, the table's UNDO and REDO).
     void Undo();

@@ -71,8 +71,8 @@ void TableParts::MakeTable(const StandIns& standIns) {
     for (int player : {1, 2}) cursorMarks[player - 1] = std::make_unique<CursorMark>(*tableView, player);
     tableSpeech = new TableSpeech(*tableView);
     controls = std::make_unique<ControlPanel>(*leftPanel);
-    players = {new PlayerPanel(*leftPanel, 1, WindowKeys::kClearKey1),
-               new PlayerPanel(*rightPanel, 2, WindowKeys::kClearKey2)};
+    players = {new PlayerPanel(*leftPanel, 1, WindowKeys::kClearKey1, DoubleKey(1)),
+               new PlayerPanel(*rightPanel, 2, WindowKeys::kClearKey2, DoubleKey(2))};
     QLabel* credit = MakeLabel(rightPanel, names::kCreditLine, QStringLiteral("Tandora " TANDORA_VERSION),
                                {1, 573, 78, 28}, ArialPixels(11, false), palette::kCredit);
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -153,6 +153,7 @@ void TableParts::MakeListeners(QAction& undo, QAction& redo) {
         panel->SetHistoryKeys(keys[0], keys[1]);
         QObject::connect(panel, &PlayerPanel::UndoClicked, &window.widget, [this](int player) { input->Undo(player); });
         QObject::connect(panel, &PlayerPanel::RedoClicked, &window.widget, [this](int player) { input->Redo(player); });
+        QObject::connect(panel, &PlayerPanel::DoubleClicked, &window.widget, [this](int player) { input->Double(player); });
     }
 }
 

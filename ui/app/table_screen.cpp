@@ -11,6 +11,7 @@
 #include "model/table_description.h"
 #include "model/who_leads.h"
 #include "ui/look/game_words.h"
+#include "ui/look/language.h"
 #include "ui/overlays/chip_in_hand.h"
 #include "ui/overlays/cursor_mark.h"
 #include "ui/overlays/landing_preview.h"
@@ -52,6 +53,14 @@ void TableScreen::MoneyChanged(int player) {
 void TableScreen::ChipChosen(int) { ShowChipInHand(); }
 
 void TableScreen::ChipRefused(int player) { Panel(player).BlinkBalance(); }
+
+void TableScreen::StakesDoubled(int player) {
+    const ConstPlayerAccount account = parts_.session.State().Account(player);
+    parts_.speech.Say(TableSpeech::Doubled,
+                      QCoreApplication::translate("tandora::MainWindow", "%1 doubles every stake: bet %2, balance %3")
+                          .arg(QString::fromStdString(Name(player)), NumberText(account.TotalStake),
+                               NumberText(account.Balance)));
+}
 
 void TableScreen::HistoryChanged() {
     parts_.undo.setEnabled(parts_.session.CanUndo());

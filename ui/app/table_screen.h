@@ -71,6 +71,7 @@ public:
     void MoneyChanged(int player) override;
     void ChipChosen(int chip) override;
     void ChipRefused(int player) override;
+    void StakesDoubled(int player) override;
     void HistoryChanged() override;
     void SpinStarted(const GameState& state) override;
     void SpinTicked(const GameState& state, std::uint32_t intervalMs) override;

@@ -33,14 +33,17 @@ struct PlayerNames {
     const char* rebuyCount;
     const char* advice;
     const char* rebuyButton;
+    const char* doubleButton;
 };
 
 inline constexpr PlayerNames kPlayer1{"playerCaption1", "nameEdit1",      "stakeCaption1",   "stakeReadout1",
                                       "winCaption1",    "winReadout1",    "balanceCaption1", "balanceReadout1",
-                                      "clearBetsButton1", "rebuys1",        "advice1",         "rebuyButton1"};
+                                      "clearBetsButton1", "rebuys1",        "advice1",         "rebuyButton1",
+                                      "doubleButton1"};
 inline constexpr PlayerNames kPlayer2{"playerCaption2", "nameEdit2",      "stakeCaption2",   "stakeReadout2",
                                       "winCaption2",    "winReadout2",    "balanceCaption2", "balanceReadout2",
-                                      "clearBetsButton2", "rebuys2",        "advice2",         "rebuyButton2"};
+                                      "clearBetsButton2", "rebuys2",        "advice2",         "rebuyButton2",
+                                      "doubleButton2"};
 
 // Player 2's names for player 2, player 1's for any other number.
 constexpr const PlayerNames& Player(int player) { return player == 2 ? kPlayer2 : kPlayer1; }

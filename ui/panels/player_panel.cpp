@@ -29,8 +29,8 @@ SevenSegment::Config BalanceConfig() {
 
 }  // namespace
 
-PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
-    : QObject(&panel), player_(player), clearKey_(clearKey) {
+PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey, Qt::Key doubleKey)
+    : QObject(&panel), player_(player), clearKey_(clearKey), doubleKey_(doubleKey) {
     const names::PlayerNames& named = names::Player(player);
     const QString playerText = DefaultName();
     const QFont captionFont = ArialPixels(15, true);
@@ -77,6 +77,10 @@ PlayerPanel::PlayerPanel(QFrame& panel, int player, Qt::Key clearKey)
     // Its words are set by ShowTexts, in the language of the moment.
     clearButton_ = MakeSmallButton(&panel, named.clearButton, QString(), {4, 420, 72, 22}, QString());
     connect(clearButton_, &QPushButton::clicked, this, [this] { emit ClearBetsClicked(player_); });
+    // Between WIN and BALANCE, where both side panels have room (the player's
+    // own UNDO and REDO stand over the caption).
+    doubleButton_ = MakeSmallButton(&panel, named.doubleButton, QString(), {4, 341, 72, 20}, QString());
+    connect(doubleButton_, &QPushButton::clicked, this, [this] { emit DoubleClicked(player_); });
 
     standing_ = new PlayerStanding(player, *caption, *nameBox_, *clearButton_, panel);
     connect(standing_, &PlayerStanding::RebuyClicked, this, [this] { emit RebuyClicked(player_); });
@@ -99,6 +103,9 @@ void PlayerPanel::ShowTexts() {
         undo_->setToolTip(tr("Take back your own last chip change (key %1)").arg(QKeySequence(undoKey_).toString()));
     if (redoKey_ != Qt::Key_unknown)
         redo_->setToolTip(tr("Make your own undone chip change again (key %1)").arg(QKeySequence(redoKey_).toString()));
+    doubleButton_->setText(tr("DOUBLE"));
+    doubleButton_->setToolTip(
+        tr("Double every stake you have on the table (key %1)").arg(QKeySequence(doubleKey_).toString()));
     // A name box still holding the default name takes the new language's.
     const QString name = DefaultName();
     if (nameBox_->text() == shownDefault_ && name != shownDefault_) nameBox_->setText(name);
@@ -121,7 +128,10 @@ std::string PlayerPanel::Name() const { return nameBox_->text().toStdString(); }
 
 void PlayerPanel::SetName(const QString& name) { nameBox_->setText(name); }
 
-void PlayerPanel::SetClearEnabled(bool enabled) { clearButton_->setEnabled(enabled); }
+void PlayerPanel::SetClearEnabled(bool enabled) {
+    clearButton_->setEnabled(enabled);
+    doubleButton_->setEnabled(enabled);
+}
 
 void PlayerPanel::ShowHistory(bool canUndo, bool canRedo) {
     undo_->setEnabled(canUndo);

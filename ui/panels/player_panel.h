@@ -1,6 +1,6 @@
 // One player's controls in a side panel, made once for each player: the
 // player's own UNDO and REDO, the caption, the name box, BET, WIN and BALANCE
-// with their read-outs, the CLEAR BETS button, and how the player stands
+// with their read-outs, the CLEAR BETS button, DOUBLE, and how the player stands
 // (PlayerStanding).
 #pragma once
 
@@ -25,8 +25,8 @@ class SevenSegment;
 class PlayerPanel : public QObject {
     Q_OBJECT
 public:
-    // Built into the side panel; the clear key is named on the button's tip.
-    PlayerPanel(QFrame& panel, int player, Qt::Key clearKey);
+    // Built into the side panel; the clear and double keys are named on the buttons' tips.
+    PlayerPanel(QFrame& panel, int player, Qt::Key clearKey, Qt::Key doubleKey);
 
     int Player() const { return player_; }
 
@@ -41,7 +41,7 @@ public:
     void SetName(const QString& name);
     const QLineEdit* NameBox() const { return nameBox_; }
 
-    // CLEAR BETS is taken only while no spin runs.
+    // CLEAR BETS and DOUBLE are taken only while no spin runs.
     void SetClearEnabled(bool enabled);
     // The player's UNDO and REDO, enabled as the player's own history stands.
     void ShowHistory(bool canUndo, bool canRedo);
@@ -58,6 +58,7 @@ public:
 
 signals:
     void ClearBetsClicked(int player);
+    void DoubleClicked(int player);
     void RebuyClicked(int player);
     void UndoClicked(int player);
     void RedoClicked(int player);
@@ -67,6 +68,7 @@ signals:
 private:
     int player_;
     Qt::Key clearKey_;
+    Qt::Key doubleKey_;
     QString shownDefault_;
     QLabel* stakeCaption_ = nullptr;
     QLabel* winCaption_ = nullptr;
@@ -80,6 +82,7 @@ private:
     QPushButton* redo_ = nullptr;
     Qt::Key undoKey_ = Qt::Key_unknown;
     Qt::Key redoKey_ = Qt::Key_unknown;
+    QPushButton* doubleButton_ = nullptr;
     PlayerStanding* standing_ = nullptr;
 };
 

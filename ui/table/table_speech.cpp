@@ -48,7 +48,8 @@ public:
     // The view's rectangle: the parts are spoken, not placed.
     QRect rect() const override { return parent() ? parent()->rect() : QRect(); }
     QAccessible::Role role() const override {
-        return part_ == TableSpeech::Result ? QAccessible::StaticText : QAccessible::Cell;
+        return part_ == TableSpeech::Result || part_ == TableSpeech::Doubled ? QAccessible::StaticText
+                                                                             : QAccessible::Cell;
     }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -76,8 +77,8 @@ void TableSpeech::Say(Part part, const QString& name, std::optional<int> value) 
     const bool nameChanged = words.name != name;
     const bool valueChanged = words.value != value;
     words = {name, value};
-    // Every result is news, even one that reads as the last did.
-    const bool news = part == Result;
+    // Every result and every DOUBLE is news, even one that reads as the last did.
+    const bool news = part == Result || part == Doubled;
     if (!nameChanged && !valueChanged && !news) return;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view_);
     QAccessibleInterface* child = table ? table->child(part) : nullptr;

@@ -1,7 +1,8 @@
 // What the table view tells a screen reader, as its accessible children: the
 // spot under each player's keyboard cursor ("split 17 and 20, chip 5 on it"),
-// the chip in hand of the mouse and the result of the last spin ("14 red; Ann
-// wins 36, balance 1032; ..."). The window says each part as it changes; a
+// the chip in hand of the mouse, the result of the last spin ("14 red; Ann
+// wins 36, balance 1032; ...") and the last DOUBLE ("Ann doubles every
+// stake: bet 40, balance 960"). The window says each part as it changes; a
 // changed part is sent to the screen reader as a name change of its child.
 #pragma once
 
@@ -19,7 +20,7 @@ class TableView;
 class TableSpeech : public QObject {
     Q_OBJECT
 public:
-    enum Part { Cursor1, Cursor2, ChipInHand, Result, PartCount };
+    enum Part { Cursor1, Cursor2, ChipInHand, Result, Doubled, PartCount };
 
     // Speaks for the view; owned by it.
     explicit TableSpeech(TableView& view);

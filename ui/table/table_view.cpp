@@ -15,9 +15,11 @@
 #include "files/exe_folder.h"
 #include "model/bet_catalog.h"
 #include "model/bet_layout.h"
+#include "model/chip_stack.h"
 #include "model/wheel.h"
 #include "pix_files.h"
 #include "ui/table/sprite_loader.h"
+#include "ui/table/stack_picture.h"
 
 namespace tandora {
 namespace {
@@ -228,7 +230,7 @@ QRegion TableView::ComposeDirty() {
 void TableView::Flush() { BatchClosed(ComposeDirty()); }
 
 void TableView::Touch(const LayerData& layer) {
-    if (layer.shown && !layer.Drawn().isEmpty()) dirty_ += layer.Drawn();
+    if (layer.shown && !layer.Extent().isEmpty()) dirty_ += layer.Extent();
 }
 
 void TableView::SetLayerSprite(int layer, int sprite) {
@@ -236,9 +238,35 @@ void TableView::SetLayerSprite(int layer, int sprite) {
     LayerData& l = layers_[layer];
     Touch(l);
     l.sprite = sprite;
+    l.stack = 0;
+    l.stackReach = 0;
     l.shown = true;
     Touch(l);
     if (openBatches_ == 0) Flush();
+}
+
+void TableView::SetLayerStack(int layer, std::int32_t amount) {
+    const ChipStack stack = StackOf(amount);
+    if (!ValidLayer(layer) || stack.count == 0) return;
+    // One chip's value is that chip's picture, as SetLayerSprite shows it.
+    if (stack.count == 1 && stack.text.empty()) return SetLayerSprite(layer, stack.chips[0]);
+    LayerData& l = layers_[layer];
+    Touch(l);
+    l.sprite = stack.chips[0];
+    l.stack = amount;
+    l.stackReach = StackReach(amount, l.Drawn().height());
+    l.shown = true;
+    Touch(l);
+    if (openBatches_ == 0) Flush();
+}
+
+const QImage& TableView::PictureSet::Stack(std::int32_t amount, QSize layerSize) const {
+    // A bound on what is kept; a table holds at most a few hundred stacks.
+    constexpr std::size_t kMostKept = 2048;
+    const auto key = std::make_tuple(amount, layerSize.width(), layerSize.height());
+    if (const auto found = stacks.find(key); found != stacks.end()) return found->second;
+    if (stacks.size() >= kMostKept) stacks.clear();
+    return stacks.emplace(key, StackPicture(amount, layerSize, scale, sprites)).first->second;
 }
 
 void TableView::SetLayerVisible(int layer, bool shown) {
@@ -259,6 +287,7 @@ void TableView::SetLayerRect(int layer, RectF rect) {
         Touch(l);
         l.rect = rect;
         l.pixels = PixelRect(rect);
+        if (l.stack) l.stackReach = StackReach(l.stack, l.Drawn().height());
         Touch(l);
     }
     if (openBatches_ == 0) Flush();
@@ -271,6 +300,7 @@ void TableView::SetLayerDrawnAt(int layer, std::optional<RectF> at) {
     if (l.drawnAt != drawnAt) {
         Touch(l);
         l.drawnAt = drawnAt;
+        if (l.stack) l.stackReach = StackReach(l.stack, l.Drawn().height());
         Touch(l);
     }
     // Outside a batch it is no batch's repaint: composed and shown at once.
@@ -294,7 +324,7 @@ std::optional<int> TableView::PointerLayerAt(int x, int y) const { return TopLay
 std::optional<TableView::LayerState> TableView::Layer(int index) const {
     if (!ValidLayer(index)) return std::nullopt;
     const LayerData& l = layers_[index];
-    return LayerState{l.sprite, l.rect, l.shown, l.pixels, l.Drawn()};
+    return LayerState{l.sprite, l.rect, l.shown, l.pixels, l.Drawn(), l.stack, l.Extent()};
 }
 
 QImage TableView::Sprite(int sprite) const {
@@ -328,7 +358,12 @@ void TableView::Compose(const PictureSet& set, QImage& target, const QRect& area
     }
     for (int i = 0; i < LayerCount(); ++i) {
         const LayerData& l = layers_[static_cast<std::size_t>(i)];
-        if (l.shown && i != skip) DrawPicture(target, set.sprites[l.sprite], Times(l.Drawn(), k), into, origin);
+        if (!l.shown || i == skip) continue;
+        if (l.stack == 0) {
+            DrawPicture(target, set.sprites[l.sprite], Times(l.Drawn(), k), into, origin);
+        } else if (const QRect at = Times(l.Extent(), k); at.intersects(into)) {
+            DrawPicture(target, set.Stack(l.stack, l.Drawn().size()), at, into, origin);
+        }
     }
 }
 

@@ -18,12 +18,15 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "model/ports.h"
@@ -68,6 +71,9 @@ public:
     void SetLayerSprite(int layer, int sprite) override;
     void SetLayerVisible(int layer, bool shown) override;
     void SetLayerRect(int layer, RectF rect) override;
+    // The stack is drawn from the chips of the set shown, reaching a little
+    // below the layer's rectangle; LayerAt still sees the rectangle alone.
+    void SetLayerStack(int layer, std::int32_t amount) override;
 
     // Draws the layer in another rectangle than its own, until called with
     // none. The layer's rectangle, which LayerAt and Layer() report, stays.
@@ -90,6 +96,8 @@ public:
         bool shown = false;
         QRect pixels;  // the rectangle rounded to whole pixels, unclipped
         QRect drawn;   // where it is drawn: pixels, or where SetLayerDrawnAt put it
+        std::int32_t stack = 0;  // the amount shown as a stack (sprite: its top chip); 0 for a sprite
+        QRect extent;            // the pixels it covers: drawn, and a stack's reach below it
     };
     std::optional<LayerState> Layer(int index) const;
     int LayerCount() const { return static_cast<int>(layers_.size()); }
@@ -158,7 +166,10 @@ private:
         QRect pixels;
         bool shown = false;
         std::optional<QRect> drawnAt;
+        std::int32_t stack = 0;
+        int stackReach = 0;
         const QRect& Drawn() const { return drawnAt ? *drawnAt : pixels; }
+        QRect Extent() const { return stackReach ? Drawn().adjusted(0, 0, 0, stackReach) : Drawn(); }
     };
 
     // One set of pictures at a scale: the background and the sprites.
@@ -166,6 +177,10 @@ private:
         int scale = 1;
         QImage background;
         std::array<QImage, kSpriteCount> sprites;
+        // The stacks drawn from these sprites, by amount and layer size, made
+        // when first composed: the same few amounts come back spin after spin.
+        mutable std::map<std::tuple<std::int32_t, int, int>, QImage> stacks;
+        const QImage& Stack(std::int32_t amount, QSize layerSize) const;
     };
     // Reads the set of pictures in the folder, telling `opening` the full
     // path of each before it opens it; with oneTimesSizes (a finer set),
