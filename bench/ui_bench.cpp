@@ -58,7 +58,7 @@ void ResetTable(bool chipsEverywhere) {
     if (chipsEverywhere) {
         View().BeginSceneUpdate();
         for (int player : {1, 2})
-            for (int spot = 1; spot <= kSpotCount; ++spot) Window().Session().PutChip(player, spot);
+            for (int spot = 1; spot <= kLayoutSpotCount; ++spot) Window().Session().PutChip(player, spot);
         View().EndSceneUpdate();
     }
     DeliverRepaint();
@@ -318,7 +318,7 @@ void PointerMovePreview(benchmark::State& state) {
         if (path.empty() || path.back() != p) path.push_back(p);
     };
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             add(player, spot);
             // Every other move over an even-money box, the widest preview.
             add(player, spot % 2 ? RedSpot : BlackSpot);
@@ -327,7 +327,7 @@ void PointerMovePreview(benchmark::State& state) {
 }
 
 // SetupTable: start state, BuildScene from the generated pictures (ten sprites
-// loaded and masked, the background, 314 layers) and the first full repaint.
+// loaded and masked, the background, 326 layers) and the first full repaint.
 void Start(benchmark::State& state) {
     ResetTable(false);
     const long long before = gRig->tablePaints->count;

@@ -17,8 +17,9 @@
 
 namespace tandora {
 
-// A chip on a player's layout: the bet it lies on (1..151 on the standard
-// layout) and the chip's value.
+// A chip on a player's layout: the bet it lies on (1..157 on the standard
+// layout: a game kept before the zero line had its bets, 1..151, reads as
+// it did) and the chip's value.
 struct KeptStake {
     std::int64_t spot = 0;
     std::int64_t value = 0;
