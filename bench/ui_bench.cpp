@@ -51,7 +51,7 @@ TestWindow& Window() { return gRig->window; }
 TableView& View() { return Window().View(); }
 
 // Back to the start state with the spin stopped; then, if asked, a chip of 1
-// on every spot of both players, all 302 chip layers shown.
+// on every spot of both players, all 314 chip layers shown.
 void ResetTable(bool chipsEverywhere) {
     Window().Timer().SetEnabled(false);
     SessionProbe::GameOf(Window().Session()).State().Spinning = false;
@@ -59,7 +59,7 @@ void ResetTable(bool chipsEverywhere) {
     if (chipsEverywhere) {
         View().BeginSceneUpdate();
         for (int player : {1, 2})
-            for (int spot = 1; spot <= kSpotCount; ++spot) Window().Session().PutChip(player, spot);
+            for (int spot = 1; spot <= kLayoutSpotCount; ++spot) Window().Session().PutChip(player, spot);
         View().EndSceneUpdate();
     }
     DeliverRepaint();
@@ -133,7 +133,7 @@ void Floor(benchmark::State& state) {
     CheckOnePaintEach(state, before);
 }
 
-// A stack on every spot of both players, all 302 spot layers shown as
+// A stack on every spot of both players, all 314 spot layers shown as
 // stacks: amounts no one chip is worth, each another (two or three chips and
 // the amount written), with balances that still let PLAY spin.
 void StacksEverywhere() {
@@ -141,7 +141,7 @@ void StacksEverywhere() {
     std::int32_t amount = 15;
     View().BeginSceneUpdate();
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             while (ChipOfValue(amount) != 0) ++amount;
             game.PutStake(player, spot, amount++, Game::Charge::Always);
         }
@@ -338,7 +338,7 @@ void PointerMovePreview(benchmark::State& state) {
         if (path.empty() || path.back() != p) path.push_back(p);
     };
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             add(player, spot);
             // Every other move over an even-money box, the widest preview.
             add(player, spot % 2 ? RedSpot : BlackSpot);
@@ -347,7 +347,7 @@ void PointerMovePreview(benchmark::State& state) {
 }
 
 // SetupTable: start state, BuildScene from the generated pictures (ten sprites
-// loaded and masked, the background, 314 layers) and the first full repaint.
+// loaded and masked, the background, 326 layers) and the first full repaint.
 void Start(benchmark::State& state) {
     ResetTable(false);
     const long long before = gRig->tablePaints->count;

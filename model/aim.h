@@ -32,6 +32,10 @@ RectF NumberBlock(int player);
 // (SpotRect) holds the point, so a number's middle is its straight-up, its
 // lines are splits, its crossings corners and its left edge the street or
 // six-line; the block's edges that no chip place reaches take the nearest one.
+// Along the line between the zero and the block, in a band as high as a chip
+// place (y 40 to 60), the bets of the zero line: the splits of the zero with
+// 1, 2 and 3, the trios where the lines between those numbers cross it, and
+// the first four at the block's top-left corner.
 int AimedSpot(int player, int x, int y, const BetCatalog& bets = StandardBets());
 
 // A pixel of the table picture.

@@ -25,9 +25,11 @@ constexpr std::array<BetKindWords, kStandardBetKinds> kStandardKinds = {{
     {"odd numbers", NumberWords::None, "Red/black, odd/even, 1-18/19-36"},
     {"red numbers", NumberWords::None, "Red/black, odd/even, 1-18/19-36"},
     {"black numbers", NumberWords::None, "Red/black, odd/even, 1-18/19-36"},
+    {"trio %1", NumberWords::Listed, "Trio (zero and two numbers)"},
+    {"first four %1", NumberWords::Listed, "First four (0, 1, 2, 3)"},
 }};
 // What a winning chip of each kind returns, stake included, indexed by BetKind.
-constexpr std::array<std::int32_t, kStandardBetKinds> kStandardReturns = {36, 18, 12, 9, 6, 3, 3, 2, 2, 2, 2, 2, 2};
+constexpr std::array<std::int32_t, kStandardBetKinds> kStandardReturns = {36, 18, 12, 9, 6, 3, 3, 2, 2, 2, 2, 2, 2, 12, 9};
 constexpr std::array<const char*, 4> kDozenNames = {nullptr, "1st dozen", "2nd dozen", "3rd dozen"};
 constexpr std::array<const char*, 4> kColumnNames = {nullptr, "1st column", "2nd column", "3rd column"};
 
@@ -75,6 +77,10 @@ RectF AimZone(int spot) {
         if (ColumnSpots[i] == spot)
             return Rect(left, kPrintedBlockBottom, left + kPrintedNumberBox, kPrintedColumnBottom);
     }
+    // A spot of the zero line has its cell too: a band as high as a chip,
+    // centred on the printed line, that lies over the foot of the zero's box
+    // and the top of the first row's zones (a later bet's zone lies over an
+    // earlier one's).
     const GridCell cell = CellOfSpot(spot);
     RectF zone = CellRect(cell);
     if (cell.column == kFirstBlockColumn) zone.left = kPrintedBlockLeft;
@@ -84,10 +90,19 @@ RectF AimZone(int spot) {
     return zone;
 }
 
-// Every spot of the grid as a bet: its kind and numbers from the table it is
-// found in, its place and zone from where it is printed.
+// The kind of a bet of the zero line, by how many numbers it covers.
+BetKind ZeroLineKind(const ZeroLineSpot& line) {
+    switch (NumberSet(line.numbers).count()) {
+        case 2: return BetKind::Split;
+        case 3: return BetKind::Trio;
+        default: return BetKind::FirstFour;
+    }
+}
+
+// Every spot of the grid and of the zero line as a bet: its kind and numbers
+// from the table it is found in, its place and zone from where it is printed.
 BetCatalog MakeStandardBets() {
-    std::array<Bet, kSpotCount + 1> bets{};
+    std::array<Bet, kLayoutSpotCount + 1> bets{};
     auto cover = [&](int spot, BetKind kind, int number) {
         Bet& bet = bets[static_cast<std::size_t>(spot)];
         bet.kind = kind;
@@ -110,6 +125,11 @@ BetCatalog MakeStandardBets() {
         cover(n % 2 == 0 ? EvenSpot : OddSpot, n % 2 == 0 ? BetKind::Even : BetKind::Odd, n);
         cover(IsRedNumber(n) ? RedSpot : BlackSpot, IsRedNumber(n) ? BetKind::Red : BetKind::Black, n);
     }
+    for (const ZeroLineSpot& line : ZeroLineSpots) {
+        Bet& bet = bets[static_cast<std::size_t>(line.spot)];
+        bet.kind = ZeroLineKind(line);
+        bet.numbers = line.numbers;
+    }
     for (std::size_t i = 0; i < 3; ++i) {
         bets[static_cast<std::size_t>(DozenSpots[i])].ordinal = int(i) + 1;
         bets[static_cast<std::size_t>(DozenSpots[i])].name = kDozenNames[i + 1];
@@ -119,7 +139,7 @@ BetCatalog MakeStandardBets() {
 
     BetCatalog catalog;
     for (const BetKindWords& words : kStandardKinds) catalog.AddKind(words);
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         Bet& bet = bets[static_cast<std::size_t>(spot)];
         bet.returns = kStandardReturns[static_cast<std::size_t>(bet.kind)];
         bet.place = CellRect(CellOfSpot(spot));
@@ -150,6 +170,8 @@ int BetCatalog::BetAt(int player, int x, int y) const {
 }
 
 std::vector<PayoutLine> BetCatalog::PayoutCard() const {
+    // Kinds that return alike stand together: the trio beside the street,
+    // the first four beside the corner.
     std::vector<PayoutLine> card;
     for (int kind = 0; kind < kindCount_; ++kind) {
         const std::string_view words = kinds_[static_cast<std::size_t>(kind)].card;
@@ -162,6 +184,8 @@ std::vector<PayoutLine> BetCatalog::PayoutCard() const {
             if (!listed) card.push_back({kinds_[static_cast<std::size_t>(kind)].card, b.returns});
         }
     }
+    std::stable_sort(card.begin(), card.end(),
+                     [](const PayoutLine& a, const PayoutLine& b) { return a.returns > b.returns; });
     return card;
 }
 

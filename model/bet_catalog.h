@@ -26,9 +26,13 @@ inline constexpr int kMaxBets = 192;
 inline constexpr int kMaxBetKinds = 32;
 
 // The kinds of bet of the standard layout; a catalog may add kinds after
-// Black. The zero is a straight on 0.
-enum class BetKind : int { Straight, Split, Street, Corner, SixLine, Dozen, Column, Low, High, Even, Odd, Red, Black };
-inline constexpr int kStandardBetKinds = 13;
+// FirstFour. The zero is a straight on 0, and a split of the zero line a
+// split; the trio (0, 1, 2 or 0, 2, 3) returns what a street does and the
+// first four (0, 1, 2, 3) what a corner does, but each is a bet of its own.
+enum class BetKind : int {
+    Straight, Split, Street, Corner, SixLine, Dozen, Column, Low, High, Even, Odd, Red, Black, Trio, FirstFour
+};
+inline constexpr int kStandardBetKinds = 15;
 
 // How a bet's words give its numbers: not at all ("red numbers"), one by one
 // ("split 17 and 20") or as a range ("six-line 13 to 18").
@@ -110,8 +114,9 @@ public:
     // over an earlier one's.
     int BetAt(int player, int x, int y) const;
 
-    // The lines of the payout card: each kind the catalog has bets of, in the
-    // order of the kinds, with what its bets return; a line said once.
+    // The lines of the payout card: each kind the catalog has bets of, with
+    // what its bets return, from the largest return down and, for the same
+    // return, in the order of the kinds; a line said once.
     std::vector<PayoutLine> PayoutCard() const;
 
 private:
@@ -121,8 +126,9 @@ private:
     int kindCount_ = 0;
 };
 
-// The 151 bets of the printed layout, numbered as the layout's grid numbers
-// its spots (model/bet_layout.h), with the kinds of BetKind.
+// The 157 bets of the printed layout: the 151 numbered as the layout's grid
+// numbers its spots, then the six of the zero line (model/bet_layout.h), with
+// the kinds of BetKind.
 const BetCatalog& StandardBets();
 
 // The picture rectangle of a player's spot: its bet's chip place.

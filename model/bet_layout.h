@@ -115,13 +115,38 @@ inline constexpr std::array<std::int32_t, 12> StreetSpot = {2, 15, 28, 41, 53, 6
 // Six-line of number rows j and j+1.
 inline constexpr std::array<std::int32_t, 11> SixLineSpot = {9, 22, 35, 47, 60, 73, 86, 98, 111, 124, 137};
 
+// The bets on the line between the zero and the numbers 1, 2 and 3, numbered
+// after the grid's spots. BetGrid keeps its 151 spots: these stand in its
+// empty row 2, each in the cell centred on its line or crossing, the first
+// four on the block's top-left corner.
+inline constexpr int kZeroLineRow = 2;
+struct ZeroLineSpot {
+    std::int32_t spot = 0;
+    std::int32_t column = 0;  // grid column of its cell in row kZeroLineRow
+    std::uint64_t numbers = 0;  // bit n: a chip on it wins on number n
+};
+inline constexpr std::array<ZeroLineSpot, kZeroLineSpotCount> ZeroLineSpots = {{
+    {152, 5, 0b0011},  // split 0 and 1
+    {153, 7, 0b0101},  // split 0 and 2
+    {154, 9, 0b1001},  // split 0 and 3
+    {155, 6, 0b0111},  // trio 0, 1 and 2
+    {156, 8, 0b1101},  // trio 0, 2 and 3
+    {157, 4, 0b1111},  // first four 0, 1, 2 and 3
+}};
+
 // Spot of a grid cell; 0 where the cell is no spot. row 0..28, column 0..10.
 constexpr int SpotAt(int row, int column) { return BetGrid[row * kGridColumns + column]; }
 
-// The scene's layer of a player's spot.
-constexpr int LayerOfSpot(int player, int spot) { return player == 2 ? spot + Player2LayerOffset : spot; }
+// The scene's layer of a player's spot: the grid's spots as numbered
+// (player 2's after the tray), the zero line's after both players' grids.
+constexpr int LayerOfSpot(int player, int spot) {
+    if (spot > kSpotCount)
+        return FirstZeroLineLayer + (player == 2 ? kZeroLineSpotCount : 0) + spot - kSpotCount - 1;
+    return player == 2 ? spot + Player2LayerOffset : spot;
+}
 
-// Grid row and column of a spot (1..151).
+// Grid row and column of a spot (1..157): a spot of the grid's own cell, a
+// spot of the zero line the cell it stands in.
 struct GridCell {
     int row = 0, column = 0;
     friend bool operator==(const GridCell&, const GridCell&) = default;

@@ -17,8 +17,9 @@
 
 namespace tandora {
 
-// A stake on a player's layout: the bet it lies on (1..151 on the standard
-// layout) and its amount (a chip's value, or any other up to kMaxStake).
+// A stake on a player's layout: the bet it lies on (1..157 on the standard
+// layout: a game kept before the zero line had its bets, 1..151, reads as it
+// did) and its amount (a chip's value, or any other up to kMaxStake).
 struct KeptStake {
     std::int64_t spot = 0;
     std::int64_t value = 0;

@@ -7,9 +7,9 @@ namespace {
 
 // The standard kinds in the order the settlement adds them up.
 constexpr std::array<BetKind, kStandardBetKinds> kSettlementOrder = {
-    BetKind::Red,    BetKind::Black, BetKind::Low,    BetKind::High,     BetKind::Even,
-    BetKind::Odd,    BetKind::Dozen, BetKind::Column, BetKind::Street,   BetKind::SixLine,
-    BetKind::Straight, BetKind::Split, BetKind::Corner,
+    BetKind::Red,      BetKind::Black, BetKind::Low,    BetKind::High, BetKind::Even,
+    BetKind::Odd,      BetKind::Dozen, BetKind::Column, BetKind::Street, BetKind::SixLine,
+    BetKind::Straight, BetKind::Split, BetKind::Corner, BetKind::Trio, BetKind::FirstFour,
 };
 
 }  // namespace

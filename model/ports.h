@@ -44,7 +44,7 @@ class Scene {
 public:
     virtual ~Scene() = default;
     // Loads the sprites and background from exeFolder + "pix/..." and creates
-    // the 314 layers. Throws std::runtime_error naming the file on failure.
+    // the kLayerCount layers. Throws std::runtime_error naming the file on failure.
     virtual void BuildScene(const std::string& exeFolder) = 0;
     virtual void BeginSceneUpdate() = 0;
     virtual void EndSceneUpdate() = 0;

@@ -28,11 +28,16 @@ inline constexpr int kGridRows = 29;
 inline constexpr int kGridColumns = 11;
 inline constexpr int kCellSize = 20;
 inline constexpr int kPlayer2OriginX = 420;
+// The spots of the grid (model/bet_layout.h), 1..151, then the bets on the
+// line between the zero and the first row of numbers, 152..157, which lie in
+// the empty grid row between them: a layout's spots.
 inline constexpr int kSpotCount = 151;
+inline constexpr int kZeroLineSpotCount = 6;
+inline constexpr int kLayoutSpotCount = kSpotCount + kZeroLineSpotCount;
 
-// A player's number (1 or 2) and a spot's (1..kSpotCount).
+// A player's number (1 or 2) and a spot's (1..kLayoutSpotCount).
 constexpr bool IsPlayer(int player) { return player == 1 || player == 2; }
-constexpr bool IsSpot(int spot) { return spot >= 1 && spot <= kSpotCount; }
+constexpr bool IsSpot(int spot) { return spot >= 1 && spot <= kLayoutSpotCount; }
 
 // Picture x of a player's grid origin: player 2's layout, player 1's for any other number.
 constexpr int LayoutOriginX(int player) { return player == 2 ? kPlayer2OriginX : 0; }
@@ -54,15 +59,19 @@ constexpr RectF TrayChipRect(int chip) {
 // Where the spare and the cursor chip lie until something moves them.
 inline constexpr RectF kParkedChipRect{300, 300, 320, 320};
 
-// The scene's layers, bottom to top: the ball, player 1's spots, the nine
-// chip selectors of the tray, a spare, player 2's spots, the cursor chip.
-inline constexpr int kLayerCount = 314;
+// The scene's layers, bottom to top: the ball, player 1's spots of the grid,
+// the nine chip selectors of the tray, a spare, player 2's spots of the grid,
+// player 1's and then player 2's spots of the zero line, the cursor chip. The
+// zero line's come after the grid's so that every layer the grid had keeps
+// its number.
+inline constexpr int kLayerCount = 326;
 inline constexpr int BallLayer = 0;
 inline constexpr int FirstSelectorLayer = kSpotCount + 1;  // chip k's selector is 151 + k
 inline constexpr int LastSelectorLayer = FirstSelectorLayer + kChipCount - 1;
 inline constexpr int SpareLayer = LastSelectorLayer + 1;
-inline constexpr int Player2LayerOffset = SpareLayer;  // player 2's spot k is layer k + 161
-inline constexpr int CursorLayer = Player2LayerOffset + kSpotCount + 1;
+inline constexpr int Player2LayerOffset = SpareLayer;  // player 2's spot k of the grid is layer k + 161
+inline constexpr int FirstZeroLineLayer = Player2LayerOffset + kSpotCount + 1;  // player 1's spot 152
+inline constexpr int CursorLayer = FirstZeroLineLayer + 2 * kZeroLineSpotCount;
 static_assert(CursorLayer == kLayerCount - 1, "the cursor chip is the top layer");
 
 constexpr int SelectorLayer(int chip) { return FirstSelectorLayer + chip - 1; }

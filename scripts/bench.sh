@@ -139,8 +139,8 @@ function glide(key, label,    g) {
 }
 END {
     timed("tick_no_chips", "tick, no chip shown", "0.25")
-    timed("tick_all_chips", "tick, 302 chips shown", "1.00")
-    timed("tick_all_stacks", "tick, 302 stacks shown", "1.00")
+    timed("tick_all_chips", "tick, 314 chips shown", "1.00")
+    timed("tick_all_stacks", "tick, 314 stacks shown", "1.00")
     timed("pointer_move", "pointer move", "0.50")
     timed("pointer_move_preview", "pointer move, preview", "0.50")
     timed("start", "SetupTable + BuildScene", "")
@@ -149,7 +149,7 @@ END {
         floor1 = v["floor"]; floor1cpu = v["floor_cpu"]; v["floor"] = v["floor_2x"]; v["floor_cpu"] = v["floor_2x_cpu"]
         printf "figure floor_2x: %s, one full repaint of the 2x frame (1x: %s)\n", fmt(v["floor_2x"], "us"), fmt(floor1, "us")
     }
-    timed(have["floor_2x"] ? "tick_all_chips_2x" : "missing_2x", "2x: tick, 302 chips", "0.25")
+    timed(have["floor_2x"] ? "tick_all_chips_2x" : "missing_2x", "2x: tick, 314 chips", "0.25")
     timed(have["floor_2x"] ? "pointer_move_2x" : "missing_2x", "2x: pointer move", "0.50")
     timed(have["floor_2x"] ? "resize_1x_2x" : "missing_2x", "2x: resize from 1x", "2.00")
     if (have["resize_first_2x"] && have["resize_1x_2x"]) {

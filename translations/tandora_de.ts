@@ -157,6 +157,14 @@
         <translation>schwarze Zahlen</translation>
     </message>
     <message>
+        <source>trio %1</source>
+        <translation>Trio %1</translation>
+    </message>
+    <message>
+        <source>first four %1</source>
+        <translation>Erste Vier %1</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -244,8 +252,20 @@
         <translation>Rot/Schwarz, ungerade/gerade, 1-18/19-36</translation>
     </message>
     <message>
+        <source>Trio (zero and two numbers)</source>
+        <translation>Trio (Zero und zwei Zahlen)</translation>
+    </message>
+    <message>
+        <source>First four (0, 1, 2, 3)</source>
+        <translation>Erste Vier (0, 1, 2, 3)</translation>
+    </message>
+    <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
         <translation>Der Jeton in der Hand ist das Ziel: Wo seine Mitte ist, landet Ihr Jeton, auf einer Zahl, einer Linie oder einer Ecke; die beleuchtete Stelle zeigt den Einsatz, bevor Sie klicken.</translation>
+    </message>
+    <message>
+        <source>On the line under the zero: between the zero and 1, 2 or 3 a split, where the lines between those numbers meet it a trio (0, 1, 2 or 0, 2, 3), at its left end the first four (0, 1, 2, 3).</source>
+        <translation>Auf der Linie unter der Zero: zwischen der Zero und 1, 2 oder 3 ein Cheval, wo die Linien zwischen diesen Zahlen sie treffen ein Trio (0, 1, 2 oder 0, 2, 3), an ihrem linken Ende die Ersten Vier (0, 1, 2, 3).</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
@@ -260,8 +280,8 @@
         <translation>%1 bringt das %2-Fache des Einsatzes</translation>
     </message>
     <message>
-        <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation>Der Einsatz ist darin enthalten. Bei Zero gewinnt nur ein Einsatz auf die Zero selbst.</translation>
+        <source>Returns include the stake. On zero, only the bets that cover zero pay: the zero and the bets of the line under it.</source>
+        <translation>Der Einsatz ist darin enthalten. Bei Zero gewinnen nur die Einsätze, die die Zero decken: die Zero selbst und die Einsätze auf der Linie darunter.</translation>
     </message>
     <message>
         <source>How to play</source>

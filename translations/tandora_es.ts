@@ -157,6 +157,14 @@
         <translation>números negros</translation>
     </message>
     <message>
+        <source>trio %1</source>
+        <translation>trío %1</translation>
+    </message>
+    <message>
+        <source>first four %1</source>
+        <translation>primeros cuatro %1</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -244,8 +252,20 @@
         <translation>Rojo/negro, impar/par, 1-18/19-36</translation>
     </message>
     <message>
+        <source>Trio (zero and two numbers)</source>
+        <translation>Trío (el cero y dos números)</translation>
+    </message>
+    <message>
+        <source>First four (0, 1, 2, 3)</source>
+        <translation>Primeros cuatro (0, 1, 2, 3)</translation>
+    </message>
+    <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
         <translation>La ficha en la mano sirve de mira: su centro marca dónde cae su ficha, sobre un número, una línea o una esquina; el punto iluminado muestra la apuesta antes de hacer clic.</translation>
+    </message>
+    <message>
+        <source>On the line under the zero: between the zero and 1, 2 or 3 a split, where the lines between those numbers meet it a trio (0, 1, 2 or 0, 2, 3), at its left end the first four (0, 1, 2, 3).</source>
+        <translation>En la línea bajo el cero: entre el cero y el 1, el 2 o el 3 un caballo, donde la cruzan las líneas entre esos números un trío (0, 1, 2 o 0, 2, 3), en su extremo izquierdo los primeros cuatro (0, 1, 2, 3).</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
@@ -260,8 +280,8 @@
         <translation>%1 devuelve %2 veces lo apostado</translation>
     </message>
     <message>
-        <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation>Lo devuelto incluye lo apostado. Si sale el cero, solo paga una apuesta al propio cero.</translation>
+        <source>Returns include the stake. On zero, only the bets that cover zero pay: the zero and the bets of the line under it.</source>
+        <translation>Lo devuelto incluye lo apostado. Si sale el cero, solo pagan las apuestas que cubren el cero: el propio cero y las apuestas de la línea bajo él.</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -157,6 +157,14 @@
         <translation>numéros noirs</translation>
     </message>
     <message>
+        <source>trio %1</source>
+        <translation>trio %1</translation>
+    </message>
+    <message>
+        <source>first four %1</source>
+        <translation>quatre premiers %1</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -244,8 +252,20 @@
         <translation>Rouge/noir, impair/pair, 1-18/19-36</translation>
     </message>
     <message>
+        <source>Trio (zero and two numbers)</source>
+        <translation>Trio (le zéro et deux numéros)</translation>
+    </message>
+    <message>
+        <source>First four (0, 1, 2, 3)</source>
+        <translation>Quatre premiers (0, 1, 2, 3)</translation>
+    </message>
+    <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
         <translation>Le jeton en main sert de viseur : votre jeton se pose là où se trouve son centre, sur un numéro, une ligne ou un coin ; l’endroit éclairé montre la mise avant que vous cliquiez.</translation>
+    </message>
+    <message>
+        <source>On the line under the zero: between the zero and 1, 2 or 3 a split, where the lines between those numbers meet it a trio (0, 1, 2 or 0, 2, 3), at its left end the first four (0, 1, 2, 3).</source>
+        <translation>Sur la ligne sous le zéro : entre le zéro et le 1, le 2 ou le 3 un cheval, là où les lignes entre ces numéros la croisent un trio (0, 1, 2 ou 0, 2, 3), à son extrémité gauche les quatre premiers (0, 1, 2, 3).</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
@@ -260,8 +280,8 @@
         <translation>%1 rapporte %2 fois la mise</translation>
     </message>
     <message>
-        <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation>Les gains incluent la mise. Sur le zéro, seule une mise sur le zéro lui-même paie.</translation>
+        <source>Returns include the stake. On zero, only the bets that cover zero pay: the zero and the bets of the line under it.</source>
+        <translation>Les gains incluent la mise. Sur le zéro, seules les mises qui couvrent le zéro paient : le zéro et les mises de la ligne sous lui.</translation>
     </message>
     <message>
         <source>How to play</source>

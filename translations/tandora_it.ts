@@ -157,6 +157,14 @@
         <translation>numeri neri</translation>
     </message>
     <message>
+        <source>trio %1</source>
+        <translation>trio %1</translation>
+    </message>
+    <message>
+        <source>first four %1</source>
+        <translation>primi quattro %1</translation>
+    </message>
+    <message>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
@@ -244,8 +252,20 @@
         <translation>Rosso/nero, dispari/pari, 1-18/19-36</translation>
     </message>
     <message>
+        <source>Trio (zero and two numbers)</source>
+        <translation>Trio (lo zero e due numeri)</translation>
+    </message>
+    <message>
+        <source>First four (0, 1, 2, 3)</source>
+        <translation>Primi quattro (0, 1, 2, 3)</translation>
+    </message>
+    <message>
         <source>The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a corner; the lit spot shows the bet before you click.</source>
         <translation>La fiche in mano è il mirino: il suo centro è dove cade la tua fiche, su un numero, una linea o un angolo; il punto illuminato mostra la puntata prima del clic.</translation>
+    </message>
+    <message>
+        <source>On the line under the zero: between the zero and 1, 2 or 3 a split, where the lines between those numbers meet it a trio (0, 1, 2 or 0, 2, 3), at its left end the first four (0, 1, 2, 3).</source>
+        <translation>Sulla linea sotto lo zero: tra lo zero e l’1, il 2 o il 3 un cavallo, dove la incrociano le linee tra quei numeri un trio (0, 1, 2 o 0, 2, 3), alla sua estremità sinistra i primi quattro (0, 1, 2, 3).</translation>
     </message>
     <message>
         <source>Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick another chip from the tray. Player 1 bets on the left layout, player 2 on the right.</source>
@@ -260,8 +280,8 @@
         <translation>%1 rende %2 volte la puntata</translation>
     </message>
     <message>
-        <source>Returns include the stake. On zero, only a bet on zero itself pays.</source>
-        <translation>La somma resa include la puntata. Con lo zero paga solo una puntata sullo zero stesso.</translation>
+        <source>Returns include the stake. On zero, only the bets that cover zero pay: the zero and the bets of the line under it.</source>
+        <translation>La somma resa include la puntata. Con lo zero pagano solo le puntate che coprono lo zero: lo zero stesso e le puntate della linea sotto di esso.</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -84,18 +84,41 @@ TEST(PrintedLayout, TheNumberBoxesTileTheBlockAndNoBoxesOverlap) {
     }
 }
 
-// The whole picture, pixel by pixel, for both players: inside an outside box
-// its bet; inside a number box a bet on that number, the one whose chip place
+// The band along the line between the zero's box and the numbers 1, 2 and 3,
+// as high as a chip: the bets of the zero line.
+RectF ZeroLineBand(int player) {
+    const auto left = float(LayoutOriginX(player) + 90);
+    return RectF{left, 40, left + 120, 60};
+}
+
+// The whole picture, pixel by pixel, for both players: on the zero line a bet
+// on the zero and on the number printed there, if any; inside an outside box
+// its bet; inside a number box a bet on that number; the one whose chip place
 // holds the point where there is one; off the print nothing.
 TEST(Aim, EveryPixelOfThePictureForBothPlayers) {
     for (int player : {1, 2}) {
         const int other = 3 - player;
-        long outsidePixels = 0, numberPixels = 0, placed = 0;
+        long linePixels = 0, outsidePixels = 0, numberPixels = 0, placed = 0;
         for (int y = -3; y < kTableHeight + 3; ++y)
             for (int x = -3; x < kTableWidth + 3; ++x) {
                 const Printed printed = PrintedAt(player, x, y);
                 const int spot = AimedSpot(player, x, y);
-                if (printed.outsideSpot) {
+                if (Holds(ZeroLineBand(player), x, y)) {
+                    ++linePixels;
+                    ASSERT_GT(spot, kSpotCount) << At(player, x, y) << ": a bet of the grid, " << spot;
+                    ASSERT_TRUE(NumbersCovered(spot).test(0)) << At(player, x, y);
+                    if (printed.number > 0) {
+                        ASSERT_TRUE(NumbersCovered(spot).test(std::size_t(printed.number)))
+                            << At(player, x, y) << ": spot " << spot << " is no bet on " << printed.number;
+                    } else {
+                        ASSERT_EQ(printed.outsideSpot, ZeroSpot) << At(player, x, y);
+                    }
+                    for (int s = 1; s <= kLayoutSpotCount; ++s)
+                        if (Holds(SpotRect(player, s), x, y)) {
+                            ++placed;
+                            ASSERT_EQ(spot, s) << At(player, x, y);
+                        }
+                } else if (printed.outsideSpot) {
                     ++outsidePixels;
                     ASSERT_EQ(spot, printed.outsideSpot) << At(player, x, y);
                 } else if (printed.number > 0) {
@@ -103,7 +126,7 @@ TEST(Aim, EveryPixelOfThePictureForBothPlayers) {
                     ASSERT_TRUE(NumbersCovered(spot).test(std::size_t(printed.number)))
                         << At(player, x, y) << ": spot " << spot << " is no bet on " << printed.number;
                     // Where a chip place holds the point, that is the spot.
-                    for (int s = 1; s <= kSpotCount; ++s)
+                    for (int s = 1; s <= kLayoutSpotCount; ++s)
                         if (Holds(SpotRect(player, s), x, y)) {
                             ++placed;
                             ASSERT_EQ(spot, s) << At(player, x, y);
@@ -117,13 +140,17 @@ TEST(Aim, EveryPixelOfThePictureForBothPlayers) {
                     ASSERT_TRUE(ReleaseZone(player).Holds(x, y)) << At(player, x, y);
                 }
             }
+        // The zero line takes 10 pixels of the zero's box and of the first
+        // row of numbers, all along.
+        EXPECT_EQ(linePixels, 120L * 20);
         // 13 outside boxes: the zero (120 x 40), six of 40 x 80, three dozens
         // of 40 x 160, three column bets of 40 x 40.
-        EXPECT_EQ(outsidePixels, 120L * 40 + 6 * 40 * 80 + 3 * 40 * 160 + 3 * 40 * 40);
-        EXPECT_EQ(numberPixels, 36L * 40 * 40);
-        // The chip places of the block that the print of the numbers holds:
-        // all 138 inside bets, less the outer half of the streets and six-lines.
-        EXPECT_EQ(placed, 138L * 400 - 23 * 200);
+        EXPECT_EQ(outsidePixels, 120L * 30 + 6 * 40 * 80 + 3 * 40 * 160 + 3 * 40 * 40);
+        EXPECT_EQ(numberPixels, 36L * 40 * 40 - 120 * 10);
+        // The chip places that the print holds: all 138 inside bets, less the
+        // outer half of the streets and six-lines; the six of the zero line,
+        // less the outer half of the first four's.
+        EXPECT_EQ(placed, 138L * 400 - 23 * 200 + 6 * 400 - 200);
     }
     EXPECT_EQ(AimedSpot(0, 110, 70), 0);
     EXPECT_EQ(AimedSpot(3, 110, 70), 0);
@@ -140,7 +167,15 @@ TEST(Aim, MiddlesLinesAndCorners) {
         {"middle of 5", 150, 110, StraightSpot[5]},
         {"middle of 15", 190, 230, StraightSpot[15]},
         {"middle of 36", 190, 510, StraightSpot[36]},
-        {"top edge of 2", 150, 50, StraightSpot[2]},
+        {"top edge of 2, under the zero line", 150, 60, StraightSpot[2]},
+        {"top of 2's print: the zero line's split 0 / 2", 150, 50, 153},
+        {"line 0 / 1", 110, 50, 152},
+        {"line 0 / 3, to the block's right edge", 209, 59, 154},
+        {"crossing 0 1 2", 130, 50, 155},
+        {"crossing 0 2 3", 170, 41, 156},
+        {"top-left corner of the block: first four", 90, 50, 157},
+        {"foot of the zero's box, over the 1", 100, 40, 152},
+        {"above the zero line, in the zero's box", 150, 39, ZeroSpot},
         {"right edge of 3", 209, 70, StraightSpot[3]},
         {"bottom edge of 35", 150, 529, StraightSpot[35]},
         {"line 1 | 2", 130, 70, SplitRight[1]},
@@ -176,7 +211,7 @@ TEST(Aim, MiddlesLinesAndCorners) {
 
 TEST(Aim, EveryChipPlacesMiddleTakesItsSpot) {
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             const RectF r = SpotRect(player, spot);
             const PicturePoint p = AimPointOf(player, spot);
             EXPECT_EQ(p, (PicturePoint{int(r.left) + 10, int(r.top) + 10}));

@@ -37,9 +37,9 @@ std::vector<std::pair<std::string, int>> Lines(const std::vector<PayoutLine>& ca
     return lines;
 }
 
-TEST(StandardBets, EverySpotOfTheGridCoversWhatItsPlaceCoversAndReturns36Shared) {
+TEST(StandardBets, EverySpotCoversWhatItsPlaceCoversAndReturns36Shared) {
     const BetCatalog& bets = StandardBets();
-    ASSERT_EQ(bets.Count(), 151);
+    ASSERT_EQ(bets.Count(), 157);
     for (int spot = 1; spot <= bets.Count(); ++spot) {
         SCOPED_TRACE(spot);
         const std::set<int> covered = CoverageFromGeometry(spot);
@@ -54,14 +54,14 @@ TEST(StandardBets, EverySpotOfTheGridCoversWhatItsPlaceCoversAndReturns36Shared)
         }
     }
     EXPECT_EQ(bets.PlaceOf(1, 0), RectF{});
-    EXPECT_EQ(bets.PlaceOf(1, 152), RectF{});
+    EXPECT_EQ(bets.PlaceOf(1, 158), RectF{});
 }
 
 TEST(StandardBets, ThePayoutCardSaysEachReturnOnceFromTheLargest) {
     const std::vector<std::pair<std::string, int>> expected = {
-        {"Straight (one number)", 36}, {"Split (two numbers)", 18}, {"Street (three numbers)", 12},
-        {"Corner (four numbers)", 9},  {"Six numbers", 6},         {"Dozen, column", 3},
-        {"Red/black, odd/even, 1-18/19-36", 2},
+        {"Straight (one number)", 36},       {"Split (two numbers)", 18},     {"Street (three numbers)", 12},
+        {"Trio (zero and two numbers)", 12}, {"Corner (four numbers)", 9},    {"First four (0, 1, 2, 3)", 9},
+        {"Six numbers", 6},                  {"Dozen, column", 3},            {"Red/black, odd/even, 1-18/19-36", 2},
     };
     EXPECT_EQ(Lines(StandardBets().PayoutCard()), expected);
 }
@@ -86,24 +86,24 @@ TEST(StandardBets, AFullCatalogTakesNoMoreBetsOrKinds) {
 // cursor stand on it and lists it on the payout card, with no other change.
 TEST(BetCatalog, ABetAddedToACopyIsSettledAimedAtSpokenAndOnThePayoutCard) {
     BetCatalog bets = StandardBets();
-    const BetKind trio = bets.AddKind({"trio %1", NumberWords::Listed, "Trio (zero and two numbers)"});
+    const BetKind snake = bets.AddKind({"snake %1", NumberWords::Listed, "Snake (twelve numbers)"});
     Bet bet;
-    bet.kind = trio;
-    bet.numbers = (1U << 0) | (1U << 1) | (1U << 2);
-    bet.returns = 12;
-    // Where the zero's box meets the line between the 1 and the 2.
-    bet.place = RectF{120, 40, 140, 60};
-    bet.zone = RectF{126, 46, 134, 54};
+    bet.kind = snake;
+    for (int n : {1, 5, 9, 12, 14, 16, 19, 23, 27, 30, 32, 34}) bet.numbers |= std::uint64_t{1} << n;
+    bet.returns = 3;
+    // On the block's bottom-left corner, in a cell of the grid no bet stands in.
+    bet.place = RectF{80, 520, 100, 540};
+    bet.zone = RectF{86, 526, 94, 534};
     const int added = bets.Add(bet);
-    ASSERT_EQ(added, 152);
-    EXPECT_EQ(StandardBets().Count(), 151) << "the standard catalog stays as it was";
+    ASSERT_EQ(added, 158);
+    EXPECT_EQ(StandardBets().Count(), 157) << "the standard catalog stays as it was";
 
     // Settled: a 5 on it, with a 10 on black to be sure the rest is paid as before.
     struct Case {
         int number;
         std::int32_t win;
     };
-    for (const Case c : {Case{0, 60}, {1, 60}, {2, 80}, {3, 0}, {4, 20}}) {
+    for (const Case c : {Case{0, 0}, {1, 15}, {2, 20}, {5, 15}, {17, 20}, {34, 15}}) {
         SCOPED_TRACE(c.number);
         FakePorts ports;
         Game game(ports.Ports(), bets);
@@ -124,45 +124,46 @@ TEST(BetCatalog, ABetAddedToACopyIsSettledAimedAtSpokenAndOnThePayoutCard) {
             EXPECT_EQ(game.State().Account(player).Balance, 1000 - 2 * 15 + c.win) << "player " << player;
         }
         const std::vector<WinningChip> expected =
-            c.number <= 2 ? std::vector<WinningChip>{{added, 60}} : std::vector<WinningChip>{};
-        std::vector<WinningChip> trios;
+            c.win == 15 ? std::vector<WinningChip>{{added, 15}} : std::vector<WinningChip>{};
+        std::vector<WinningChip> snakes;
         for (const WinningChip& chip : WinningChips(game.State(), 1, bets))
-            if (chip.spot == added) trios.push_back(chip);
-        EXPECT_EQ(trios, expected);
+            if (chip.spot == added) snakes.push_back(chip);
+        EXPECT_EQ(snakes, expected);
         // Kept and taken back like any other chip.
         const KeptGame kept = game.Kept("Ann", "Bob");
         EXPECT_EQ(CheckKeptGame(kept, bets), "");
-        EXPECT_NE(CheckKeptGame(kept), "") << "the standard layout has no bet 152";
+        EXPECT_NE(CheckKeptGame(kept), "") << "the standard layout has no bet 158";
     }
 
-    // Aimed at: inside its zone on either layout, over the zero's box and
-    // the straights it lies on; just outside, what lay there before.
-    EXPECT_EQ(AimAt(130, 50, bets), (Aim{1, added}));
-    EXPECT_EQ(AimAt(420 + 126, 46, bets), (Aim{2, added}));
-    EXPECT_EQ(AimAt(130, 50), AimAt(130, 50, StandardBets()));
-    EXPECT_NE(AimAt(130, 50).spot, added);
-    EXPECT_EQ(AimAt(130, 45, bets), (Aim{1, ZeroSpot}));
-    EXPECT_EQ(AimAt(134, 50, bets), AimAt(134, 50));
-    EXPECT_EQ(AimPointOf(1, added, bets), (PicturePoint{130, 50}));
+    // Aimed at: inside its zone on either layout, over the boxes it lies on;
+    // just outside, what lay there before.
+    EXPECT_EQ(AimAt(90, 530, bets), (Aim{1, added}));
+    EXPECT_EQ(AimAt(420 + 86, 526, bets), (Aim{2, added}));
+    EXPECT_EQ(AimAt(90, 530), (Aim{1, ColumnSpots[0]}));
+    EXPECT_EQ(AimAt(90, 525, bets), (Aim{1, StreetSpot[11]}));
+    EXPECT_EQ(AimAt(94, 530, bets), AimAt(94, 530));
+    EXPECT_EQ(AimPointOf(1, added, bets), (PicturePoint{90, 530}));
 
     // Spoken, lit and reached by the keyboard cursor.
     FakePorts ports;
     Game game(ports.Ports(), bets);
     game.State().Stake(2, added) = 20;
-    EXPECT_EQ(SayInEnglish(DescribeSpot(game.State(), 2, added, bets)), "trio 0, 1 and 2, chip 20 on it");
+    EXPECT_EQ(SayInEnglish(DescribeSpot(game.State(), 2, added, bets)),
+              "snake 1, 5, 9, 12, 14, 16, 19, 23, 27, 30, 32 and 34, chip 20 on it");
     EXPECT_EQ(SayInEnglish(DescribeSpot(game.State(), 2, added)), "") << "no such spot on the standard layout";
-    EXPECT_EQ(KindOfSpot(added, bets), trio);
-    EXPECT_EQ(NumbersCovered(added, bets), NumberSet(0b111));
-    EXPECT_EQ(SpotOfCell(2, 6, bets), added);
+    EXPECT_EQ(KindOfSpot(added, bets), snake);
+    EXPECT_EQ(NumbersCovered(added, bets), NumberSet(bet.numbers));
+    EXPECT_EQ(SpotOfCell(26, 4), 0);
+    EXPECT_EQ(SpotOfCell(26, 4, bets), added);
     KeyboardCursor cursor(bets);
     EXPECT_TRUE(cursor.GoTo(added));
-    EXPECT_EQ(cursor.Lane(), (GridCell{2, 6}));
+    EXPECT_EQ(cursor.Lane(), (GridCell{26, 4}));
 
-    // On the payout card, after the standard lines.
-    const std::vector<PayoutLine> card = bets.PayoutCard();
-    ASSERT_EQ(card.size(), StandardBets().PayoutCard().size() + 1);
-    EXPECT_STREQ(card.back().card, "Trio (zero and two numbers)");
-    EXPECT_EQ(card.back().returns, 12);
+    // On the payout card among the lines of its return, after the standard ones.
+    const std::vector<std::pair<std::string, int>> standard = Lines(StandardBets().PayoutCard());
+    std::vector<std::pair<std::string, int>> expected = standard;
+    expected.insert(expected.end() - 1, {"Snake (twelve numbers)", 3});
+    EXPECT_EQ(Lines(bets.PayoutCard()), expected);
 }
 
 }  // namespace

@@ -24,16 +24,17 @@ using testing::NumberAtCell;
 using testing::NumberCell;
 using Numbers = std::set<int>;
 
-// What the settlement pays on each spot for each number, per unit staked.
-// Every spot in turn holds a chip of 1 for player 1 and of 2 for player 2.
-using Payouts = std::array<std::array<std::int32_t, kSpotCount + 1>, 37>;
+// What the settlement pays on each spot of a layout (the grid's and the zero
+// line's) for each number, per unit staked. Every spot in turn holds a chip
+// of 1 for player 1 and of 2 for player 2.
+using Payouts = std::array<std::array<std::int32_t, kLayoutSpotCount + 1>, 37>;
 const Payouts& PayoutsFromSettlement() {
     static const Payouts payouts = [] {
         Payouts table{};
         testing::FakePorts ports;
         ports.recording = false;
         Game game(ports.Ports());
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             game.SelectChip(1);
             game.PlaceChip(1, spot);
             game.SelectChip(2);
@@ -53,7 +54,7 @@ const Payouts& PayoutsFromSettlement() {
 
 Numbers PaidSpots(int n) {
     Numbers spots;
-    for (int spot = 1; spot <= kSpotCount; ++spot)
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
         if (PayoutsFromSettlement()[n][spot] > 0) spots.insert(spot);
     return spots;
 }
@@ -130,7 +131,7 @@ TEST(BetGrid, OutsideSpotsLieWhereTheTableShowsThem) {
 }
 
 TEST(Coverage, SettlementPaysEverySpotForExactlyTheNumbersItCovers) {
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         const Numbers covered = CoverageFromGeometry(spot);
         ASSERT_FALSE(covered.empty()) << "spot " << spot << " covers nothing";
         // Fair odds on 36 numbers, stake included: what covers k numbers pays 36 / k.
@@ -144,27 +145,33 @@ TEST(Coverage, SettlementPaysEverySpotForExactlyTheNumbersItCovers) {
 
 TEST(Coverage, SpotsPerNumber) {
     std::map<int, Numbers> spotsOf;
-    for (int spot = 1; spot <= kSpotCount; ++spot)
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
         for (int n : CoverageFromGeometry(spot)) spotsOf[n].insert(spot);
 
-    EXPECT_EQ(spotsOf[0], Numbers{ZeroSpot});
+    // The zero and the six bets of the line under it.
+    const Numbers onZero = {ZeroSpot, 152, 153, 154, 155, 156, 157};
+    EXPECT_EQ(spotsOf[0], onZero);
     for (int n = 1; n <= 36; ++n) {
         const bool corner = n == 1 || n == 3 || n == 34 || n == 36;
         const bool middleColumn = n % 3 == 2;
         const bool endRow = n <= 3 || n >= 34;
-        const std::size_t expected = corner ? 11 : endRow ? 13 : middleColumn ? 17 : 14;
+        std::size_t expected = corner ? 11 : endRow ? 13 : middleColumn ? 17 : 14;
+        // The first row is on the zero line too: its split with the zero,
+        // the trio or trios beside it and the first four.
+        if (n <= 3) expected += n == 2 ? 4 : 3;
         EXPECT_EQ(spotsOf[n].size(), expected) << n;
         EXPECT_EQ(PaidSpots(n), spotsOf[n]) << n;
     }
-    EXPECT_EQ(PaidSpots(0), Numbers{ZeroSpot});
+    EXPECT_EQ(PaidSpots(0), onZero);
 }
 
 TEST(Coverage, WorkedNumbers) {
-    EXPECT_EQ(PaidSpots(1), (Numbers{3, 4, 10, 11, 2, 9, 21, 149, 8, 110, 59}));
+    EXPECT_EQ(PaidSpots(1), (Numbers{3, 4, 10, 11, 2, 9, 21, 149, 8, 110, 59, 152, 155, 157}));
+    EXPECT_EQ(PaidSpots(2), (Numbers{5, 4, 6, 12, 11, 13, 2, 9, 21, 150, 8, 34, 85, 153, 155, 156, 157}));
     EXPECT_EQ(PaidSpots(5), (Numbers{18, 12, 25, 17, 19, 11, 13, 24, 26, 15, 9, 22, 21, 150, 8, 110, 59}));
     EXPECT_EQ(PaidSpots(36), (Numbers{148, 142, 147, 141, 143, 137, 123, 151, 136, 34, 59}));
     std::int32_t onFive = 0;
-    for (int spot = 1; spot <= kSpotCount; ++spot) onFive += PayoutsFromSettlement()[5][spot];
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) onFive += PayoutsFromSettlement()[5][spot];
     EXPECT_EQ(onFive, 180);
 }
 
@@ -176,7 +183,7 @@ Numbers AsNumbers(const NumberSet& set) {
 }
 
 TEST(Coverage, EverySpotCoversWhatItsPlaceOnTheGridAndTheSettlementSay) {
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         const Numbers covered = AsNumbers(NumbersCovered(spot));
         EXPECT_EQ(covered, CoverageFromGeometry(spot)) << "spot " << spot;
         Numbers paid;
@@ -215,7 +222,10 @@ TEST(Coverage, OneSpotOfEachKind) {
         {"RED", 59, {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}},
         {"BLACK", 85, {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35}},
         {"no spot: 0", 0, {}},
-        {"no spot: 152", 152, {}},
+        {"split 0-2", 153, {0, 2}},
+        {"trio 0-2-3", 156, {0, 2, 3}},
+        {"first four", 157, {0, 1, 2, 3}},
+        {"no spot: 158", 158, {}},
         {"no spot: -1", -1, {}},
     };
     for (const CoverageCase& c : cases) EXPECT_EQ(AsNumbers(NumbersCovered(c.spot)), c.numbers) << c.kind;
@@ -267,7 +277,7 @@ TEST(SpotRect, EachSpotSitsOnItsCellInBothLayouts) {
 }
 
 TEST(SpotRect, SpotsOutsideTheLayoutHaveNoCell) {
-    for (int spot : {0, -1, 152, 1000}) {
+    for (int spot : {0, -1, 158, 1000}) {
         EXPECT_EQ(CellOfSpot(spot).row, 0);
         EXPECT_EQ(CellOfSpot(spot).column, 0);
     }

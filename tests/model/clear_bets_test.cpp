@@ -34,6 +34,9 @@ const ClearCase kCases[] = {
     {"player 2 with chips on both layouts",
      {{2, 3, 4}, {2, 72, 8}, {2, 137, 3}, {1, 3, 9}, {1, 72, 1}},
      2},
+    {"chips on the zero line of both layouts",
+     {{1, 152, 3}, {1, 157, 9}, {1, 40, 2}, {2, 155, 4}, {2, 157, 1}},
+     1},
     {"a replaced chip counts once", {{1, 20, 9}, {1, 20, 3}, {2, 20, 9}}, 1},
 };
 
@@ -55,7 +58,7 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
         const int other = 3 - c.player;
         std::int32_t staked = 0;
         int holding = 0;
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             staked += before.Stake(c.player, spot);
             holding += before.Stake(c.player, spot) != 0;
         }
@@ -65,7 +68,7 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
         Game byHand(byHandPorts.Ports());
         PutDown(byHand, c.chips);
         byHandPorts.ClearLog();
-        for (int spot = 1; spot <= kSpotCount; ++spot)
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
             if (byHand.State().Stake(c.player, spot) != 0) byHand.RemoveChip(c.player, spot);
 
         ports.ClearLog();
@@ -76,7 +79,7 @@ TEST(ClearBets, TakesOffExactlyThePlayersChipsAndGivesBackTheirStakes) {
         EXPECT_EQ(s.Account(c.player).TotalStake, 0);
         EXPECT_EQ(s.Account(c.player).Balance, before.Account(c.player).Balance + staked)
             << "every stake back, nothing more";
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             EXPECT_EQ(s.Stake(c.player, spot), 0) << spot;
             EXPECT_FALSE(ports.layerShown[std::size_t(LayerOfSpot(c.player, spot))]) << spot;
             EXPECT_EQ(s.Stake(other, spot), before.Stake(other, spot))

@@ -51,7 +51,7 @@ const FaultCase kFaults[] = {
     {"negative stake", [](KeptGame& g) { g.players[1].stakes[0].value = -5; g.players[1].totalStake = 495; },
      "out of range"},
     {"spot 0", [](KeptGame& g) { g.players[0].stakes[0].spot = 0; }, "not on the layout"},
-    {"spot 152, the tray", [](KeptGame& g) { g.players[1].stakes[1].spot = 152; }, "not on the layout"},
+    {"spot 158, past the zero line", [](KeptGame& g) { g.players[1].stakes[1].spot = 158; }, "not on the layout"},
     {"spot 161, the spare layer", [](KeptGame& g) { g.players[0].stakes[2].spot = 161; }, "not on the layout"},
     {"player 1 on player 2's layer", [](KeptGame& g) { g.players[0].stakes[2].spot = 200; }, "not on the layout"},
     {"two chips on one spot", [](KeptGame& g) { g.players[0].stakes[1].spot = 1; }, "two chips on spot 1"},
@@ -198,8 +198,8 @@ const SoundCase kSound[] = {
      [](KeptGame& g) {
          for (KeptPlayer& p : g.players) {
              p.stakes.clear();
-             for (int spot = 1; spot <= kSpotCount; ++spot) p.stakes.push_back({spot, 500});
-             p.totalStake = 500 * kSpotCount;
+             for (int spot = 1; spot <= kLayoutSpotCount; ++spot) p.stakes.push_back({spot, 500});
+             p.totalStake = 500 * kLayoutSpotCount;
          }
      }},
     {"no session", [](KeptGame& g) { g.session = {}; }},
@@ -262,7 +262,7 @@ TEST(KeptGame, KeepAndRestoreGiveBackThePlayedGame) {
     ports.recording = false;
     Game game(ports.Ports());
     game.SetupTable();
-    std::uniform_int_distribution<int> action(0, 9), chip(1, 9), spot(1, kSpotCount), player(1, 2), draw(0, 19);
+    std::uniform_int_distribution<int> action(0, 9), chip(1, 9), spot(1, kLayoutSpotCount), player(1, 2), draw(0, 19);
     for (int step = 0; step < 2000; ++step) {
         switch (action(rng)) {
             case 0: game.SelectChip(chip(rng)); break;
@@ -553,7 +553,7 @@ TEST(KeptGame, EveryGamePlayKeepsIsSoundAndItsPartsAgree) {
     auto game = std::make_unique<Game>(ports.Ports());
     game->SetupTable();
     NumberHistory history;
-    std::uniform_int_distribution<int> action(0, 199), chip(1, 9), spot(1, kSpotCount), player(1, 2), draw(0, 19);
+    std::uniform_int_distribution<int> action(0, 199), chip(1, 9), spot(1, kLayoutSpotCount), player(1, 2), draw(0, 19);
     std::int64_t longestSession = 0;
     for (int step = 0; step < 5000; ++step) {
         // Past the first half, NEW GAME and older versions' saves come in too.
@@ -567,7 +567,7 @@ TEST(KeptGame, EveryGamePlayKeepsIsSoundAndItsPartsAgree) {
                 // Chips off and a rebuy for a player who cannot play on.
                 for (int who : {1, 2}) {
                     if (game->State().Account(who).Balance >= 0) continue;
-                    for (int at = 1; at <= kSpotCount; ++at) game->RemoveChip(who, at);
+                    for (int at = 1; at <= kLayoutSpotCount; ++at) game->RemoveChip(who, at);
                     game->Rebuy(who);
                 }
                 continue;

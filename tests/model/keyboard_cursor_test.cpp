@@ -49,10 +49,19 @@ const Box kOutsideBoxes[] = {
     {ColumnSpots[0], 27, 27, 4, 5}, {ColumnSpots[1], 27, 27, 6, 7}, {ColumnSpots[2], 27, 27, 8, 9},
 };
 
+// The bets of the zero line, each in its cell of grid row 2: the first four
+// at the block's left edge, then the splits with 1, 2 and 3 under their
+// numbers and the trios on the lines between.
+const Box kZeroLine[] = {
+    {157, 2, 2, 4, 4}, {152, 2, 2, 5, 5}, {155, 2, 2, 6, 6}, {153, 2, 2, 7, 7}, {156, 2, 2, 8, 8}, {154, 2, 2, 9, 9},
+};
+
 TEST(SpotOfCell, EverySpotsOwnCellAndTheOutsideBoxesPrintedBesideTheBlock) {
     for (int row = 0; row < kGridRows; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
             int expected = SpotAt(row, column);
+            for (const Box& line : kZeroLine)
+                if (line.top == row && line.left == column) expected = line.spot;
             if (expected == 0) {
                 for (const Box& box : kOutsideBoxes)
                     if (box.top <= row && row <= box.bottom && box.left <= column && column <= box.right)
@@ -82,9 +91,26 @@ TEST(KeyboardCursor, HandPickedMovesOnThePrintedLayout) {
         int to;
     };
     const Case cases[] = {
-        {"up from 1 is the zero", StraightSpot[1], {U}, ZeroSpot},
-        {"down from the zero is the 2 below its cell", ZeroSpot, {D}, StraightSpot[2]},
-        {"the zero spans the street column too", StreetSpot[0], {U}, ZeroSpot},
+        {"up from 1 is the split 0/1 on the zero line", StraightSpot[1], {U}, 152},
+        {"then the zero", StraightSpot[1], {U, U}, ZeroSpot},
+        {"and back down to the split 0/1 it came from", StraightSpot[1], {U, U, D}, 152},
+        {"down from the zero is the split 0/2 below its cell", ZeroSpot, {D}, 153},
+        {"then the 2", ZeroSpot, {D, D}, StraightSpot[2]},
+        {"up from the street 1-2-3 is the first four", StreetSpot[0], {U}, 157},
+        {"the zero spans the street column too", StreetSpot[0], {U, U}, ZeroSpot},
+        {"up from the split 1/2 is the trio 0/1/2", SplitRight[1], {U}, 155},
+        {"up from the split 2/3 is the trio 0/2/3", SplitRight[2], {U}, 156},
+        {"up from 3 is the split 0/3", StraightSpot[3], {U}, 154},
+        {"along the zero line to the left: the first four", 152, {L}, 157},
+        {"the zero line ends at the first four", 152, {L, L}, 157},
+        {"along the zero line to the right: trio 0/1/2", 152, {R}, 155},
+        {"then the split 0/2", 152, {R, R}, 153},
+        {"then the trio 0/2/3", 152, {R, R, R}, 156},
+        {"then the split 0/3", 152, {R, R, R, R}, 154},
+        {"the zero line ends at the split 0/3", 152, {R, R, R, R, R}, 154},
+        {"down from the trio 0/2/3 is the split 2/3", 156, {D}, SplitRight[2]},
+        {"down from the first four is the street 1-2-3", 157, {D}, StreetSpot[0]},
+        {"up from the first four is the zero", 157, {U}, ZeroSpot},
         {"right of 1 is the split with 2", StraightSpot[1], {R}, SplitRight[1]},
         {"then the 2", StraightSpot[1], {R, R}, StraightSpot[2]},
         {"down from 1: the split with 4, then the 4", StraightSpot[1], {D, D}, StraightSpot[4]},
@@ -147,12 +173,12 @@ std::vector<KeyboardCursor> Reachable(const KeyboardCursor& start) {
 }
 
 TEST(KeyboardCursor, EverySpotIsReachableFromEverySpot) {
-    for (int from = 1; from <= kSpotCount; ++from) {
+    for (int from = 1; from <= kLayoutSpotCount; ++from) {
         KeyboardCursor start;
         ASSERT_TRUE(start.GoTo(from));
         std::set<int> spots;
         for (const KeyboardCursor& cursor : Reachable(start)) spots.insert(cursor.Spot());
-        EXPECT_EQ(spots.size(), std::size_t(kSpotCount)) << "from spot " << from;
+        EXPECT_EQ(spots.size(), std::size_t(kLayoutSpotCount)) << "from spot " << from;
     }
 }
 
@@ -183,7 +209,7 @@ TEST(KeyboardCursor, EveryMoveThatMovesIsUndoneByTheOppositeMoveAndAnEdgeStops) 
 TEST(KeyboardCursor, TheEdgesOfTheLayout) {
     // From each spot's own cell, the moves that find nothing that way.
     std::set<std::pair<int, std::string>> edges;
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         for (CursorMove move : kMoves) {
             KeyboardCursor cursor;
             cursor.GoTo(spot);
@@ -195,6 +221,7 @@ TEST(KeyboardCursor, TheEdgesOfTheLayout) {
         {LowSpot, "up"}, {LowSpot, "left"}, {HighSpot, "down"},
         {DozenSpots[0], "up"}, {DozenSpots[2], "down"},
         {ColumnSpots[0], "left"}, {ColumnSpots[2], "right"},
+        {157, "left"}, {154, "right"},  // the ends of the zero line
     };
     for (int even : {EvenSpot, RedSpot, BlackSpot, OddSpot, HighSpot}) expected.insert({even, "left"});
     for (int column : ColumnSpots) expected.insert({column, "down"});
@@ -207,7 +234,7 @@ TEST(KeyboardCursor, GoToTakesOnlyASpot) {
     KeyboardCursor cursor;
     ASSERT_TRUE(cursor.GoTo(ColumnSpots[2]));
     EXPECT_EQ(cursor.Lane(), (GridCell{27, 9}));
-    for (int notASpot : {0, -1, kSpotCount + 1}) {
+    for (int notASpot : {0, -1, kLayoutSpotCount + 1}) {
         EXPECT_FALSE(cursor.GoTo(notASpot));
         EXPECT_EQ(cursor.Spot(), ColumnSpots[2]);
         EXPECT_EQ(cursor.Lane(), (GridCell{27, 9}));

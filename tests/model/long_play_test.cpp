@@ -53,11 +53,11 @@ TEST(LongPlay, TenThousandSpinsConserveMoneyAndMemory) {
             }
             for (int bet = pick(0, 4); bet > 0; --bet) {
                 game.SelectChip(pick(1, 7));
-                game.PlaceChip(player, pick(1, kSpotCount));
+                game.PlaceChip(player, pick(1, kLayoutSpotCount));
             }
-            for (int off = pick(0, 3); off > 0; --off) game.RemoveChip(player, pick(1, kSpotCount));
+            for (int off = pick(0, 3); off > 0; --off) game.RemoveChip(player, pick(1, kLayoutSpotCount));
             // Below zero the press is refused: take chips off until it is not.
-            for (int spot = 1; balance < 0 && spot <= kSpotCount; ++spot) game.RemoveChip(player, spot);
+            for (int spot = 1; balance < 0 && spot <= kLayoutSpotCount; ++spot) game.RemoveChip(player, spot);
         }
         ports.clock = static_cast<std::uint32_t>(spin * 7919);
         const std::int32_t totals = s.TotalStake1 + s.TotalStake2;

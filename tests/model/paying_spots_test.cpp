@@ -30,7 +30,7 @@ TEST(PayingSpots, ExactlyTheSpotsCoveringTheNumberAtFairOdds) {
     for (int n = 0; n <= 36; ++n) {
         SCOPED_TRACE(n);
         std::set<int> expected;
-        for (int spot = 1; spot <= kSpotCount; ++spot)
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
             if (CoverageFromGeometry(spot).count(n)) expected.insert(spot);
 
         std::set<int> paid;
@@ -49,7 +49,10 @@ TEST(PayingSpots, InTheOrderOfTheBetKinds) {
         std::vector<PayingSpot> spots;
     };
     const Case cases[] = {
-        {0, {{1, 36}}},
+        {0, {{1, 36}, {152, 18}, {153, 18}, {154, 18}, {155, 12}, {156, 12}, {157, 9}}},
+        {2,
+         {{85, 2}, {8, 2}, {34, 2}, {21, 3}, {150, 3}, {2, 12}, {9, 6}, {5, 36}, {4, 18}, {6, 18}, {12, 18},
+          {153, 18}, {11, 9}, {13, 9}, {155, 12}, {156, 12}, {157, 9}}},
         {5,
          {{59, 2}, {8, 2}, {110, 2}, {21, 3}, {150, 3}, {15, 12}, {9, 6}, {22, 6}, {18, 36},
           {12, 18}, {17, 18}, {19, 18}, {25, 18}, {11, 9}, {13, 9}, {24, 9}, {26, 9}}},

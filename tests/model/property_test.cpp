@@ -37,7 +37,7 @@ bool IsChipValue(std::int32_t v) {
     for (int player : {1, 2}) {
         for (int bet = 0; bet <= kMaxBets; ++bet) {
             const std::int32_t stake = s.Stake(player, bet);
-            if (bet < 1 || bet > kSpotCount) {
+            if (bet < 1 || bet > kLayoutSpotCount) {
                 if (stake != 0)
                     return ::testing::AssertionFailure() << "player " << player << "'s entry " << bet << " holds " << stake;
                 continue;
@@ -83,7 +83,7 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
         const GameState stateBefore = s;
         const int op = pick(0, 99);
         const int player = pick(1, 2);
-        int spot = pick(1, kSpotCount);
+        int spot = pick(1, kLayoutSpotCount);
 
         if (op < 45) {
             game.PlaceChip(player, spot);
@@ -101,8 +101,8 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
         } else if (op < 70) {
             // Mostly a spot that holds a chip, as a player would.
             if (pick(0, 3) != 0) {
-                for (int k = 0; k < kSpotCount; ++k) {
-                    const int candidate = (spot + k - 1) % kSpotCount + 1;
+                for (int k = 0; k < kLayoutSpotCount; ++k) {
+                    const int candidate = (spot + k - 1) % kLayoutSpotCount + 1;
                     if (s.Stake(player, candidate) != 0) {
                         spot = candidate;
                         break;
@@ -133,8 +133,8 @@ TEST(Property, RandomPlayKeepsTheRecordConsistent) {
                         const GameState mid = s;
                         const long calls = ports.count.Total();
                         switch (pick(0, 3)) {
-                            case 0: game.PlaceChip(pick(1, 2), pick(1, kSpotCount)); break;
-                            case 1: game.RemoveChip(pick(1, 2), pick(1, kSpotCount)); break;
+                            case 0: game.PlaceChip(pick(1, 2), pick(1, kLayoutSpotCount)); break;
+                            case 1: game.RemoveChip(pick(1, 2), pick(1, kLayoutSpotCount)); break;
                             case 2: game.SelectChip(pick(1, 9)); break;
                             default: game.StartSpin(); break;
                         }

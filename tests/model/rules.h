@@ -44,8 +44,10 @@ inline std::optional<int> NumberAtCell(int row, int column) {
 
 // The numbers a spot covers, read off the grid: an inside spot covers the
 // numbers in its own or a touching cell; a spot left of the block (column 4)
-// covers the whole number rows it touches; the outside spots cover what their
-// printed names say.
+// covers the whole number rows it touches; a spot on the line under the
+// zero's box (row 2), which spans the row above, covers the zero and what it
+// would cover in the block; the outside spots cover what their printed names
+// say.
 inline std::set<int> CoverageFromGeometry(int spot) {
     const GridCell cell = CellOfSpot(spot);
     std::set<int> covered;
@@ -53,6 +55,7 @@ inline std::set<int> CoverageFromGeometry(int spot) {
         for (int n = 0; n <= 36; ++n)
             if (predicate(n)) covered.insert(n);
     };
+    if (cell.row == 2) covered.insert(0);
     if (cell.column >= 5 && cell.column <= 9 && cell.row <= 25) {
         addWhere([&](int n) {
             return std::abs(NumberCell(n).row - cell.row) <= 1 && std::abs(NumberCell(n).column - cell.column) <= 1;

@@ -66,19 +66,21 @@ TEST_P(Settlement, MoneyExample) {
 }
 
 TEST_P(Settlement, AChipOfOneEverywhere) {
-    for (int spot = 1; spot <= kSpotCount; ++spot) game.PlaceChip(player, spot);
-    ASSERT_EQ(Total(), 151);
-    ASSERT_EQ(Balance(), 849);
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) game.PlaceChip(player, spot);
+    ASSERT_EQ(Total(), 157);
+    ASSERT_EQ(Balance(), 843);
 
     StopOn(game, ports, 5);
     EXPECT_EQ(Win(), 180) << "seventeen spots, multipliers adding up to 180";
-    EXPECT_EQ(Balance(), 849 + 180 - 151);
+    EXPECT_EQ(Balance(), 843 + 180 - 157);
 
-    // On zero only the zero itself pays; BLACK, HIGH and ODD, which the
-    // zero's colour and texts would point to, are lost like the rest.
+    // On zero only the bets on zero pay: the zero itself, the three splits,
+    // the two trios and the first four of the line under it. BLACK, HIGH and
+    // ODD, which the zero's colour and texts would point to, are lost like
+    // the rest.
     StopOn(game, ports, 0);
-    EXPECT_EQ(Win(), 36);
-    EXPECT_EQ(Balance(), 878 + 36 - 151);
+    EXPECT_EQ(Win(), 36 + 3 * 18 + 2 * 12 + 9);
+    EXPECT_EQ(Balance(), 866 + 123 - 157);
 }
 
 TEST_P(Settlement, ZeroDoesNotPayTheOutsideBetsItsTextsPointTo) {

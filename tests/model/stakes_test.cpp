@@ -168,7 +168,7 @@ TEST(StakesOfTwoPlayers, SelectedChipIsSharedAndEarlierChipsKeepTheirs) {
     game.PlaceChip(1, 3);
     ports.ClearLog();
     game.SelectChip(9);
-    EXPECT_EQ(ports.log, (Log{"SetLayerSprite 313 9"}));
+    EXPECT_EQ(ports.log, (Log{"SetLayerSprite 325 9"}));
     EXPECT_EQ(s.SelectedChip, 9);
     game.PlaceChip(1, 4);
     game.PlaceChip(2, 4);
@@ -205,10 +205,10 @@ TEST(StakesGuards, CallsOutsideTheGameChangeNothing) {
     game.PlaceChip(0, 5);
     game.PlaceChip(3, 5);
     game.PlaceChip(1, 0);
-    game.PlaceChip(1, 152);
+    game.PlaceChip(1, 158);
     game.PlaceChip(2, -1);
     game.RemoveChip(0, 59);
-    game.RemoveChip(1, 152);
+    game.RemoveChip(1, 158);
     game.RemoveChip(2, 1000);
     game.SelectChip(0);
     game.SelectChip(10);

@@ -19,7 +19,9 @@ using testing::FakePorts;
 using testing::StopOn;
 
 // The kind of a spot read off its place on the grid: number rows are the odd
-// rows 3 to 25, the street column is 4, the number columns 5, 7 and 9.
+// rows 3 to 25, the street column is 4, the number columns 5, 7 and 9; on
+// the line under the zero (row 2) a number column is a split with the zero,
+// a line between two a trio and the street column the first four.
 BetKind KindFromPlace(int spot) {
     const std::map<int, BetKind> outside = {
         {LowSpot, BetKind::Low},   {HighSpot, BetKind::High}, {EvenSpot, BetKind::Even},
@@ -31,6 +33,7 @@ BetKind KindFromPlace(int spot) {
     const GridCell cell = CellOfSpot(spot);
     const bool numberRow = cell.row % 2 == 1;  // the zero's row 1 included
     const bool numberColumn = cell.column % 2 == 1;
+    if (cell.row == 2) return cell.column == 4 ? BetKind::FirstFour : numberColumn ? BetKind::Split : BetKind::Trio;
     if (cell.column == 4) return numberRow ? BetKind::Street : BetKind::SixLine;
     if (numberRow) return numberColumn ? BetKind::Straight : BetKind::Split;
     return numberColumn ? BetKind::Split : BetKind::Corner;
@@ -38,15 +41,15 @@ BetKind KindFromPlace(int spot) {
 
 TEST(TableDescription, EverySpotsKindIsTheKindItsPlaceOnTheLayoutMakesIt) {
     std::map<BetKind, int> counts;
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         EXPECT_EQ(KindOfSpot(spot), KindFromPlace(spot)) << "spot " << spot;
         ++counts[KindOfSpot(spot)];
     }
     const std::map<BetKind, int> expected = {
-        {BetKind::Straight, 37}, {BetKind::Split, 57}, {BetKind::Street, 12}, {BetKind::Corner, 22},
+        {BetKind::Straight, 37}, {BetKind::Split, 60}, {BetKind::Street, 12}, {BetKind::Corner, 22},
         {BetKind::SixLine, 11},  {BetKind::Dozen, 3},  {BetKind::Column, 3},  {BetKind::Low, 1},
         {BetKind::High, 1},      {BetKind::Even, 1},   {BetKind::Odd, 1},     {BetKind::Red, 1},
-        {BetKind::Black, 1},
+        {BetKind::Black, 1},     {BetKind::Trio, 2},   {BetKind::FirstFour, 1},
     };
     EXPECT_EQ(counts, expected);
 }
@@ -67,8 +70,9 @@ void SetTable(Game& game, std::initializer_list<Chip> chips) {
 TEST(TableDescription, ASpotWithTheChipOnItAsDataAndInEnglish) {
     FakePorts ports;
     Game game(ports.Ports());
-    // Player 1: a 5 on the split 17/20 and a 500 on the 3rd column; player 2: a 1 on RED.
-    SetTable(game, {{1, SplitBelow[17], 3}, {1, ColumnSpots[2], 9}, {2, RedSpot, 1}});
+    // Player 1: a 5 on the split 17/20 and a 500 on the 3rd column; player 2:
+    // a 1 on RED and a 10 on the trio 0/2/3.
+    SetTable(game, {{1, SplitBelow[17], 3}, {1, ColumnSpots[2], 9}, {2, RedSpot, 1}, {2, 156, 4}});
     const GameState& state = game.State();
 
     struct Case {
@@ -94,6 +98,12 @@ TEST(TableDescription, ASpotWithTheChipOnItAsDataAndInEnglish) {
         {2, RedSpot, "red numbers, chip 1 on it"},
         {1, RedSpot, "red numbers"},
         {1, BlackSpot, "black numbers"},
+        {1, 152, "split 0 and 1"},
+        {2, 154, "split 0 and 3"},
+        {1, 155, "trio 0, 1 and 2"},
+        {2, 156, "trio 0, 2 and 3, chip 10 on it"},
+        {1, 156, "trio 0, 2 and 3"},
+        {2, 157, "first four 0, 1, 2 and 3"},
     };
     for (const Case& c : cases) EXPECT_EQ(SayInEnglish(DescribeSpot(state, c.player, c.spot)), c.said);
 
@@ -111,7 +121,7 @@ TEST(TableDescription, ASpotWithTheChipOnItAsDataAndInEnglish) {
     EXPECT_EQ(column.chip, 9);
     EXPECT_EQ(DescribeSpot(state, 2, ColumnSpots[2]).chip, 0);
 
-    for (auto [player, spot] : {std::pair{0, 5}, {3, 5}, {1, 0}, {2, kSpotCount + 1}}) {
+    for (auto [player, spot] : {std::pair{0, 5}, {3, 5}, {1, 0}, {2, kLayoutSpotCount + 1}}) {
         // Empty: no spot, no name, no numbers, nothing on it. (Its words are
         // pointers to text, which a build need not merge.)
         const SpotDescription none = DescribeSpot(state, player, spot);
@@ -127,7 +137,7 @@ TEST(TableDescription, ASpotWithTheChipOnItAsDataAndInEnglish) {
 TEST(TableDescription, NoTwoSpotsOfALayoutAreSaidAlikeAndEachCoversWhatItPays) {
     const GameState state;
     std::set<std::string> said;
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         const SpotDescription description = DescribeSpot(state, 1, spot);
         std::set<int> numbers;
         for (int n = 0; n <= 36; ++n)

@@ -76,6 +76,22 @@ std::int64_t ExpectedReturn(int n, const Stakes& stakes, int player) {
 
     const auto cell = NumberCell(n);
     std::int64_t win = 36 * stakeAt(cell.row, cell.column);
+
+    // The line under the zero's box, grid row 2, which the grid leaves empty:
+    // a chip there covers the zero and the numbers of the first row its cell
+    // touches (at the edge, the whole row), 36 shared among them.
+    constexpr std::array<int, kGridColumns> kZeroLine = {0, 0, 0, 0, 157, 152, 155, 153, 156, 154, 0};
+    for (int column = kEdgeColumn; column < kGridColumns; ++column) {
+        if (kZeroLine[column] == 0) continue;
+        int covered = 1;
+        bool coversN = n == 0;
+        for (int first = 1; first <= 3; ++first)
+            if (column == kEdgeColumn || std::abs(NumberCell(first).column - column) <= 1) {
+                ++covered;
+                coversN = coversN || first == n;
+            }
+        if (coversN) win += 36 / covered * stakes[LayerOfSpot(player, kZeroLine[column])];
+    }
     if (n == 0) return win;
 
     for (int dr = -1; dr <= 1; ++dr)
@@ -98,12 +114,25 @@ bool IsChipValue(std::int32_t v) {
     return std::find(ChipValues.begin() + 1, ChipValues.end(), v) != ChipValues.end();
 }
 
+// The stake entries are the layers of the spots: the grid's of player 1 and
+// of player 2, then the zero line's of player 1 and of player 2.
+constexpr int kLineLayers = kLayoutSpotCount - kSpotCount;
+constexpr int kFirstLineLayer = Player2LayerOffset + kSpotCount + 1;
+
 bool IsSpotEntry(int entry) {
     return (entry >= 1 && entry <= kSpotCount) ||
-           (entry > Player2LayerOffset && entry <= Player2LayerOffset + kSpotCount);
+           (entry > Player2LayerOffset && entry < kFirstLineLayer + 2 * kLineLayers);
 }
 
-int OwnerOf(int entry) { return entry > Player2LayerOffset ? 2 : 1; }
+int OwnerOf(int entry) {
+    if (entry >= kFirstLineLayer) return entry < kFirstLineLayer + kLineLayers ? 1 : 2;
+    return entry > Player2LayerOffset ? 2 : 1;
+}
+
+int SpotOfEntry(int entry) {
+    if (entry >= kFirstLineLayer) return kSpotCount + 1 + (entry - kFirstLineLayer) % kLineLayers;
+    return entry > Player2LayerOffset ? entry - Player2LayerOffset : entry;
+}
 
 Money BalanceOf(const GameState& s, int p) { return s.Account(p).Balance; }
 Money& BalanceOf(GameState& s, int p) { return s.Account(p).Balance; }
@@ -225,7 +254,7 @@ private:
             if (target) {
                 e.button = Qt::RightButton;
             } else if (Chance(25)) {
-                target = Target{Pick(1, 2), Pick(1, kSpotCount)};
+                target = Target{Pick(1, 2), Pick(1, kLayoutSpotCount)};
                 e.button = Qt::LeftButton;
             }
             if (target) p = PointOnSpot(target->player, target->spot);
@@ -246,8 +275,7 @@ private:
             if (stakes[std::size_t(entry)] != 0 && (player == 0 || OwnerOf(entry) == player)) entries.push_back(entry);
         if (entries.empty()) return std::nullopt;
         const int entry = entries[std::size_t(Pick(0, int(entries.size()) - 1))];
-        const int owner = OwnerOf(entry);
-        return Target{owner, owner == 2 ? entry - Player2LayerOffset : entry};
+        return Target{OwnerOf(entry), SpotOfEntry(entry)};
     }
 
     // A point whose release falls on the spot: one of its chip place that the aim gives it.
@@ -263,7 +291,7 @@ private:
         const bool dragging = held_ & Qt::LeftButton;
         const int roll = Pick(0, 99);
         if (roll < 25) return {Pick(0, TableView::kWidth - 1), Pick(0, TableView::kHeight - 1)};
-        if (roll < 50) return PointOnSpot(Pick(1, 2), Pick(1, kSpotCount));
+        if (roll < 50) return PointOnSpot(Pick(1, 2), Pick(1, kLayoutSpotCount));
         if (roll < 62) {
             const int k = Pick(0, 8);
             return {270 + 40 * (k % 3) + Pick(0, 19), 300 + 40 * (k / 3) + Pick(0, 19)};
@@ -342,7 +370,7 @@ private:
         std::int64_t sums[3] = {0, 0, 0};
         for (int p : {1, 2})
             for (int bet = 0; bet <= kMaxBets; ++bet)
-                if ((bet < 1 || bet > kSpotCount) && s.Stake(p, bet) != 0)
+                if ((bet < 1 || bet > kLayoutSpotCount) && s.Stake(p, bet) != 0)
                     return "player " + std::to_string(p) + "'s stake entry " + std::to_string(bet) + " holds " +
                            std::to_string(s.Stake(p, bet));
         const Stakes stakes = StakesByLayer(s);

@@ -208,7 +208,7 @@ TEST_P(DamagedPicture, EndsTheBuildAtThatFileAndLeavesASafeEmptyScene) {
     // Every scene operation and every pointer path is harmless now.
     const QImage frame = view.Frame().copy();
     view.BeginSceneUpdate();
-    for (int layer : {-1, 0, 9, 160, 161, 313, 314}) {
+    for (int layer : {-1, 0, 9, 160, 161, 313, 325, 326}) {
         view.SetLayerSprite(layer, 3);
         view.SetLayerSprite(layer, 10);
         view.SetLayerVisible(layer, true);

@@ -1,4 +1,4 @@
-// The scene the build makes: which pictures it opens, the 314 layers, and
+// The scene the build makes: which pictures it opens, the 326 layers, and
 // which layer answers for a point.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,10 @@ RectF Square(float left, float top, float side) { return RectF{left, top, left +
 
 // The layer list as the layout rules define it: ball, player 1's spots in
 // row-major order of the grid, the 3 x 3 tray, the spare layer, player 2's
-// spots 420 pixels further right, the cursor chip.
+// spots 420 pixels further right, the six spots of the zero line of player 1
+// and then of player 2 (on the line between the zero and 1, 2, 3: the splits
+// 0/1, 0/2, 0/3, the trios 0/1/2, 0/2/3 and the first four at the block's
+// corner), the cursor chip.
 std::vector<ExpectedLayer> LayersByTheRules() {
     std::vector<ExpectedLayer> layers;
     layers.push_back({0, Square(314, 48, 16), true});
@@ -40,6 +43,9 @@ std::vector<ExpectedLayer> LayersByTheRules() {
     }
     layers.push_back({1, Square(300, 300, 20), false});
     spots(420);
+    for (float originX : {0.0f, 420.0f})
+        for (float lineX : {110.0f, 150.0f, 190.0f, 130.0f, 170.0f, 90.0f})
+            layers.push_back({1, Square(originX + lineX - 10, 40, 20), false});
     layers.push_back({1, Square(300, 300, 20), false});
     return layers;
 }
@@ -96,6 +102,9 @@ TEST_F(BuiltScene, LayerAtAnswersTheHighestLayerHoldingThePoint) {
         {280, 310, 152},           // chip 1's selector
         {325, 310, 153},           // chip 2's right half
         {150, 30, 1},              // player 1's zero spot, hidden
+        {150, 50, 314},            // player 1's split 0/2, hidden
+        {509, 59, 324},            // player 2's first four
+        {200, 50, std::nullopt},   // right of the split 0/3's place
         {0, 0, std::nullopt},      // nothing
         {305, 305, CursorLayer},   // the hidden cursor chip over the spare layer
         {312, 305, CursorLayer},   // ... and over the left half of chip 2

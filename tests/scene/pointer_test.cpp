@@ -83,6 +83,12 @@ const ReleaseCase kReleaseCases[] = {
     {"LeftOnTheZerosTopLeftPixel", Click(L, 90, 10), {{1, 1}}, 1, 1},
     {"LeftOnTheRedBoxsTopPixel", Click(L, 10, 210), {{59, 1}}, 1, 1},
     {"LeftOnPlayer2sLastColumnBet", Click(L, 606, 560), {{151 + Player2LayerOffset, 1}}, 1, 1},
+    // The zero line, over the foot of the zero's box and the top of the 1, 2, 3
+    // row: its chips lie on layers after player 2's grid.
+    {"LeftOnPlayer1sTrio012", Click(L, 130, 50), {{316, 1}}, 1, 1},
+    {"LeftOnPlayer1sSplit03AtTheBlocksRightEdge", Click(L, 209, 59), {{315, 1}}, 1, 1},
+    {"LeftOnPlayer2sFirstFour", Click(L, 511, 42), {{324, 1}}, 1, 1},
+    {"LeftJustAboveTheZeroLine", Click(L, 150, 39), {{1, 1}}, 1, 1},
     // A middle click is no command: nothing changes and nothing is repainted.
     {"MiddleOnASpot", Click(M, 100, 100), {}, 1, 0},
     {"RightTakesTheChipOff", Then(Click(L, 100, 100), Click(R, 100, 100)), {}, 1, 2},
@@ -94,6 +100,7 @@ const ReleaseCase kReleaseCases[] = {
     {"PressOnChip4ReleaseBelowTheTray", {Press(L, 275, 345), Release(L, 300, 500)}, {}, 4, 1},
     {"PressOnChip4ReleaseOnPlayer1", {Press(L, 275, 345), Release(L, 92, 90)}, {{9, 1}}, 1, 1},
     {"PressOnASpotReleaseOnATraySelector", {Press(L, 110, 70), Release(L, 355, 345)}, {}, 1, 0},
+    {"PressOnTheZeroLineReleaseOnATraySelector", {Press(L, 150, 50), Release(L, 355, 345)}, {}, 1, 0},
     {"PressOnNothingReleaseOnChip6", {Press(L, 240, 590), Release(L, 355, 345)}, {}, 6, 1},
     {"ChipValueFollowsTheSelection", Then(Click(L, 355, 345), Click(L, 512, 90)), {{9 + Player2LayerOffset, 50}}, 6, 2},
     {"Chip2sLeftHalfByLeftClick", Click(L, 312, 305), {}, 2, 1},

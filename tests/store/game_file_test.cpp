@@ -216,7 +216,7 @@ std::vector<BadSave> BadSaves() {
              PlayerField(0, "totalStake", 30 + (qint64(1) << 31))(root);
          }),
          "stake of 2147483648 on spot 151"},
-        {"stake on the chip tray", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{155, 500}})),
+        {"stake one past the zero line", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{158, 500}})),
          "not on the layout"},
         {"stake on no spot at all", Edited(PlayerField(1, "stakes", QJsonArray{QJsonArray{18, 5}, QJsonArray{400, 500}})),
          "not on the layout"},
@@ -341,6 +341,39 @@ TEST(GameFile, ASaveOfTodayPutsEveryStakeBackOnItsSpot) {
     for (int index : {0, 1}) EXPECT_EQ(kept.players[index].stakes, decoded.game->players[index].stakes) << index;
 }
 
+// The zero line's bets are spots 152 to 157 of the same list: a save with
+// stakes on them is written, read and kept again as it was, in the format
+// and version of a save of the grid alone.
+TEST(GameFile, StakesOnTheZeroLineGoRoundTheSave) {
+    KeptGame game = SampleGame();
+    game.players[0].stakes = {{1, 10}, {152, 5}, {155, 20}, {157, 500}};
+    game.players[0].totalStake = 535;
+    game.players[1].stakes = {{151, 100}, {153, 1}, {154, 2}, {156, 50}};
+    game.players[1].totalStake = 153;
+    ASSERT_EQ(CheckKeptGame(game), "");
+    const QByteArray bytes = EncodeGame(game);
+    EXPECT_TRUE(bytes.contains("\"version\": 2"));
+    const DecodedGame decoded = DecodeGame(bytes);
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    EXPECT_EQ(*decoded.game, game);
+
+    GameState state;
+    RestoreKeptGame(state, *decoded.game);
+    EXPECT_EQ(state.Stake(1, 157), 500);
+    EXPECT_EQ(state.Stake(2, 153), 1);
+    EXPECT_EQ(state.Stake(2, 155), 0);
+    const KeptGame kept = KeepGame(state, game.players[0].name, game.players[1].name);
+    for (int index : {0, 1}) EXPECT_EQ(kept.players[index].stakes, game.players[index].stakes) << index;
+
+    // One past the zero line is no spot.
+    QByteArray past = bytes;
+    past.replace("157,", "158,");
+    ASSERT_NE(past, bytes);
+    const DecodedGame refused = DecodeGame(past);
+    EXPECT_FALSE(refused.game);
+    EXPECT_TRUE(refused.fault.contains(QStringLiteral("spot 158, which is not on the layout"))) << refused.fault.toStdString();
+}
+
 TEST(GameFile, EveryKindOfBadSaveIsKeptAsideAndNeverLoaded) {
     for (const BadSave& c : BadSaves()) {
         SCOPED_TRACE(c.name);
@@ -451,8 +484,8 @@ TEST(GameFile, TheLargestGameWithItsSessionFitsASave) {
         player.name.assign(kMaxNameLength, '\x01');
         player.balance = std::numeric_limits<std::int32_t>::min();
         player.stakes.clear();
-        for (int spot = 1; spot <= kSpotCount; ++spot) player.stakes.push_back({spot, 500});
-        player.totalStake = 500 * kSpotCount;
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) player.stakes.push_back({spot, 500});
+        player.totalStake = 500 * kLayoutSpotCount;
     }
     game.ballPosition = 24;  // the 36
     game.lastNumbers.assign(kMaxKeptNumbers, 36);

@@ -56,7 +56,7 @@ inline KeptGame RandomGame(std::mt19937& rng) {
         player.balance = pick(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         player.win = pick(0, 90000);
         player.totalStake = 0;
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             if (pick(0, 3) != 0) continue;
             const std::int64_t value = ChipValues[pick(1, 9)];
             player.stakes.push_back({spot, value});

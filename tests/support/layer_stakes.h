@@ -1,5 +1,6 @@
 // The stakes of both players read by the scene's layers of their spots, as the
-// table shows them: player 1's spot k on layer k, player 2's on layer k + 161.
+// table shows them: on the grid player 1's spot k on layer k, player 2's on
+// layer k + 161; the zero line's on layers 313 to 324 (LayerOfSpot).
 // Tests that walk the layers, or compare what lies on both layouts at once,
 // read the state's stakes through these.
 #pragma once
@@ -13,14 +14,15 @@
 
 namespace tandora::testing {
 
-// One past the last layer that shows a spot's chip (player 2's last spot).
-inline constexpr int kSpotLayerEnd = Player2LayerOffset + kSpotCount + 1;
+// One past the last layer that shows a spot's chip (player 2's last spot of
+// the zero line).
+inline constexpr int kSpotLayerEnd = CursorLayer;
 using LayerStakes = std::array<std::int32_t, kSpotLayerEnd>;
 
 // The stake shown on a layer; 0 for a layer that is no spot's.
 inline std::int32_t StakeOnLayer(const GameState& s, int layer) {
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot)
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
             if (LayerOfSpot(player, spot) == layer) return s.Stake(player, spot);
     return 0;
 }
@@ -28,7 +30,7 @@ inline std::int32_t StakeOnLayer(const GameState& s, int layer) {
 inline LayerStakes StakesByLayer(const GameState& s) {
     LayerStakes stakes{};
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot)
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
             stakes[static_cast<std::size_t>(LayerOfSpot(player, spot))] = s.Stake(player, spot);
     return stakes;
 }

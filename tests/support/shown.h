@@ -18,7 +18,7 @@ namespace tandora::testing {
 inline void ExpectShown(const FakePorts& ports, const GameState& s) {
     for (int player : {1, 2}) {
         SCOPED_TRACE("player " + std::to_string(player));
-        for (int spot = 1; spot <= kSpotCount; ++spot) {
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
             const int layer = LayerOfSpot(player, spot);
             ASSERT_EQ(ports.layerShown[layer], s.Stake(player, spot) != 0) << "spot " << spot;
             if (s.Stake(player, spot) == 0) continue;

@@ -138,7 +138,7 @@ TEST_P(PreviewBothPlayers, EverySpotLightsExactlyTheNumbersItCovers) {
     WindowRig rig{{.clock = true, .click = true}};
     rig.Activate();
     ASSERT_TRUE(rig.View().SceneBuilt());
-    for (int spot = 1; spot <= kSpotCount; ++spot) {
+    for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
         SCOPED_TRACE(::testing::Message() << "spot " << spot);
         // The middle of the spot's chip place.
         const RectF cell = SpotRect(player, spot);

@@ -91,7 +91,7 @@ TEST_F(LanguageTest, UnderEnglishTheModelsWordsAreShownAsTheModelWritesThem) {
     ASSERT_TRUE(GameLanguage().Apply(QStringLiteral("en")));
     GameState state;
     for (int player : {1, 2}) {
-        for (int spot = 1; spot <= 151; ++spot) {
+        for (int spot = 1; spot <= 157; ++spot) {
             SpotDescription described = DescribeSpot(state, player, spot);
             EXPECT_EQ(SpotWords(described).toStdString(), SayInEnglish(described)) << spot;
             described.stake = 25;
@@ -118,14 +118,15 @@ TEST_F(LanguageTest, UnderEnglishTheModelsWordsAreShownAsTheModelWritesThem) {
 
 TEST_F(LanguageTest, EachTranslationLoadsAndSaysTheTableWords) {
     struct Case {
-        QString code, red, low, odd, dozen, balance;
+        QString code, red, low, odd, dozen, balance, trio, firstFour;
     };
     const Case cases[] = {
-        {"fr", "ROUGE", "MANQUE", "IMPAIR", "2e douzaine", "SOLDE"},
-        {"de", "ROT", "NIEDRIG", "UNGERADE", "2. Dutzend", "SALDO"},
-        {"es", "ROJO", "FALTA", "IMPAR", "2.ª docena", "SALDO"},
-        {"it", "ROSSO", "MANQUE", "DISPARI", "2ª dozzina", "SALDO"},
+        {"fr", "ROUGE", "MANQUE", "IMPAIR", "2e douzaine", "SOLDE", "trio 0, 2 et 3", "quatre premiers 0, 1, 2 et 3"},
+        {"de", "ROT", "NIEDRIG", "UNGERADE", "2. Dutzend", "SALDO", "Trio 0, 2 und 3", "Erste Vier 0, 1, 2 und 3"},
+        {"es", "ROJO", "FALTA", "IMPAR", "2.ª docena", "SALDO", "trío 0, 2 y 3", "primeros cuatro 0, 1, 2 y 3"},
+        {"it", "ROSSO", "MANQUE", "DISPARI", "2ª dozzina", "SALDO", "trio 0, 2 e 3", "primi quattro 0, 1, 2 e 3"},
     };
+    const GameState state;
     const bool qtTranslations =
         QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm"));
     for (const Case& c : cases) {
@@ -138,6 +139,9 @@ TEST_F(LanguageTest, EachTranslationLoadsAndSaysTheTableWords) {
         EXPECT_EQ(GameWord("ODD"), c.odd);
         EXPECT_EQ(GameWord("2nd dozen"), c.dozen);
         EXPECT_EQ(QCoreApplication::translate("tandora::PlayerPanel", "BALANCE"), c.balance);
+        // The zero line's trio 0/2/3 and first four.
+        EXPECT_EQ(SpotWords(DescribeSpot(state, 1, 156)), c.trio);
+        EXPECT_EQ(SpotWords(DescribeSpot(state, 2, 157)), c.firstFour);
         // Not one of the model's words: given back as it is.
         EXPECT_EQ(GameWord("Ann"), "Ann");
         const QString notice = NoticeWords("Ann: Insufficient funds\nTake another 1000 with REBUY to play on.");

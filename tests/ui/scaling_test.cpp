@@ -200,9 +200,13 @@ TEST(FinerSets, AtTwiceTheScreenScaleTheViewShowsTheTwoTimesPicturesPixelForPixe
     if (shown.window.size() != size) GTEST_SKIP() << "the screen has no room for the window at that scale";
     TableView& view = shown.View();
     ASSERT_EQ(ShownSetProbe::ScaleOf(view), 2);
+    // A 5 on player 1's first four and a 500 on player 2's trio 0/2/3, on the
+    // line under the zero.
+    ASSERT_TRUE(shown.window.Session().PutChip(1, 157, 3));
+    ASSERT_TRUE(shown.window.Session().PutChip(2, 156, 9));
 
-    // What the 2x pictures make: the table with the ball at its start and the
-    // nine selectors of the tray, each sprite through its mask.
+    // What the 2x pictures make: the table with the ball at its start, the
+    // nine selectors of the tray and the two chips, each sprite through its mask.
     const std::string pix = files::ExecutableFolder() + "pix/" + pix::SetFolder(2);
     QImage expected = LoadBitmap(pix + pix::kTablePicture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
@@ -214,6 +218,10 @@ TEST(FinerSets, AtTwiceTheScreenScaleTheViewShowsTheTwoTimesPicturesPixelForPixe
         draw(pix::kBallPicture, pix::kBallMask, view.Layer(BallLayer)->pixels);
         for (int chip = 1; chip <= kChipCount; ++chip)
             draw(pix::ChipPicture(chip), pix::kChipMask, view.Layer(SelectorLayer(chip))->pixels);
+        ASSERT_EQ(view.Layer(318)->pixels, QRect(80, 40, 20, 20));
+        ASSERT_EQ(view.Layer(323)->pixels, QRect(580, 40, 20, 20));
+        draw(pix::ChipPicture(3), pix::kChipMask, view.Layer(318)->pixels);
+        draw(pix::ChipPicture(9), pix::kChipMask, view.Layer(323)->pixels);
     }
     const QImage seen = Grab(view);
     ASSERT_EQ(seen.size(), QSize(1280, 1200));

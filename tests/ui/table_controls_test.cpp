@@ -121,7 +121,7 @@ TEST(ClearBetsControls, ButtonOrKeyReturnsExactlyThePlayersStakesInOneRepaint) {
             EXPECT_EQ(mine.Balance, mineBefore.Balance + mineBefore.TotalStake) << "every stake back";
             EXPECT_EQ(rig.State().Account(other).Balance, before.Account(other).Balance);
             EXPECT_EQ(rig.State().Account(other).TotalStake, before.Account(other).TotalStake);
-            for (int spot = 1; spot <= kSpotCount; ++spot) {
+            for (int spot = 1; spot <= kLayoutSpotCount; ++spot) {
                 const auto layer = std::size_t(LayerOfSpot(player, spot));
                 const auto otherLayer = std::size_t(LayerOfSpot(other, spot));
                 EXPECT_EQ(rig.State().Stake(player, spot), 0) << spot;

@@ -38,11 +38,15 @@ TEST(HelpPage, SaysThePayoutsAndEveryKeyOfTheOneList) {
     const QStringList lines = rig.window.Pages().Help().Lines();
     const QString text = lines.join(QLatin1Char('\n'));
     for (const char* payout : {"Straight (one number) returns 36", "Split (two numbers) returns 18",
-                               "Street (three numbers) returns 12", "Corner (four numbers) returns 9",
+                               "Street (three numbers) returns 12", "Trio (zero and two numbers) returns 12",
+                               "Corner (four numbers) returns 9", "First four (0, 1, 2, 3) returns 9",
                                "Six numbers returns 6", "Dozen, column returns 3",
                                "Red/black, odd/even, 1-18/19-36 returns 2", "Returns include the stake",
-                               "only a bet on zero itself pays"})
+                               "only the bets that cover zero pay", "On the line under the zero"})
         EXPECT_TRUE(text.contains(QLatin1String(payout))) << payout;
+    // The card from the largest return down, the trio beside the street.
+    EXPECT_EQ(lines.indexOf(QStringLiteral("Street (three numbers) returns 12 times the stake")) + 1,
+              lines.indexOf(QStringLiteral("Trio (zero and two numbers) returns 12 times the stake")));
     const std::vector<WindowKeys::KeyUse> keys = WindowKeys::KeyList();
     ASSERT_GE(keys.size(), 10u);
     for (const WindowKeys::KeyUse& key : keys)
@@ -53,13 +57,13 @@ TEST(HelpPage, SaysThePayoutsAndEveryKeyOfTheOneList) {
 // lists it, and the screen reader's words say it, with no other change.
 TEST(HelpPage, ThePayoutCardAndTheWordsOfABetAddedToTheCatalog) {
     BetCatalog bets = StandardBets();
-    Bet trio;
-    trio.kind = bets.AddKind({"trio %1", NumberWords::Listed, "Trio (zero and two numbers)"});
-    trio.numbers = 0b111;
-    trio.returns = 12;
-    trio.place = RectF{120, 40, 140, 60};
-    trio.zone = RectF{126, 46, 134, 54};
-    const int added = bets.Add(trio);
+    Bet snake;
+    snake.kind = bets.AddKind({"snake %1", NumberWords::Listed, "Snake (twelve numbers)"});
+    for (int n : {1, 5, 9, 12, 14, 16, 19, 23, 27, 30, 32, 34}) snake.numbers |= std::uint64_t{1} << n;
+    snake.returns = 3;
+    snake.place = RectF{80, 520, 100, 540};
+    snake.zone = RectF{86, 526, 94, 534};
+    const int added = bets.Add(snake);
     ASSERT_GT(added, 0);
 
     QWidget board;
@@ -67,15 +71,16 @@ TEST(HelpPage, ThePayoutCardAndTheWordsOfABetAddedToTheCatalog) {
     const HelpPage standard(table, {});
     const HelpPage extended(table, {}, bets);
     const QStringList lines = extended.Lines();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Trio (zero and two numbers) returns 12 times the stake")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Snake (twelve numbers) returns 3 times the stake")));
     EXPECT_EQ(lines.size(), standard.Lines().size() + 1);
-    EXPECT_EQ(lines.indexOf(QStringLiteral("Red/black, odd/even, 1-18/19-36 returns 2 times the stake")) + 1,
-              lines.indexOf(QStringLiteral("Trio (zero and two numbers) returns 12 times the stake")))
-        << "after the standard kinds";
+    EXPECT_EQ(lines.indexOf(QStringLiteral("Dozen, column returns 3 times the stake")) + 1,
+              lines.indexOf(QStringLiteral("Snake (twelve numbers) returns 3 times the stake")))
+        << "after the standard kinds of its return";
 
     GameState state;
     state.Stake(1, added) = 5;
-    EXPECT_EQ(SpotWords(DescribeSpot(state, 1, added, bets)), QStringLiteral("trio 0, 1 and 2, chip 5 on it"));
+    EXPECT_EQ(SpotWords(DescribeSpot(state, 1, added, bets)),
+              QStringLiteral("snake 1, 5, 9, 12, 14, 16, 19, 23, 27, 30, 32 and 34, chip 5 on it"));
 }
 
 enum class Opener { F1, Button };

@@ -37,6 +37,7 @@ constexpr std::array kModelWords = {
     QT_TRANSLATE_NOOP("GameWords", "low, %1"),       QT_TRANSLATE_NOOP("GameWords", "high, %1"),
     QT_TRANSLATE_NOOP("GameWords", "even numbers"),  QT_TRANSLATE_NOOP("GameWords", "odd numbers"),
     QT_TRANSLATE_NOOP("GameWords", "red numbers"),   QT_TRANSLATE_NOOP("GameWords", "black numbers"),
+    QT_TRANSLATE_NOOP("GameWords", "trio %1"),       QT_TRANSLATE_NOOP("GameWords", "first four %1"),
 };
 
 QString Translated(const char* english) { return QCoreApplication::translate(kContext, english); }

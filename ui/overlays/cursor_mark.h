@@ -16,7 +16,7 @@ public:
     // shown until Show.
     CursorMark(TableView& view, int player);
 
-    // Lights the spot (1..151) and draws chip 1..9 beside it; spot 0 hides the mark.
+    // Lights the spot (1..157) and draws chip 1..9 beside it; spot 0 hides the mark.
     void Show(int spot, int chip);
     void Hide() { Show(0, 0); }
 

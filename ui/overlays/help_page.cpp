@@ -26,11 +26,16 @@ QString Tr(const char* text) { return QCoreApplication::translate("HelpPage", te
     QT_TRANSLATE_NOOP("HelpPage", "Six numbers"),
     QT_TRANSLATE_NOOP("HelpPage", "Dozen, column"),
     QT_TRANSLATE_NOOP("HelpPage", "Red/black, odd/even, 1-18/19-36"),
+    QT_TRANSLATE_NOOP("HelpPage", "Trio (zero and two numbers)"),
+    QT_TRANSLATE_NOOP("HelpPage", "First four (0, 1, 2, 3)"),
 };
 
 QStringList Aiming() {
     return {Tr(QT_TRANSLATE_NOOP("HelpPage", "The chip in hand is the aim: its centre is where your chip lands, on a number, a line or a "
                "corner; the lit spot shows the bet before you click.")),
+            Tr(QT_TRANSLATE_NOOP("HelpPage", "On the line under the zero: between the zero and 1, 2 or 3 a split, where "
+               "the lines between those numbers meet it a trio (0, 1, 2 or 0, 2, 3), at its left end the first four "
+               "(0, 1, 2, 3).")),
             Tr(QT_TRANSLATE_NOOP("HelpPage", "Left click puts the chip down (a chip on the spot is replaced), right click takes it off. Pick "
                "another chip from the tray. Player 1 bets on the left layout, player 2 on the right.")),
             Tr(QT_TRANSLATE_NOOP("HelpPage", "Putting a chip down takes its value off your balance. Bets stay on after a spin: the settlement "
@@ -42,7 +47,10 @@ QString PayoutWords(const PayoutLine& line) {
     return Tr(QT_TRANSLATE_NOOP("HelpPage", "%1 returns %2 times the stake")).arg(Tr(line.card)).arg(line.returns);
 }
 
-QString PayoutNote() { return Tr(QT_TRANSLATE_NOOP("HelpPage", "Returns include the stake. On zero, only a bet on zero itself pays.")); }
+QString PayoutNote() {
+    return Tr(QT_TRANSLATE_NOOP("HelpPage", "Returns include the stake. On zero, only the bets that cover zero pay: the "
+                                            "zero and the bets of the line under it."));
+}
 
 }  // namespace
 

@@ -180,7 +180,8 @@ void TableView::BuildScene(const std::string& exeFolder) {
     };
     put(BallLayer, 0, BallRect(0), true);
     for (int player : {1, 2})
-        for (int spot = 1; spot <= kSpotCount; ++spot) put(LayerOfSpot(player, spot), 1, SpotRect(player, spot), false);
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
+            put(LayerOfSpot(player, spot), 1, SpotRect(player, spot), false);
     for (int chip = 1; chip <= kChipCount; ++chip) put(SelectorLayer(chip), chip, TrayChipRect(chip), true);
     put(SpareLayer, 1, kParkedChipRect, false);
     put(CursorLayer, 1, kParkedChipRect, false);

@@ -1,4 +1,4 @@
-// The layered table picture: a fixed 640 x 600 background with 314 layers on
+// The layered table picture: a fixed 640 x 600 background with 326 layers on
 // top, each showing a copy of a sprite in a rectangle. Changes come in
 // batches; one batch asks for one repaint.
 //
