@@ -189,5 +189,70 @@ TEST_F(Accessibility, TheResultOfASpinIsSaidOnceTheBallStops) {
     EXPECT_EQ(Of(names::kTableView)->text(QAccessible::Description), said);
 }
 
+// What reaches the accessibility layer while a test listens: each value
+// change of the result read-out and each name change of the table's spoken
+// result.
+struct ResultEvents {
+    int readout = 0;
+    int spoken = 0;
+};
+QObject* gResultReadout = nullptr;
+QAccessibleInterface* gSpokenResult = nullptr;
+ResultEvents gHeard;
+
+void Hear(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged && event->object() && event->object() == gResultReadout)
+        ++gHeard.readout;
+    if (event->type() == QAccessible::NameChanged && gSpokenResult && event->accessibleInterface() == gSpokenResult)
+        ++gHeard.spoken;
+}
+
+// Listens from the moment it is made until it goes.
+class ResultListener {
+public:
+    ResultListener(QObject* readout, QAccessibleInterface* spoken) {
+        gResultReadout = readout;
+        gSpokenResult = spoken;
+        gHeard = {};
+        QAccessible::installUpdateHandler(&Hear);
+        QAccessible::setActive(true);
+    }
+    ~ResultListener() {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        gResultReadout = nullptr;
+        gSpokenResult = nullptr;
+    }
+    ResultEvents Heard() const { return gHeard; }
+};
+
+// The pockets the ball passes are not results: over a spin run tick by tick
+// and one finished early (a second PLAY), the result read-out's value and the
+// spoken result each reach a screen reader once, when the ball stops.
+TEST_F(Accessibility, EachSpinIsAnnouncedOnceWhereTheBallStops) {
+    Key(Qt::Key_7);  // 100 on straight 1
+    Key(Qt::Key_E);
+    for (bool finishedEarly : {true, false}) {
+        SCOPED_TRACE(finishedEarly ? "finished early" : "run tick by tick");
+        const std::int32_t before = rig.result->Value();
+        // Draws that take the ball elsewhere than where it showed before.
+        rig.random.Force(finishedEarly ? 12 : 3, finishedEarly ? 40 : 70);
+        ResultListener listener(rig.result, TablePart(TableSpeech::Result));
+        rig.window.Input().Play();
+        ASSERT_TRUE(rig.State().Spinning);
+        int ticks = 0;
+        for (; rig.State().Spinning && ticks < (finishedEarly ? 5 : 1000); ++ticks) rig.window.Input().Tick();
+        EXPECT_EQ(listener.Heard().readout, 0) << "nothing while the ball runs";
+        EXPECT_EQ(listener.Heard().spoken, 0);
+        if (finishedEarly) rig.window.Input().Play();
+        ASSERT_FALSE(rig.State().Spinning);
+        ASSERT_NE(rig.result->Value(), before) << "the case has a new number to tell";
+        ASSERT_GT(ticks, 4) << "the spin ran past its first ticks";
+        EXPECT_EQ(listener.Heard().readout, 1);
+        EXPECT_EQ(listener.Heard().spoken, 1);
+        EXPECT_EQ(Of(names::kResultNumber)->text(QAccessible::Value), QString::number(rig.State().ResultNumber));
+    }
+}
+
 }  // namespace
 }  // namespace tandora

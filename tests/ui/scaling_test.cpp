@@ -5,6 +5,7 @@
 // pixel ratio and the screen size come from there).
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "files/exe_folder.h"
 #include "model/aim.h"
 #include "model/bet_layout.h"
+#include "model/table_geometry.h"
 #include "model/spot_coverage.h"
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
@@ -48,6 +51,7 @@
 #include "ui/look/settings_file.h"
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
+#include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/widgets/language_switch.h"
 #include "tests/support/layer_stakes.h"
@@ -434,6 +438,88 @@ INSTANTIATE_TEST_SUITE_P(Scales, WholeAtScale, ::testing::Values(0.5, 0.6, 0.75,
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Scale" + std::to_string(int(std::lround(info.param * 1000)));
                          });
+
+// --- what a small screen must still read ------------------------------------
+
+// Rows of an image that hold a pixel of the ink, as bands of touching rows
+// (top, height, leftmost ink), in the image's own pixels.
+struct Band {
+    int top = 0, height = 0, left = 0;
+};
+template <typename Ink>
+std::vector<Band> InkBands(const QImage& image, const QRect& within, Ink ink) {
+    std::vector<Band> bands;
+    bool inBand = false;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        int left = -1;
+        for (int x = within.left(); x <= within.right() && left < 0; ++x)
+            if (ink(image.pixelColor(x, y))) left = x;
+        if (left < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand) bands.push_back({y, 0, left});
+        inBand = true;
+        bands.back().height += 1;
+        bands.back().left = std::min(bands.back().left, left);
+    }
+    return bands;
+}
+
+// How tall the capitals and figures of 11-pixel text are: what a small screen
+// must show at least.
+double ElevenPixelCapitals() { return QFontMetricsF(ArialPixels(11, false)).tightBoundingRect(QStringLiteral("H0")).height(); }
+
+TEST(SmallScreen, TheTrayValuesAndTheHelpKeysAreAtLeastElevenPixelsTall) {
+    ScriptedRandom random({19, 0});
+    CountingClick click;
+    TestWindow window(MainWindow::Parts{&random, nullptr, &click});
+    window.StartSmaller(0.5);
+    const QSize size(1024, 600);
+    window.resize(size);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.SetUpOnce();
+    QCoreApplication::processEvents();
+    if (window.size() != size) GTEST_SKIP() << "the screen has no room for the window at 1024 x 600";
+    const double least = ElevenPixelCapitals() - 0.5;  // a row of ink may start on a pixel's edge
+
+    // Under each tray chip its value, in the light ink engraved on the dark velvet.
+    TableView& view = window.View();
+    const QImage table = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = table.devicePixelRatio();
+    const double toImage = table.width() / double(TableView::kWidth);
+    const auto engraved = [](const QColor& c) { return c.red() > 170 && c.green() > 140 && c.red() - c.blue() > 40; };
+    for (int chip = 1; chip <= kChipCount; ++chip) {
+        SCOPED_TRACE("chip " + std::to_string(chip));
+        const RectF well = TrayChipRect(chip);
+        // Between the well's rim and the next row's.
+        const QRect below(int((well.left - 6) * toImage), int((well.bottom + 4) * toImage), int(32 * toImage),
+                          int(12 * toImage));
+        const std::vector<Band> bands = InkBands(table, below, engraved);
+        ASSERT_EQ(bands.size(), 1u) << "one line of figures";
+        EXPECT_GE(bands[0].height / ratio, least);
+    }
+
+    // The help page's keys: every row of them below the last heading.
+    window.Pages().ToggleHelp();
+    QWidget& help = window.Pages().Help();
+    ASSERT_TRUE(help.isVisible());
+    const QImage page = help.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double pageRatio = page.devicePixelRatio();
+    const double toPage = page.width() / double(TableView::kWidth);
+    const auto gold = [](const QColor& c) { return c.red() > 150 && c.green() > 110 && c.red() - c.blue() > 100; };
+    const std::vector<Band> bands = InkBands(page, page.rect(), gold);
+    // Headings start at the page's margin, the keys further in.
+    std::size_t firstKey = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (bands[i].left < 21 * toPage) firstKey = i + 1;
+    ASSERT_GE(bands.size() - firstKey, 8u) << "the rows of keys are found";
+    for (std::size_t i = firstKey; i < bands.size(); ++i) {
+        SCOPED_TRACE("row of keys " + std::to_string(i - firstKey));
+        EXPECT_GE(bands[i].height / pageRatio, least);
+    }
+}
 
 // QT_SCALE_FACTOR before Qt reads it: below one it is taken out of Qt's hands
 // (which would draw a quarter of the table) and given to the board; from a
