@@ -248,7 +248,7 @@ void PaintLayout(QPainter& p, int player) {
 }
 
 // The height of the values' letters on the tray, in picture pixels.
-constexpr int kTrayValuePixels = 13;
+constexpr int kTrayValuePixels = 14;
 
 // A wooden tray with a gold-rimmed well under each of the nine chip selectors,
 // and each chip's value engraved under its well: the chips' own figures are

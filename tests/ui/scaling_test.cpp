@@ -471,19 +471,25 @@ std::vector<Band> InkBands(const QImage& image, const QRect& within, Ink ink) {
 // must show at least.
 double ElevenPixelCapitals() { return QFontMetricsF(ArialPixels(11, false)).tightBoundingRect(QStringLiteral("H0")).height(); }
 
-TEST(SmallScreen, TheTrayValuesAndTheHelpKeysAreAtLeastElevenPixelsTall) {
+// A window of 1024 x 600, and the window the game opens on a screen of that
+// size (the board at 0.917, within the screen's height).
+class SmallScreen : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(SmallScreen, TheTrayValuesAndTheHelpKeysAreAtLeastElevenPixelsTall) {
     ScriptedRandom random({19, 0});
     CountingClick click;
     TestWindow window(MainWindow::Parts{&random, nullptr, &click});
     window.StartSmaller(0.5);
-    const QSize size(1024, 600);
+    const QSize size = GetParam();
     window.resize(size);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.SetUpOnce();
     QCoreApplication::processEvents();
-    if (window.size() != size) GTEST_SKIP() << "the screen has no room for the window at 1024 x 600";
-    const double least = ElevenPixelCapitals() - 0.5;  // a row of ink may start on a pixel's edge
+    if (window.size() != size) GTEST_SKIP() << "the screen has no room for the window at this size";
+    // Ink may start and end inside a pixel, and the faint pixels at either
+    // end are not counted: half a pixel each.
+    const double least = ElevenPixelCapitals() - 1.0;
 
     // Under each tray chip its value, in the light ink engraved on the dark velvet.
     TableView& view = window.View();
@@ -525,6 +531,11 @@ TEST(SmallScreen, TheTrayValuesAndTheHelpKeysAreAtLeastElevenPixelsTall) {
         EXPECT_GE(bands[i].height / pageRatio, least);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen, ::testing::Values(QSize(1024, 600), QSize(735, 552)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return "Window" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // QT_SCALE_FACTOR before Qt reads it: below one it is taken out of Qt's hands
 // (which would draw a quarter of the table) and given to the board; from a

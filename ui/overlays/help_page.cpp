@@ -67,14 +67,16 @@ void HelpPage::SetKeys(std::vector<std::pair<QString, QString>> keys) {
 }
 
 void HelpPage::PaintKeys(QPainter& painter, const QRect& room) const {
-    // The keys keep letters a small screen can read: the list goes into a
-    // second column, and its rows close up, before they would shrink.
+    // The keys keep letters a small screen can read: the rows close up to
+    // a pixel more than the letters' size, then the list goes into a second column (the
+    // uses cut short where they must), before the letters would shrink.
     painter.setFont(KeysFont());
     const QFontMetrics metrics = painter.fontMetrics();
     const int count = std::max(1, static_cast<int>(keys_.size()));
-    const int columns = count * kKeyRow <= room.height() ? 1 : 2;
+    const int closest = KeysFont().pixelSize() + 1;
+    const int columns = count * closest <= room.height() ? 1 : 2;
     const int rows = (count + columns - 1) / columns;
-    const int row = std::clamp(room.height() / rows, metrics.height(), kKeyRow);
+    const int row = std::clamp(room.height() / rows, closest, kKeyRow);
     const int columnWidth = room.width() / columns;
     constexpr int kGap = 12;  // between a key and its use
     for (int column = 0; column < columns; ++column) {
@@ -120,18 +122,23 @@ void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     for (const QString& line : Aiming()) paragraph(line);
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "What pays what")));
-    // The payouts in two columns, to leave the keys their room.
+    // The payouts in two columns where each line fits in one, to leave the
+    // keys their room.
     painter.setFont(ArialPixels(12, false));
     painter.setPen(palette::kPageText);
-    const int payoutRows = (static_cast<int>(payouts_.size()) + 1) / 2;
-    const int half = (area.width() - 10) / 2;
+    int widest = 0;
+    for (const PayoutLine& payout : payouts_)
+        widest = std::max(widest, painter.fontMetrics().horizontalAdvance(PayoutWords(payout)));
+    const int payoutColumns = widest <= (area.width() - 10) / 2 - 8 ? 2 : 1;
+    const int payoutRows = (static_cast<int>(payouts_.size()) + payoutColumns - 1) / payoutColumns;
+    const int half = (area.width() - 10) / payoutColumns;
     for (std::size_t i = 0; i < payouts_.size(); ++i) {
         const int column = static_cast<int>(i) / payoutRows, row = static_cast<int>(i) % payoutRows;
-        const QRect box(area.left() + 10 + column * half, y + row * 16, half - 8, 16);
+        const QRect box(area.left() + 10 + column * half, y + row * 15, half - 8, 15);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          painter.fontMetrics().elidedText(PayoutWords(payouts_[i]), Qt::ElideRight, box.width()));
     }
-    y += payoutRows * 16 + 2;
+    y += payoutRows * 15 + 2;
     paragraph(PayoutNote());
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys")));
