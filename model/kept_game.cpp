@@ -137,11 +137,26 @@ std::string CheckKeptSession(const KeptSession& session) {
         if (win < 0 || win > kInt32Max || (session.spins == 0 && win != 0))
             return Player(index) + "'s biggest return " + std::to_string(win) + " in the session is out of range";
     }
+    std::array<std::int64_t, 2> rebuysBefore{};
     for (const KeptSpin& spin : session.lastSpins) {
         if (spin.number < 0 || spin.number >= kPocketCount)
             return "the session's number " + std::to_string(spin.number) + " is not on the wheel";
         if (!InMoneyRange(spin.balance1) || !InMoneyRange(spin.balance2))
             return "a balance of the session is out of range";
+        // What a player owns after a spin, the balance and the stakes left
+        // on the table, stays within the money limit as it does in play.
+        if (spin.stake1 < 0 || spin.stake2 < 0 || spin.stake1 > kMoneyLimit || spin.stake2 > kMoneyLimit ||
+            !InMoneyRange(spin.balance1 + spin.stake1) || !InMoneyRange(spin.balance2 + spin.stake2))
+            return "a stake of the session is out of range";
+        // Rebuys are only ever added within a session.
+        const std::array<std::int64_t, 2> rebuys{spin.rebuys1, spin.rebuys2};
+        for (int index = 0; index < 2; ++index) {
+            if (rebuys[index] < 0 || rebuys[index] > kMaxRebuys)
+                return Player(index) + "'s rebuys in the session are out of range";
+            if (rebuys[index] < rebuysBefore[index])
+                return Player(index) + "'s rebuys in the session go down";
+        }
+        rebuysBefore = rebuys;
     }
     return {};
 }
@@ -151,7 +166,8 @@ KeptSession KeepSession(const SessionTallies& tallies) {
     session.spins = tallies.Spins();
     session.biggestWins = {tallies.BiggestWin(1), tallies.BiggestWin(2)};
     for (const SpinRecord& spin : tallies.Records())
-        session.lastSpins.push_back({spin.number, spin.balance1, spin.balance2});
+        session.lastSpins.push_back(
+            {spin.number, spin.balance1, spin.balance2, spin.stake1, spin.stake2, spin.rebuys1, spin.rebuys2});
     return session;
 }
 
@@ -159,7 +175,8 @@ SessionTallies RestoreSession(const KeptSession& session) {
     std::vector<SpinRecord> records;
     records.reserve(session.lastSpins.size());
     for (const KeptSpin& spin : session.lastSpins)
-        records.push_back({static_cast<std::int32_t>(spin.number), spin.balance1, spin.balance2});
+        records.push_back({static_cast<std::int32_t>(spin.number), spin.balance1, spin.balance2, spin.stake1,
+                           spin.stake2, spin.rebuys1, spin.rebuys2});
     return SessionTallies::Restored(session.spins, session.biggestWins, records);
 }
 

@@ -36,11 +36,17 @@ struct KeptPlayer {
     friend bool operator==(const KeptPlayer&, const KeptPlayer&) = default;
 };
 
-// A settled spin of the session: the number and both balances after it.
+// A settled spin of the session: the number and both balances after it,
+// each player's stakes on the table and rebuys taken by then (0 in a game
+// kept before they were).
 struct KeptSpin {
     std::int64_t number = 0;
     std::int64_t balance1 = 0;
     std::int64_t balance2 = 0;
+    std::int64_t stake1 = 0;
+    std::int64_t stake2 = 0;
+    std::int64_t rebuys1 = 0;
+    std::int64_t rebuys2 = 0;
     friend bool operator==(const KeptSpin&, const KeptSpin&) = default;
 };
 

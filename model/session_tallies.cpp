@@ -10,7 +10,8 @@ void SessionTallies::AddSpin(const GameState& settled) {
         Money& biggest = biggestWins_[player - 1];
         biggest = std::max(biggest, settled.Account(player).Win);
     }
-    records_.push_back({settled.ResultNumber, settled.Balance1, settled.Balance2});
+    records_.push_back({settled.ResultNumber, settled.Balance1, settled.Balance2, settled.TotalStake1,
+                        settled.TotalStake2, settled.Rebuys1, settled.Rebuys2});
     if (records_.size() > kKeptSpins) records_.pop_front();
 }
 

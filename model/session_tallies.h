@@ -17,11 +17,16 @@
 namespace tandora {
 
 // One settled spin: the number the ball stopped on and both balances after
-// the settlement.
+// the settlement, with what each player had on the table then and the
+// rebuys taken so far (what the net is made of).
 struct SpinRecord {
     std::int32_t number = 0;
     Money balance1 = 0;
     Money balance2 = 0;
+    Money stake1 = 0;
+    Money stake2 = 0;
+    Money rebuys1 = 0;
+    Money rebuys2 = 0;
     friend bool operator==(const SpinRecord&, const SpinRecord&) = default;
 };
 

@@ -107,11 +107,17 @@ public:
         out.lastSpins.clear();
         for (const QJsonValue& item : list) {
             const QJsonArray spin = item.toArray();
-            if (!item.isArray() || spin.size() != 3)
-                return Fail(what + "'s last spins are not [number, balance 1, balance 2] lists");
+            // A game kept before the stakes and rebuys were has the first three alone.
+            if (!item.isArray() || (spin.size() != 3 && spin.size() != 7))
+                return Fail(what + "'s last spins are not [number, balance 1, balance 2, stake 1, stake 2, "
+                                   "rebuys 1, rebuys 2] lists");
             KeptSpin kept;
             if (!Whole(spin[0], what + "'s number", kept.number) || !Whole(spin[1], what + "'s balance", kept.balance1) ||
                 !Whole(spin[2], what + "'s balance", kept.balance2))
+                return false;
+            if (spin.size() == 7 &&
+                (!Whole(spin[3], what + "'s stake", kept.stake1) || !Whole(spin[4], what + "'s stake", kept.stake2) ||
+                 !Whole(spin[5], what + "'s rebuys", kept.rebuys1) || !Whole(spin[6], what + "'s rebuys", kept.rebuys2)))
                 return false;
             out.lastSpins.push_back(kept);
         }
@@ -134,12 +140,15 @@ private:
     }
 };
 
-// {"spins": 31, "biggestWins": [1800, 72], "lastSpins": [[5, 1020, 980], ...]}, oldest spin first.
+// {"spins": 31, "biggestWins": [1800, 72], "lastSpins": [[5, 1020, 980, 15, 0, 0, 1], ...]}, oldest
+// spin first: the number, the balances, the stakes left on the table and the rebuys.
 QJsonObject SessionObject(const KeptSession& session) {
     QJsonArray spins;
     for (const KeptSpin& spin : session.lastSpins)
         spins.append(QJsonArray{static_cast<qint64>(spin.number), static_cast<qint64>(spin.balance1),
-                                static_cast<qint64>(spin.balance2)});
+                                static_cast<qint64>(spin.balance2), static_cast<qint64>(spin.stake1),
+                                static_cast<qint64>(spin.stake2), static_cast<qint64>(spin.rebuys1),
+                                static_cast<qint64>(spin.rebuys2)});
     return QJsonObject{
         {QLatin1String("spins"), static_cast<qint64>(session.spins)},
         {QLatin1String("biggestWins"),

@@ -247,9 +247,15 @@ void PaintLayout(QPainter& p, int player) {
         HorizontalLine(p, y, ox + kDozenLeft, ox + kBlockLeft);
 }
 
-// A wooden tray with a gold-rimmed well under each of the nine chip selectors.
+// The height of the values' letters on the tray, in picture pixels.
+constexpr int kTrayValuePixels = 14;
+
+// A wooden tray with a gold-rimmed well under each of the nine chip selectors,
+// and each chip's value engraved under its well: the chips' own figures are
+// too small to read on a small screen.
 void PaintTray(QPainter& p) {
-    const QRectF outer(257, 287, 126, 126);
+    // Deeper than wide, so that the last row's values stay on the velvet.
+    const QRectF outer(257, 287, 126, 140);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(outer.translated(2, 3.5), 12, 12);
@@ -281,6 +287,14 @@ void PaintTray(QPainter& p) {
         p.setPen(QPen(QBrush(GoldGradient(centre + QPointF(-12, -12), centre + QPointF(12, 12))), 1.3));
         p.setBrush(well);
         p.drawEllipse(centre, 12.5, 12.5);
+    }
+    p.setFont(Font(kSans, kTrayValuePixels, true));
+    for (int k = 1; k <= kChipCount; ++k) {
+        const RectF chip = TrayChipRect(k);
+        // Halfway between this well and the one below.
+        const QPointF centre((chip.left + chip.right) / 2, chip.bottom + kTrayPitch / 2.0 - kChipSize / 2.0);
+        DrawCentredText(p, centre, QString::number(ChipValues[static_cast<std::size_t>(k)]), QColor(0xF4, 0xDE, 0x9A),
+                        QColor(0, 0, 0, 200));
     }
 }
 

@@ -362,8 +362,28 @@
         <translation>Zum Schließen klicken oder Esc drücken.</translation>
     </message>
     <message>
-        <source>The balances are drawn here after the first spin.</source>
-        <translation>Die Guthaben werden hier nach der ersten Drehung gezeichnet.</translation>
+        <source>×%1 (%2%)</source>
+        <translation>×%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads</source>
+        <translation>Gleichstand: niemand führt</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 führt mit %2</translation>
+    </message>
+    <message>
+        <source>Net: the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Netto: Guthaben plus Jetons auf dem Tisch, abzüglich der 1000 vom Start und jedes Nachkaufs.</translation>
+    </message>
+    <message>
+        <source>rebuy</source>
+        <translation>Nachkauf</translation>
+    </message>
+    <message>
+        <source>The nets are drawn here after the first spin.</source>
+        <translation>Die Netto-Werte erscheinen hier nach der ersten Drehung.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +439,18 @@
     <message>
         <source>How to play, what pays what, every key (F1)</source>
         <translation>So wird gespielt, was wie viel zahlt, alle Tasten (F1)</translation>
+    </message>
+    <message>
+        <source>A player&apos;s net is the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Das Netto eines Spielers ist sein Guthaben plus seine Jetons auf dem Tisch, abzüglich der 1000 vom Start und jedes Nachkaufs.</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads. Both players&apos; nets are the same.</source>
+        <translation>Gleichstand: niemand führt. Beide Spieler haben dasselbe Netto.</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2: that player&apos;s net is higher by %2.</source>
+        <translation>%1 führt mit %2: sein Netto ist um %2 höher.</translation>
     </message>
 </context>
 <context>

@@ -362,8 +362,28 @@
         <translation>Haga clic o pulse Esc para cerrar.</translation>
     </message>
     <message>
-        <source>The balances are drawn here after the first spin.</source>
-        <translation>Los saldos se dibujan aquí tras la primera tirada.</translation>
+        <source>×%1 (%2%)</source>
+        <translation>×%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads</source>
+        <translation>Empate: nadie va ganando</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 gana por %2</translation>
+    </message>
+    <message>
+        <source>Net: the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Neto: el saldo más las fichas en la mesa, menos los 1000 del inicio y cada recompra.</translation>
+    </message>
+    <message>
+        <source>rebuy</source>
+        <translation>recompra</translation>
+    </message>
+    <message>
+        <source>The nets are drawn here after the first spin.</source>
+        <translation>Los netos se dibujan aquí después de la primera tirada.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +439,18 @@
     <message>
         <source>How to play, what pays what, every key (F1)</source>
         <translation>Cómo se juega, qué paga cada apuesta, todas las teclas (F1)</translation>
+    </message>
+    <message>
+        <source>A player&apos;s net is the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>El neto de un jugador es su saldo más sus fichas en la mesa, menos los 1000 del inicio y cada recompra.</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads. Both players&apos; nets are the same.</source>
+        <translation>Empate: nadie va ganando. Los dos jugadores tienen el mismo neto.</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2: that player&apos;s net is higher by %2.</source>
+        <translation>%1 gana por %2: su neto es %2 más alto.</translation>
     </message>
 </context>
 <context>

@@ -362,8 +362,28 @@
         <translation>Cliquez ou appuyez sur Échap pour fermer.</translation>
     </message>
     <message>
-        <source>The balances are drawn here after the first spin.</source>
-        <translation>Les soldes s’affichent ici après le premier lancer.</translation>
+        <source>×%1 (%2%)</source>
+        <translation>×%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads</source>
+        <translation>Égalité : personne ne mène</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 mène de %2</translation>
+    </message>
+    <message>
+        <source>Net: the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Net : le solde plus les jetons sur la table, moins les 1000 du départ et chaque rachat.</translation>
+    </message>
+    <message>
+        <source>rebuy</source>
+        <translation>rachat</translation>
+    </message>
+    <message>
+        <source>The nets are drawn here after the first spin.</source>
+        <translation>Les nets s’affichent ici après le premier lancer.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +439,18 @@
     <message>
         <source>How to play, what pays what, every key (F1)</source>
         <translation>Comment jouer, ce que rapporte chaque mise, toutes les touches (F1)</translation>
+    </message>
+    <message>
+        <source>A player&apos;s net is the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Le net d’un joueur est son solde plus ses jetons sur la table, moins les 1000 du départ et chaque rachat.</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads. Both players&apos; nets are the same.</source>
+        <translation>Égalité : personne ne mène. Les deux joueurs ont le même net.</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2: that player&apos;s net is higher by %2.</source>
+        <translation>%1 mène de %2 : son net est plus élevé de %2.</translation>
     </message>
 </context>
 <context>

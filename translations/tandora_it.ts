@@ -362,8 +362,28 @@
         <translation>Fai clic o premi Esc per chiudere.</translation>
     </message>
     <message>
-        <source>The balances are drawn here after the first spin.</source>
-        <translation>Il grafico dei saldi appare qui dopo il primo giro.</translation>
+        <source>×%1 (%2%)</source>
+        <translation>×%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads</source>
+        <translation>Parità: nessuno in vantaggio</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2</source>
+        <translation>%1 in vantaggio di %2</translation>
+    </message>
+    <message>
+        <source>Net: the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Netto: il saldo più le fiche sul tavolo, meno i 1000 iniziali e ogni ricarica.</translation>
+    </message>
+    <message>
+        <source>rebuy</source>
+        <translation>ricarica</translation>
+    </message>
+    <message>
+        <source>The nets are drawn here after the first spin.</source>
+        <translation>I netti compaiono qui dopo il primo lancio.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +439,18 @@
     <message>
         <source>How to play, what pays what, every key (F1)</source>
         <translation>Come si gioca, cosa paga quanto, tutti i tasti (F1)</translation>
+    </message>
+    <message>
+        <source>A player&apos;s net is the balance plus the chips on the table, less the 1000 at the start and each rebuy.</source>
+        <translation>Il netto di un giocatore è il saldo più le fiche sul tavolo, meno i 1000 iniziali e ogni ricarica.</translation>
+    </message>
+    <message>
+        <source>Level: nobody leads. Both players&apos; nets are the same.</source>
+        <translation>Parità: nessuno è in vantaggio. I due giocatori hanno lo stesso netto.</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2: that player&apos;s net is higher by %2.</source>
+        <translation>%1 in vantaggio di %2: il suo netto è più alto di %2.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,9 @@ if keycode:
           "the BET read-out's new value arrives as an event")
 
 # PLAY's action spins; the result arrives as a name change of the table's result.
+readout = wait_for(lambda: named(app, "Result"), "the result read-out")
+shown_before = value_of(readout)
+first_spin = len(events)
 play.queryAction().doAction(0)
 result = wait_for(lambda: next((n for t, n in events if t.startswith("object:property-change:accessible-name")
                                  and "balance" in n), None), "the result as an event")
@@ -116,5 +119,37 @@ check("Ann" in result and "Player 2" in result, "the result names both players: 
 check(table.getChildAtIndex(3).name == result, "the table's result part holds it")
 expected = int(result.split("Ann")[1].split("balance ")[1].split(";")[0])
 check(value_of(balance1) == expected, "Ann's BALANCE reads %d as the result says (%s)" % (expected, value_of(balance1)))
+
+
+
+def announced(since, before, how):
+    # What a screen reader heard of the result since an index of the events:
+    # the read-out's value (once for each kind of value event the bridge
+    # sends) and the spoken result, once each.
+    pump(1.0)
+    heard = events[since:]
+    kinds = {}
+    for t, n in heard:
+        if n == "Result" and "value" in t:
+            kinds[t] = kinds.get(t, 0) + 1
+    spoken = sum(1 for t, n in heard if t.startswith("object:property-change:accessible-name") and "balance" in n)
+    check(spoken == 1, "%s: the result is said once (%d times)" % (how, spoken))
+    if value_of(readout) != before:
+        check(kinds and all(count == 1 for count in kinds.values()),
+              "%s: the result read-out's value is sent once (%s)" % (how, kinds))
+    else:
+        check(not kinds, "%s: the same number again sends no value (%s)" % (how, kinds))
+
+
+announced(first_spin, shown_before, "a spin run out")
+# PLAY again during a spin finishes it at once: still one announcement.
+shown_before = value_of(readout)
+second_spin = len(events)
+play.queryAction().doAction(0)
+pump(0.05)
+play.queryAction().doAction(0)
+wait_for(lambda: next((n for t, n in events[second_spin:] if t.startswith("object:property-change:accessible-name")
+                       and "balance" in n), None), "the second result as an event")
+announced(second_spin, shown_before, "a spin finished early")
 
 sys.exit(1 if failures else 0)

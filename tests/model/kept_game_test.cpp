@@ -98,6 +98,24 @@ const FaultCase kFaults[] = {
      "balance of the session"},
     {"session balance below the money limit", [](KeptGame& g) { g.session.lastSpins[0].balance2 = -kMoneyLimit - 1; },
      "balance of the session"},
+    {"negative stake in the session", [](KeptGame& g) { g.session.lastSpins[1].stake2 = -1; }, "stake of the session"},
+    {"session stake past the money limit", [](KeptGame& g) { g.session.lastSpins[0].stake1 = kMoneyLimit + 1; },
+     "stake of the session"},
+    {"session balance and stake past the money limit",
+     [](KeptGame& g) {
+         g.session.lastSpins[2].balance1 = kMoneyLimit;
+         g.session.lastSpins[2].stake1 = 1;
+     },
+     "stake of the session"},
+    {"negative rebuys in the session", [](KeptGame& g) { g.session.lastSpins[0].rebuys2 = -1; }, "player 2's rebuys"},
+    {"session rebuys past their limit", [](KeptGame& g) { g.session.lastSpins[2].rebuys1 = kMaxRebuys + 1; },
+     "player 1's rebuys"},
+    {"session rebuys going down",
+     [](KeptGame& g) {
+         g.session.lastSpins[0].rebuys1 = 2;
+         g.session.lastSpins[1].rebuys1 = 1;
+     },
+     "player 1's rebuys in the session go down"},
     {"negative biggest return", [](KeptGame& g) { g.session.biggestWins[1] = -1; }, "biggest return"},
     {"biggest return past int32", [](KeptGame& g) { g.session.biggestWins[0] = kMax32 + 1; }, "biggest return"},
     {"a biggest return without a spin", [](KeptGame& g) { g.session = {0, {0, 36}, {}}; }, "player 2's biggest return"},
@@ -232,8 +250,8 @@ const SoundCase kSound[] = {
      [](KeptGame& g) {
          g.session = testing::RandomSession(Rng(), SessionTallies::kMaxSpins);
          g.session.biggestWins = {kMax32, 0};
-         g.session.lastSpins.front() = {36, kMax32, kMin32};
-         g.session.lastSpins.back() = {0, kMin32, kMax32};
+         g.session.lastSpins.front() = {36, kMax32, kMin32, kMoneyLimit - kMax32, 0, 0, 0};
+         g.session.lastSpins.back() = {0, kMin32, kMax32, 0, kMoneyLimit - kMax32, kMaxRebuys, kMaxRebuys};
          g.session = EndingAsTheSample(g.session);
      }},
     {"a spin in progress at the first draws", [](KeptGame& g) { g.players[0].win = 0; g.spin = SpinDraws{10, 25}; }},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 using testing::FakePorts;
 using testing::RunSpin;
 using testing::StartScriptedSpin;
+using testing::StopOn;
 
 SessionTallies Played(const std::vector<std::int32_t>& numbers) {
     SessionTallies tallies;
@@ -171,7 +173,7 @@ TEST(SessionTally, TheGameTalliesEverySettledSpin) {
         ASSERT_TRUE(game.State().Spinning);
         ASSERT_GT(RunSpin(game, ports), 0);
         const GameState& s = game.State();
-        seen.push_back({s.ResultNumber, s.Balance1, s.Balance2});
+        seen.push_back({s.ResultNumber, s.Balance1, s.Balance2, s.TotalStake1, s.TotalStake2, s.Rebuys1, s.Rebuys2});
         biggest = {std::max(biggest[0], s.Win1), std::max(biggest[1], s.Win2)};
         ASSERT_EQ(game.Tallies().Spins(), spin + 1);
     }
@@ -192,34 +194,130 @@ TEST(SessionTally, TheGameTalliesEverySettledSpin) {
 }
 
 struct NetCase {
-    std::int64_t balance1, rebuys1, balance2, rebuys2;
+    const char* what;
+    std::int64_t balance1, stakes1, rebuys1, balance2, stakes2, rebuys2;
     std::int64_t net1, net2;
     Lead lead;
 };
 
 TEST(WhoLeads, NetsAndTheLeadBetweenThem) {
+    constexpr std::int64_t kMax = kMoneyLimit;
     const NetCase cases[] = {
-        {1000, 0, 1000, 0, 0, 0, {0, 0}},
-        {1240, 0, 1000, 0, 240, 0, {1, 240}},
-        {400, 0, 1500, 0, -600, 500, {2, 1100}},
-        {1500, 1, 400, 0, -500, -600, {1, 100}},
-        {2000, 1, 1000, 0, 0, 0, {0, 0}},
-        {-200, 0, 0, 2, -1200, -3000, {1, 1800}},
-        {2147483647, 0, -2147483648LL, 2147483647, 2147482647, -2147483648LL - 1000LL * 2147483648LL,
-         {1, 2147482647 + 2147483648LL + 1000LL * 2147483648LL}},
+        {"the start", 1000, 0, 0, 1000, 0, 0, 0, 0, {0, 0}},
+        {"chips on the table are the player's own", 400, 600, 0, 1000, 0, 0, 0, 0, {0, 0}},
+        {"a win", 1240, 0, 0, 1000, 0, 0, 240, 0, {1, 240}},
+        {"a loss with chips left on", 400, 100, 0, 1500, 0, 0, -500, 500, {2, 1000}},
+        {"a rebuy is not money made", 1500, 0, 1, 400, 0, 0, -500, -600, {1, 100}},
+        {"equal nets by different ways", 2000, 0, 1, 700, 300, 0, 0, 0, {0, 0}},
+        {"in debt with chips on", -200, 300, 0, 0, 0, 2, -900, -3000, {1, 2100}},
+        {"the money limit", kMax - 500, 500, 0, -kMax, 0, kMaxRebuys, kMax - 1000,
+         -kMax - 1000 * (1 + kMaxRebuys), {1, 2 * kMax + 1000 * kMaxRebuys}},
     };
     for (const NetCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.balance1) + "/" + std::to_string(c.rebuys1) + " against " +
-                     std::to_string(c.balance2) + "/" + std::to_string(c.rebuys2));
-        const std::int64_t net1 = Net(c.balance1, c.rebuys1);
-        const std::int64_t net2 = Net(c.balance2, c.rebuys2);
-        EXPECT_EQ(net1, c.net1);
-        EXPECT_EQ(net2, c.net2);
-        EXPECT_EQ(WhoLeads(net1, net2), c.lead);
-        const Lead mirrored = WhoLeads(net2, net1);
+        SCOPED_TRACE(c.what);
+        GameState state;
+        state.Balance1 = c.balance1, state.TotalStake1 = c.stakes1, state.Rebuys1 = c.rebuys1;
+        state.Balance2 = c.balance2, state.TotalStake2 = c.stakes2, state.Rebuys2 = c.rebuys2;
+        EXPECT_EQ(Net(state, 1), c.net1);
+        EXPECT_EQ(Net(state, 2), c.net2);
+        EXPECT_EQ(WhoLeads(state), c.lead);
+        const Lead mirrored = WhoLeads(c.net2, c.net1);
         EXPECT_EQ(mirrored.gap, c.lead.gap);
         EXPECT_EQ(mirrored.player, c.lead.player == 0 ? 0 : 3 - c.lead.player);
     }
+}
+
+// Played through the rules: putting chips down, taking them off and a rebuy
+// leave each net as it was; a spin moves it by the return less the stakes,
+// and the spin's record holds the same net.
+struct PlayCase {
+    const char* what;
+    std::function<void(Game&, FakePorts&)> play;
+    std::int64_t net1, net2;
+    Lead lead;
+};
+
+TEST(WhoLeads, OnlyASpinMovesTheNet) {
+    const auto put = [](Game& g, int player, int spot, int chip) { ASSERT_TRUE(g.PutChip(player, spot, chip, Game::Charge::IfAffordable)); };
+    const PlayCase cases[] = {
+        {"chips put down", [&](Game& g, FakePorts&) { put(g, 1, RedSpot, 7); put(g, 1, 18, 9); }, 0, 0, {0, 0}},
+        {"a chip replaced and one taken off",
+         [&](Game& g, FakePorts&) {
+             put(g, 2, RedSpot, 7);
+             put(g, 2, RedSpot, 3);
+             put(g, 2, 18, 9);
+             g.RemoveChip(2, 18);
+         },
+         0, 0, {0, 0}},
+        // 10 on red and 5 on 5 return 200 on 5: +185; 100 on red returns 200: +100.
+        {"a spin both win",
+         [&](Game& g, FakePorts& ports) {
+             put(g, 1, RedSpot, 4);
+             put(g, 1, 18, 3);
+             put(g, 2, RedSpot, 7);
+             StopOn(g, ports, 5);
+         },
+         185, 100, {1, 85}},
+        {"a spin both lose, the chips still on",
+         [&](Game& g, FakePorts& ports) {
+             put(g, 1, RedSpot, 4);
+             put(g, 2, BlackSpot, 4);
+             StopOn(g, ports, 0);
+         },
+         -10, -10, {0, 0}},
+        {"everything lost, cleared and rebought",
+         [&](Game& g, FakePorts& ports) {
+             put(g, 1, RedSpot, 9);
+             put(g, 1, 18, 9);
+             StopOn(g, ports, 26);
+             g.RemoveChip(1, RedSpot);
+             g.RemoveChip(1, 18);
+             ASSERT_TRUE(g.IsOut(1));
+             g.Rebuy(1);
+             ASSERT_EQ(g.State().Rebuys1, 1);
+         },
+         -1000, 0, {2, 1000}},
+    };
+    for (const PlayCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePorts ports;
+        ports.recording = false;
+        Game game(ports.Ports());
+        game.SetupTable();
+        c.play(game, ports);
+        EXPECT_EQ(Net(game.State(), 1), c.net1);
+        EXPECT_EQ(Net(game.State(), 2), c.net2);
+        EXPECT_EQ(WhoLeads(game.State()), c.lead);
+        // The chart's last point is the net the leader mark shows, until a rebuy
+        // changes what the balance holds and not the net.
+        if (!game.Tallies().Records().empty())
+            for (int player : {1, 2}) EXPECT_EQ(Net(game.Tallies().Records().back(), player), Net(game.State(), player));
+    }
+}
+
+TEST(WhoLeads, TheChartDrawsEachNetAfterEverySpinWithTheRebuysMarked) {
+    GameState state;
+    SessionTallies tallies;
+    EXPECT_EQ(NetsOver(tallies, 1, 0), NetCurve{}) << "nothing to draw before a spin";
+    // Player 1 wins 300 with 100 left on, loses it all, rebuys and wins 50;
+    // player 2 stays out of play and rebuys after the last spin.
+    const auto spin = [&](Money balance1, Money stake1, Money rebuys1) {
+        state.Balance1 = balance1, state.TotalStake1 = stake1, state.Rebuys1 = rebuys1;
+        tallies.AddSpin(state);
+    };
+    spin(1200, 100, 0);
+    spin(0, 0, 0);
+    spin(1050, 0, 1);
+    EXPECT_EQ(NetsOver(tallies, 1, 1), (NetCurve{{0, 300, -1000, -950}, {2}}));
+    EXPECT_EQ(NetsOver(tallies, 1, 2), (NetCurve{{0, 300, -1000, -950}, {2, 3}})) << "a rebuy since the last spin";
+    EXPECT_EQ(NetsOver(tallies, 2, 0), (NetCurve{{0, 0, 0, 0}, {}}));
+    EXPECT_EQ(NetsOver(tallies, 2, 1), (NetCurve{{0, 0, 0, 0}, {3}}));
+
+    // Older spins not kept: the curve starts level with the first kept one,
+    // whose rebuys came before anything drawn.
+    const SessionTallies restored = SessionTallies::Restored(
+        10, {}, {{4, 3000, 1000, 0, 0, 2, 0}, {7, 0, 1000, 0, 0, 2, 0}, {9, 1500, 1000, 0, 0, 3, 0}});
+    EXPECT_EQ(NetsOver(restored, 1, 3), (NetCurve{{0, 0, -3000, -2500}, {2}}));
 }
 
 }  // namespace

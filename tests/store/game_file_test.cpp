@@ -258,7 +258,10 @@ std::vector<BadSave> BadSaves() {
         {"a session of one biggest return", Edited(SessionField("biggestWins", QJsonArray{180})), "not two"},
         {"a session's spin of two numbers",
          Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, 970}, QJsonArray{5, 1170, 995}})),
-         "[number, balance 1, balance 2]"},
+         "[number, balance 1, balance 2, stake 1, stake 2, rebuys 1, rebuys 2]"},
+        {"a session's spin of four numbers",
+         Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, 970, 995, 5}, QJsonArray{5, 1170, 995}})),
+         "[number, balance 1, balance 2, stake 1, stake 2, rebuys 1, rebuys 2]"},
         {"a session's number off the wheel",
          Edited(SessionField("lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{37, 970, 995}, QJsonArray{5, 1170, 995}})),
          "session's number 37"},
@@ -304,6 +307,21 @@ TEST(GameFile, ASaveFromBeforeRebuysWereCountedLoadsWithNone) {
     expected.players[1].rebuys = 0;
     EXPECT_EQ(*decoded.game, expected);
     EXPECT_TRUE(EncodeGame(SampleGame()).contains("\"rebuys\": 2"));
+}
+
+// A session kept before it held the stakes and rebuys after each spin: its
+// spins load with none, and are written with them from then on.
+TEST(GameFile, ASessionFromBeforeStakesAndRebuysWereKeptLoadsWithNone) {
+    const QByteArray older = Edited(SessionField(
+        "lastSpins", QJsonArray{QJsonArray{32, 990, 1000}, QJsonArray{0, 970, 995}, QJsonArray{5, 1170, 995}}));
+    const DecodedGame decoded = DecodeGame(older);
+    ASSERT_TRUE(decoded.game) << decoded.fault.toStdString();
+    KeptGame expected = SampleGame();
+    expected.session.lastSpins = {{32, 990, 1000}, {0, 970, 995}, {5, 1170, 995}};
+    EXPECT_EQ(*decoded.game, expected);
+    const DecodedGame again = DecodeGame(EncodeGame(SampleGame()));
+    ASSERT_TRUE(again.game) << again.fault.toStdString();
+    EXPECT_EQ(again.game->session, SampleGame().session) << "stakes and rebuys are kept";
 }
 
 // A save as the game writes it today, stakes by spot: the stakes come back on

@@ -2,6 +2,7 @@
 // middle of play, and random sound ones.
 #pragma once
 
+#include <array>
 #include <algorithm>
 #include <limits>
 #include <random>
@@ -24,7 +25,7 @@ inline KeptGame SampleGame() {
     game.resultShown = true;
     game.lastNumbers = {5, 0, 32};
     game.resultCounts = {2, 0, 1};
-    game.session = {3, {180, 0}, {{32, 990, 1000}, {0, 970, 995}, {5, 1170, 995}}};
+    game.session = {3, {180, 0}, {{32, 990, 1000, 130, 505, 0, 2}, {0, 970, 995, 130, 505, 0, 2}, {5, 1170, 995, 130, 505, 0, 2}}};
     return game;
 }
 
@@ -37,9 +38,13 @@ inline KeptSession RandomSession(std::mt19937& rng, std::int64_t spins) {
     session.spins = spins;
     if (spins > 0) session.biggestWins = {pick(0, 90000), pick(0, 90000)};
     const std::int64_t kept = std::min<std::int64_t>(spins, SessionTallies::kKeptSpins);
-    for (std::int64_t i = 0; i < kept; ++i)
+    // Rebuys only grow within a session.
+    std::array<std::int64_t, 2> rebuys{pick(0, 3), pick(0, 3)};
+    for (std::int64_t i = 0; i < kept; ++i) {
+        for (std::int64_t& taken : rebuys) taken += pick(0, 9) == 0 ? 1 : 0;
         session.lastSpins.push_back({pick(0, 36), pick(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()),
-                                     pick(-5000, 100000)});
+                                     pick(-5000, 100000), pick(0, 3000), pick(0, 3000), rebuys[0], rebuys[1]});
+    }
     return session;
 }
 

@@ -5,6 +5,7 @@
 // pixel ratio and the screen size come from there).
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "files/exe_folder.h"
 #include "model/aim.h"
 #include "model/bet_layout.h"
+#include "model/table_geometry.h"
 #include "model/spot_coverage.h"
 #include "pix_files.h"
 #include "tests/support/fake_ports.h"
@@ -40,6 +43,7 @@
 #include "ui/app/table_display.h"
 #include "ui/app/table_input.h"
 #include "ui/app/table_screen.h"
+#include "ui/overlays/help_page.h"
 #include "ui/overlays/table_pages.h"
 #include "ui/spin/speed_choice.h"
 #include "tests/support/session_probe.h"
@@ -48,6 +52,7 @@
 #include "ui/look/settings_file.h"
 #include "ui/table/sprite_loader.h"
 #include "ui/table/table_view.h"
+#include "ui/look/look.h"
 #include "ui/look/object_names.h"
 #include "ui/widgets/language_switch.h"
 #include "tests/support/layer_stakes.h"
@@ -441,6 +446,103 @@ TEST_P(WholeAtScale, EveryReadOutReadsBackAndTheTableShowsWhole) {
 INSTANTIATE_TEST_SUITE_P(Scales, WholeAtScale, ::testing::Values(0.5, 0.6, 0.75, 0.917, 1.0, 1.25, 1.5, 2.0, 3.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Scale" + std::to_string(int(std::lround(info.param * 1000)));
+                         });
+
+// --- what a small screen must still read ------------------------------------
+
+// Rows of an image that hold a pixel of the ink, as bands of touching rows
+// (top, height, leftmost ink), in the image's own pixels.
+struct Band {
+    int top = 0, height = 0, left = 0;
+};
+template <typename Ink>
+std::vector<Band> InkBands(const QImage& image, const QRect& within, Ink ink) {
+    std::vector<Band> bands;
+    bool inBand = false;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        int left = -1;
+        for (int x = within.left(); x <= within.right() && left < 0; ++x)
+            if (ink(image.pixelColor(x, y))) left = x;
+        if (left < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand) bands.push_back({y, 0, left});
+        inBand = true;
+        bands.back().height += 1;
+        bands.back().left = std::min(bands.back().left, left);
+    }
+    return bands;
+}
+
+// How tall the capitals and figures of 11-pixel text are: what a small screen
+// must show at least.
+double ElevenPixelCapitals() { return QFontMetricsF(ArialPixels(11, false)).tightBoundingRect(QStringLiteral("H0")).height(); }
+
+// A window of 1024 x 600, and the window the game opens on a screen of that
+// size (the board at 0.917, within the screen's height).
+class SmallScreen : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(SmallScreen, TheTrayValuesAndTheHelpKeysAreAtLeastElevenPixelsTall) {
+    ScriptedRandom random({19, 0});
+    CountingClick click;
+    TestWindow window(MainWindow::Parts{&random, nullptr, &click});
+    window.StartSmaller(0.5);
+    const QSize size = GetParam();
+    window.resize(size);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.SetUpOnce();
+    QCoreApplication::processEvents();
+    if (window.size() != size) GTEST_SKIP() << "the screen has no room for the window at this size";
+    // Ink may start and end inside a pixel, and the faint pixels at either
+    // end are not counted: half a pixel each.
+    const double least = ElevenPixelCapitals() - 1.0;
+
+    // Under each tray chip its value, in the light ink engraved on the dark velvet.
+    TableView& view = window.View();
+    const QImage table = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = table.devicePixelRatio();
+    const double toImage = table.width() / double(TableView::kWidth);
+    const auto engraved = [](const QColor& c) { return c.red() > 170 && c.green() > 140 && c.red() - c.blue() > 40; };
+    // The chip in hand wears a ring that reaches below its well; the others are measured.
+    ASSERT_EQ(window.Session().State().SelectedChip, 1);
+    for (int chip = 2; chip <= kChipCount; ++chip) {
+        SCOPED_TRACE("chip " + std::to_string(chip));
+        const RectF well = TrayChipRect(chip);
+        // Between the well's rim and the next row's.
+        const QRect below(int((well.left - 6) * toImage), int((well.bottom + 4) * toImage), int(32 * toImage),
+                          int(12 * toImage));
+        const std::vector<Band> bands = InkBands(table, below, engraved);
+        ASSERT_EQ(bands.size(), 1u) << "one line of figures";
+        EXPECT_GE(bands[0].height / ratio, least);
+    }
+
+    // The help page's keys: every row of them below the last heading.
+    window.Pages().ToggleHelp();
+    QWidget& help = window.Pages().Help();
+    ASSERT_TRUE(help.isVisible());
+    const QImage page = help.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double pageRatio = page.devicePixelRatio();
+    const double toPage = page.width() / double(TableView::kWidth);
+    const auto gold = [](const QColor& c) { return c.red() > 150 && c.green() > 110 && c.red() - c.blue() > 100; };
+    std::vector<Band> bands = InkBands(page, page.rect(), gold);
+    // A speck apart from its row (the dot of an i, a comma's tail) is no row.
+    std::erase_if(bands, [&](const Band& band) { return band.height < 2 * pageRatio; });
+    // Headings start at the page's margin, the keys further in.
+    std::size_t firstKey = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (bands[i].left < 21 * toPage) firstKey = i + 1;
+    ASSERT_GE(bands.size() - firstKey, 8u) << "the rows of keys are found";
+    for (std::size_t i = firstKey; i < bands.size(); ++i) {
+        SCOPED_TRACE("row of keys " + std::to_string(i - firstKey));
+        EXPECT_GE(bands[i].height / pageRatio, least);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen, ::testing::Values(QSize(1024, 600), QSize(735, 552)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return "Window" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
 // QT_SCALE_FACTOR before Qt reads it: below one it is taken out of Qt's hands

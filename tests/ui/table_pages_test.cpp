@@ -1,6 +1,7 @@
 // The pages over the table and the mark of who leads, through the real
 // window: the help page and its key list, the session page and its tallies,
 // opening and closing them, and their size at the board's scale.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "model/bet_catalog.h"
+#include "model/bet_layout.h"
+#include <cmath>
 #include <vector>
 
 #include "model/table_description.h"
@@ -156,15 +159,28 @@ TEST(SessionPage, GOrTheButtonShowsTheSessionAsTheGameCountedIt) {
     const SessionTallies& tallies = rig.window.Session().Tallies();
     ASSERT_EQ(tallies.Spins(), spins);
     EXPECT_EQ(lines[1], QStringLiteral("Spins played: 12"));
-    const std::int64_t net1 = Net(rig.State().Account(1).Balance, 0);
+    // The net counts the 300 still on the table as Ann's.
+    const std::int64_t net1 = rig.State().Account(1).Balance + 300 - 1000;
     EXPECT_EQ(lines[2], QStringLiteral("Ann: net %1%2, biggest win %3")
                             .arg(net1 > 0 ? "+" : "")
                             .arg(net1)
                             .arg(tallies.BiggestWin(1)));
     EXPECT_EQ(lines[3], QStringLiteral("Bob: net 0, biggest win 0"));
+    EXPECT_EQ(lines[4], net1 == 0   ? QStringLiteral("Level: nobody leads")
+                        : net1 > 0 ? QStringLiteral("Ann leads by %1").arg(net1)
+                                   : QStringLiteral("Bob leads by %1").arg(-net1));
     const NumberTally tally = TallyRecent(tallies);
     EXPECT_EQ(tally.reds + tally.blacks + tally.zeros, spins);
-    EXPECT_EQ(lines[7], QStringLiteral("Red %1   Black %2   Zero %3").arg(tally.reds).arg(tally.blacks).arg(tally.zeros));
+    EXPECT_EQ(lines[9], QStringLiteral("Red %1   Black %2   Zero %3").arg(tally.reds).arg(tally.blacks).arg(tally.zeros));
+    // Each hot and cold number with how often it came and its share of the 12 spins.
+    for (const auto& [line, numbers] : {std::pair{lines[7], HotNumbers(tally, 5)}, std::pair{lines[8], ColdNumbers(tally, 5)}}) {
+        QStringList said;
+        for (std::int32_t n : numbers)
+            said += QStringLiteral("%1 ×%2 (%3%)").arg(n).arg(tally.hits[n]).arg(std::lround(100.0 * tally.hits[n] / spins));
+        EXPECT_TRUE(line.endsWith(said.join(QStringLiteral("   ")))) << line.toStdString();
+    }
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("Hot: ")));
+    EXPECT_TRUE(lines[8].startsWith(QStringLiteral("Cold: ")));
     EXPECT_EQ(tallies.Records().back().number, rig.State().ResultNumber);
     EXPECT_EQ(tallies.Records().back().balance1, rig.State().Account(1).Balance);
     // G again closes it; the button opens it.
@@ -214,12 +230,12 @@ TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
     ASSERT_TRUE(SelectChip(rig, 7));
     const QPoint at = OnSpot(2, 150);
     ClickTable(rig.View(), at.x(), at.y());
-    EXPECT_EQ(mark.text(), QStringLiteral("Level")) << "a chip put down is no settlement";
+    EXPECT_EQ(mark.text(), QStringLiteral("Level")) << "a chip on the table is still Bob's";
     for (int spin = 0; spin < 3; ++spin) {
         rig.random.Force(10 + 7 * spin, 30 + 11 * spin);
         rig.window.Input().Play();
         rig.window.Input().FinishSpin();
-        const std::int64_t net2 = Net(rig.State().Account(2).Balance, rig.State().Account(2).Rebuys);
+        const std::int64_t net2 = rig.State().Account(2).Balance + 100 - 1000;
         const Lead lead = WhoLeads(0, net2);
         EXPECT_EQ(mark.text(), lead.player == 0 ? QStringLiteral("Level")
                                                 : QStringLiteral("%1 leads by %2")
@@ -230,9 +246,58 @@ TEST(LeaderMark, NamesTheLeaderAndTheGapAfterEachSettlementAndRebuy) {
     rig.State().Account(1).Balance = 0;
     rig.window.Input().Rebuy(1);
     ASSERT_EQ(rig.State().Account(1).Rebuys, 1);
-    const Lead lead = WhoLeads(Net(1000, 1), Net(rig.State().Account(2).Balance, 0));
+    const Lead lead = WhoLeads(0 + 1000 - 2000, rig.State().Account(2).Balance + 100 - 1000);
     ASSERT_EQ(lead.player, 2);
     EXPECT_EQ(mark.text(), QStringLiteral("Bob leads by %1").arg(lead.gap));
+}
+
+// The mark follows every change that may change what it says: a chip, a
+// clear, a rebuy, a rename and a spin, and says what it compares.
+TEST(LeaderMark, CountsTheChipsOnTheTableAndFollowsEveryChangeAndRename) {
+    WindowRig rig{{.random = true, .clock = true, .click = true}};
+    rig.Activate();
+    rig.edit[1]->setText(QStringLiteral("Ann"));
+    rig.edit[2]->setText(QStringLiteral("Bob"));
+    QLabel& mark = rig.window.Controls().LeaderMark();
+    const auto expected = [&rig] {
+        const Lead lead = WhoLeads(rig.State());
+        return lead.player == 0 ? QStringLiteral("Level")
+                                : QStringLiteral("%1 leads by %2").arg(lead.player == 1 ? rig.edit[1]->text() : rig.edit[2]->text()).arg(lead.gap);
+    };
+    EXPECT_TRUE(mark.toolTip().startsWith(QStringLiteral("Level: nobody leads."))) << mark.toolTip().toStdString();
+    EXPECT_TRUE(mark.toolTip().contains(QStringLiteral("balance plus the chips on the table")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&mark)->text(QAccessible::Description), mark.toolTip());
+
+    // Ann's 500 on red and Bob's 100 on black, spun until the nets differ.
+    ASSERT_TRUE(SelectChip(rig, 9));
+    ClickTable(rig.View(), OnSpot(1, RedSpot).x(), OnSpot(1, RedSpot).y());
+    ASSERT_TRUE(SelectChip(rig, 7));
+    ClickTable(rig.View(), OnSpot(2, BlackSpot).x(), OnSpot(2, BlackSpot).y());
+    EXPECT_EQ(mark.text(), QStringLiteral("Level")) << "chips on the table are still their players'";
+    for (int spin = 0; spin < 8 && WhoLeads(rig.State()).player == 0; ++spin) {
+        rig.random.Force(10 + 5 * spin, 30 + 7 * spin);
+        rig.window.Input().Play();
+        rig.window.Input().FinishSpin();
+        EXPECT_EQ(mark.text(), expected());
+    }
+    const Lead lead = WhoLeads(rig.State());
+    ASSERT_NE(lead.player, 0);
+    EXPECT_TRUE(mark.toolTip().startsWith(expected() + QStringLiteral(": that player's net is higher by")))
+        << mark.toolTip().toStdString();
+    // Clearing the bets moves the money off the table, not the lead.
+    const QString before = mark.text();
+    rig.window.Input().ClearBets(1);
+    rig.window.Input().ClearBets(2);
+    ASSERT_EQ(rig.State().Account(1).TotalStake + rig.State().Account(2).TotalStake, 0);
+    EXPECT_EQ(mark.text(), before);
+    // A rename shows at once.
+    rig.edit[lead.player]->setText(QStringLiteral("Zoe"));
+    EXPECT_EQ(mark.text(), QStringLiteral("Zoe leads by %1").arg(lead.gap));
+    // A chip put down after a state the rules left behind shows what the state says now.
+    rig.State().Account(3 - lead.player).Balance += lead.gap;
+    ASSERT_TRUE(SelectChip(rig, 1));
+    ClickTable(rig.View(), OnSpot(1, 150).x(), OnSpot(1, 150).y());
+    EXPECT_EQ(mark.text(), QStringLiteral("Level"));
 }
 
 }  // namespace
@@ -280,8 +345,7 @@ TEST(PlayerNamesShown, TheLeaderMarkShowsTheNameAsItIsWithinTheMark) {
         // Player 2 takes another rebuy from nothing: player 1 leads by more.
         rig.State().Account(2).Balance = 0;
         rig.window.Input().Rebuy(2);
-        const Lead lead = WhoLeads(Net(rig.State().Account(1).Balance, rig.State().Account(1).Rebuys),
-                                   Net(rig.State().Account(2).Balance, rig.State().Account(2).Rebuys));
+        const Lead lead = WhoLeads(rig.State());
         ASSERT_EQ(lead.player, 1);
         const QString tail = QStringLiteral(" leads by %1").arg(lead.gap);
         ASSERT_TRUE(mark.text().endsWith(tail)) << mark.text().right(40).toStdString();

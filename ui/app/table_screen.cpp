@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,15 @@
 
 namespace tandora {
 
-TableScreen::TableScreen(Parts parts) : parts_(std::move(parts)) { HistoryChanged(); }
+TableScreen::TableScreen(Parts parts) : parts_(std::move(parts)) {
+    HistoryChanged();
+    // The leader is named, and so is each player on the session page.
+    for (PlayerPanel* panel : parts_.panels)
+        QObject::connect(panel->NameBox(), &QLineEdit::textChanged, &parts_.tableControls, [this] {
+            ShowLeader();
+            if (parts_.sessionPage.isVisible()) ShowSessionPage();
+        });
+}
 
 std::string TableScreen::Name(int player) const { return Panel(player).Name(); }
 
@@ -39,6 +48,7 @@ void TableScreen::ShowAll() {
 
 void TableScreen::ChipsChanged(int player) {
     ShowStanding(player);
+    ShowLeader();
     // The result's marks go at the first chip change after it.
     parts_.moment.ChipsChanged();
     parts_.preview.Refresh(false);
@@ -69,6 +79,9 @@ void TableScreen::HistoryChanged() {
 }
 
 void TableScreen::SpinStarted(const GameState& state) {
+    // The pockets the ball passes are no results: a screen reader hears the
+    // read-out once, where the ball stops.
+    parts_.controls.HoldResultSpeech(true);
     parts_.moment.SpinStarted(state);
     ShowSpinning();
 }
@@ -78,6 +91,7 @@ void TableScreen::SpinTicked(const GameState& state, std::uint32_t intervalMs) {
 }
 
 void TableScreen::SpinStopped(const GameState& state) {
+    parts_.controls.HoldResultSpeech(false);
     ShowSpinning();
     ShowLeader();
     if (parts_.sessionPage.isVisible()) ShowSessionPage();
@@ -152,24 +166,18 @@ void TableScreen::ShowTexts() {
 }
 
 void TableScreen::ShowLeader() {
-    std::array<std::int64_t, 2> nets{};
-    for (int player : {1, 2}) {
-        const ConstPlayerAccount account = parts_.session.State().Account(player);
-        nets[Index(player)] = Net(account.Balance, account.Rebuys);
-    }
-    const Lead lead = WhoLeads(nets[0], nets[1]);
+    const Lead lead = WhoLeads(parts_.session.State());
     if (lead.player == 0)
-        parts_.tableControls.ShowLeader(QCoreApplication::translate("TableControls", "Level"));
+        parts_.tableControls.ShowLevel();
     else
         parts_.tableControls.ShowLead(QString::fromStdString(Name(lead.player)), lead.gap);
 }
 
 void TableScreen::ShowSessionPage() {
+    const GameState& state = parts_.session.State();
     std::array<SessionPage::Player, 2> players;
-    for (int player : {1, 2}) {
-        const ConstPlayerAccount account = parts_.session.State().Account(player);
-        players[Index(player)] = {QString::fromStdString(Name(player)), Net(account.Balance, account.Rebuys)};
-    }
+    for (int player : {1, 2})
+        players[Index(player)] = {QString::fromStdString(Name(player)), Net(state, player), state.Account(player).Rebuys};
     parts_.sessionPage.ShowSession(parts_.session.Tallies(), players);
 }
 

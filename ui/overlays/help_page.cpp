@@ -74,6 +74,41 @@ void HelpPage::SetKeys(std::vector<std::pair<QString, QString>> keys) {
     ContentChanged();
 }
 
+void HelpPage::PaintKeys(QPainter& painter, const QRect& room) const {
+    // The keys keep letters a small screen can read: the rows close up to
+    // a pixel more than the letters' size, then the list goes into a second column (the
+    // uses cut short where they must), before the letters would shrink.
+    painter.setFont(KeysFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int count = std::max(1, static_cast<int>(keys_.size()));
+    const int closest = KeysFont().pixelSize() + 1;
+    const int columns = count * closest <= room.height() ? 1 : 2;
+    const int rows = (count + columns - 1) / columns;
+    const int row = std::clamp(room.height() / rows, closest, kKeyRow);
+    const int columnWidth = room.width() / columns;
+    constexpr int kGap = 12;  // between a key and its use
+    for (int column = 0; column < columns; ++column) {
+        const int first = column * rows, last = std::min(count, first + rows);
+        int keysWidth = 0;
+        for (int i = first; i < last && i < static_cast<int>(keys_.size()); ++i)
+            keysWidth = std::max(keysWidth, metrics.horizontalAdvance(keys_[std::size_t(i)].first));
+        keysWidth = std::min(keysWidth, columnWidth * 2 / 5);
+        const int left = room.left() + column * columnWidth;
+        const int useLeft = left + keysWidth + kGap;
+        const int useWidth = left + columnWidth - kGap - useLeft;
+        for (int i = first; i < last && i < static_cast<int>(keys_.size()); ++i) {
+            const auto& [keys, use] = keys_[std::size_t(i)];
+            const int top = room.top() + (i - first) * row;
+            painter.setPen(palette::kPageHeading);
+            painter.drawText(QRect(left, top, keysWidth, row), Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(keys, Qt::ElideRight, keysWidth));
+            painter.setPen(palette::kPageText);
+            painter.drawText(QRect(useLeft, top, useWidth, row), Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(use, Qt::ElideRight, useWidth));
+        }
+    }
+}
+
 void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     const QRect area = board.adjusted(16, 10, -16, -8);
     int y = area.top();
@@ -95,29 +130,27 @@ void HelpPage::PaintPage(QPainter& painter, const QRect& board) {
     for (const QString& line : Aiming()) paragraph(line);
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "What pays what")));
-    for (const PayoutLine& payout : payouts_) paragraph(PayoutWords(payout), 10);
+    // The payouts in two columns where each line fits in one, to leave the
+    // keys their room.
+    painter.setFont(ArialPixels(12, false));
+    painter.setPen(palette::kPageText);
+    int widest = 0;
+    for (const PayoutLine& payout : payouts_)
+        widest = std::max(widest, painter.fontMetrics().horizontalAdvance(PayoutWords(payout)));
+    const int payoutColumns = widest <= (area.width() - 10) / 2 - 8 ? 2 : 1;
+    const int payoutRows = (static_cast<int>(payouts_.size()) + payoutColumns - 1) / payoutColumns;
+    const int half = (area.width() - 10) / payoutColumns;
+    for (std::size_t i = 0; i < payouts_.size(); ++i) {
+        const int column = static_cast<int>(i) / payoutRows, row = static_cast<int>(i) % payoutRows;
+        const QRect box(area.left() + 10 + column * half, y + row * 15, half - 8, 15);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(PayoutWords(payouts_[i]), Qt::ElideRight, box.width()));
+    }
+    y += payoutRows * 15 + 2;
     paragraph(PayoutNote());
     y += 4;
     heading(Tr(QT_TRANSLATE_NOOP("HelpPage", "Keys")));
-    // The rows of keys close up, and their letters shrink with them, so that
-    // every key fits above the closing line whatever the language made of
-    // the paragraphs above.
-    const int keysRoom = area.bottom() - 18 - y;
-    const int count = std::max(1, static_cast<int>(keys_.size()));
-    const int row = std::clamp(keysRoom / count, 10, 16);
-    painter.setFont(ArialPixels(std::min(12, row - 2), false));
-    int keysWidth = 150;
-    for (const auto& entry : keys_) keysWidth = std::max(keysWidth, painter.fontMetrics().horizontalAdvance(entry.first));
-    keysWidth = std::min(keysWidth, area.width() / 2);
-    for (const auto& [keys, use] : keys_) {
-        painter.setPen(palette::kPageHeading);
-        painter.drawText(QRect(area.left() + 10, y, keysWidth, row), Qt::AlignLeft | Qt::AlignVCenter, keys);
-        painter.setPen(palette::kPageText);
-        const int useLeft = keysWidth + 15;
-        painter.drawText(QRect(area.left() + useLeft, y, area.width() - useLeft, row), Qt::AlignLeft | Qt::AlignVCenter,
-                         use);
-        y += row;
-    }
+    PaintKeys(painter, QRect(area.left() + 10, y, area.width() - 10, area.bottom() - 18 - y));
     painter.setPen(palette::kCaption);
     painter.drawText(QRect(area.left(), area.bottom() - 16, area.width(), 16), Qt::AlignRight | Qt::AlignVCenter,
                      Tr(QT_TRANSLATE_NOOP("HelpPage", "Click or press Escape to close.")));

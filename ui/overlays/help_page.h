@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/bet_catalog.h"
+#include "ui/look/look.h"
 #include "ui/overlays/table_page.h"
 
 namespace tandora {
@@ -28,6 +29,12 @@ protected:
     void PaintPage(QPainter& painter, const QRect& board) override;
 
 private:
+    // The rows of keys and uses, within `room` (board pixels).
+    void PaintKeys(QPainter& painter, const QRect& room) const;
+    static QFont KeysFont() { return ArialPixels(12, false); }
+    // The height of a row of keys where there is room for it.
+    static constexpr int kKeyRow = 15;
+
     std::vector<std::pair<QString, QString>> keys_;
     std::vector<PayoutLine> payouts_;
 };

@@ -1,6 +1,7 @@
 // The session page: how the game went since NEW GAME. Spins played, each
-// player's net and biggest win, a chart of both balances over the kept
-// spins, and what the wheel gave in the latest spins: hot and cold numbers,
+// player's net and biggest win, who leads, a chart of both nets over the kept
+// spins with the rebuys marked, and what the wheel gave in the latest spins:
+// hot and cold numbers with how often each came and its share of the spins,
 // red, black and zero, dozens and columns.
 #pragma once
 
@@ -23,7 +24,8 @@ public:
 
     struct Player {
         QString name;
-        std::int64_t net = 0;
+        std::int64_t net = 0;     // as Net() counts it, now
+        std::int64_t rebuys = 0;  // taken so far
         friend bool operator==(const Player&, const Player&) = default;
     };
     // What the page shows; redrawn when open.
@@ -37,6 +39,10 @@ protected:
 
 private:
     void PaintChart(QPainter& painter, const QRect& area) const;
+    // A row of hot or cold numbers: its caption, then each number in its
+    // colour with its count and share.
+    void PaintNumbers(QPainter& painter, const QRect& row, const QString& caption,
+                      const std::vector<std::int32_t>& numbers, const NumberTally& tally) const;
 
     SessionTallies tallies_;
     std::array<Player, 2> players_;

@@ -48,6 +48,8 @@ void ControlPanel::ShowResult(std::int32_t number, const QColor& colour) {
     resultColour_->SetFace(colour);
 }
 
+void ControlPanel::HoldResultSpeech(bool held) { resultNumber_->HoldSpeech(held); }
+
 void ControlPanel::ClearResult() { ShowResult(0, palette::kPanel); }
 
 }  // namespace tandora

@@ -20,6 +20,9 @@ public:
     explicit ControlPanel(QFrame& panel);
 
     void ShowResult(std::int32_t number, const QColor& colour);
+    // While a spin runs the read-out is not sent to a screen reader at each
+    // pocket; when the ball stops it is sent once.
+    void HoldResultSpeech(bool held);
     // The result read-out and its colour panel as the window starts.
     void ClearResult();
     // PLAY's and NEW GAME's words again, in the language now installed.

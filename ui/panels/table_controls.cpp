@@ -18,6 +18,11 @@ namespace tandora {
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("TableControls", text); }
+
+QString NetExplained() {
+    return Tr(QT_TRANSLATE_NOOP("TableControls", "A player's net is the balance plus the chips on the table, less the "
+                                                 "1000 at the start and each rebuy."));
+}
 }  // namespace
 
 TableControls::TableControls(QFrame& panel) : QObject(&panel) {
@@ -34,7 +39,7 @@ TableControls::TableControls(QFrame& panel) : QObject(&panel) {
     session_ = MakeSmallButton(&panel, names::kSessionButton, QString(), {4, 104, 50, 22}, QString());
     help_ = MakeSmallButton(&panel, names::kHelpButton, QStringLiteral("?"), {56, 104, 20, 22}, QString());
     ShowTexts();
-    ShowLeader(Tr(QT_TRANSLATE_NOOP("TableControls", "Level")));
+    ShowLevel();
 }
 
 void TableControls::ShowTexts() {
@@ -49,7 +54,17 @@ void TableControls::ShowTexts() {
     help_->setToolTip(Tr(QT_TRANSLATE_NOOP("TableControls", "How to play, what pays what, every key (F1)")));
 }
 
-void TableControls::ShowLeader(const QString& line) { leader_->setText(line); }
+void TableControls::ShowLeader(const QString& line, const QString& tip) {
+    leader_->setText(line);
+    const QString explained = tip + QLatin1Char('\n') + NetExplained();
+    leader_->setToolTip(explained);
+    leader_->setAccessibleDescription(explained);
+}
+
+void TableControls::ShowLevel() {
+    ShowLeader(Tr(QT_TRANSLATE_NOOP("TableControls", "Level")),
+               Tr(QT_TRANSLATE_NOOP("TableControls", "Level: nobody leads. Both players' nets are the same.")));
+}
 
 void TableControls::ShowLead(const QString& name, std::int64_t gap) {
     const QString pattern = Tr(QT_TRANSLATE_NOOP("TableControls", "%1 leads by %2"));
@@ -66,7 +81,9 @@ void TableControls::ShowLead(const QString& name, std::int64_t gap) {
         const QRect needs = metrics.boundingRect(room, kWrapped, line);
         if (width <= 0 || (needs.width() <= room.width() && needs.height() <= room.height())) break;
     }
-    leader_->setText(line);
+    // The tip has more room than the mark, not a name box's.
+    ShowLeader(line, Tr(QT_TRANSLATE_NOOP("TableControls", "%1 leads by %2: that player's net is higher by %2."))
+                         .arg(ElidedText(name, metrics, 20 * room.width()), gapText));
 }
 
 void TableControls::ShowSpeed(const QString& caption) { speed_->setText(caption); }

@@ -20,8 +20,10 @@ class TableControls : public QObject {
 public:
     explicit TableControls(QFrame& panel);
 
-    // "Level", or whatever line the mark is given.
-    void ShowLeader(const QString& line);
+    // Who leads compares the players' nets (what each has made since NEW
+    // GAME); the mark's tip and accessible description say so.
+    // "Level": the nets are equal.
+    void ShowLevel();
     // "Ann leads by 240": the name is data, put in as it is and cut short
     // where the whole line would not stay within the mark.
     void ShowLead(const QString& name, std::int64_t gap);
@@ -38,6 +40,8 @@ public:
     QPushButton& Help() { return *help_; }
 
 private:
+    void ShowLeader(const QString& line, const QString& tip);
+
     QLabel* leader_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* redo_ = nullptr;

@@ -30,7 +30,8 @@ SevenSegment::SevenSegment(const Config& config, QWidget* parent)
       low_(config.low),
       high_(config.high),
       value_(config.value),
-      shown_(std::clamp(config.value, min_, max_)) {
+      shown_(std::clamp(config.value, min_, max_)),
+      told_(config.value) {
     PaintsOnBoard(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -59,7 +60,17 @@ void SevenSegment::SetValue(std::int64_t value) {
     value_ = value;
     shown_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, min_, max_));
     if (LitMasks() != before) RequestRedraw();
+    if (!speechHeld_) Tell();
+}
+
+void SevenSegment::HoldSpeech(bool held) {
+    speechHeld_ = held;
+    if (!held && value_ != told_) Tell();
+}
+
+void SevenSegment::Tell() {
     // A screen reader hears the new number, whole even where the cells cut it.
+    told_ = value_;
     QAccessibleValueChangeEvent changed(this, static_cast<qlonglong>(value_));
     QAccessible::updateAccessibility(&changed);
 }

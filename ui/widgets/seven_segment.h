@@ -55,6 +55,9 @@ public:
     std::int64_t FullValue() const { return value_; }
     // The value lies outside Min..Max.
     bool IsCut() const { return value_ != shown_; }
+    // While held, a new value is shown but not sent to a screen reader; let
+    // go, the value is sent once if it is not the one last sent.
+    void HoldSpeech(bool held);
 
     // Setting the colour already in use repaints nothing.
     void SetHighColour(const QColor& colour);
@@ -103,6 +106,8 @@ protected:
 
 private:
     void RequestRedraw();
+    // Sends the value to a screen reader.
+    void Tell();
     // A cell as painted: black with its segments, lit ones in the high colour.
     // Antialiased polygons cost far more than a copy, and a tick repaints the
     // result read-out, so each cell that appears is drawn once and kept until
@@ -118,6 +123,8 @@ private:
     QColor high_;
     std::int64_t value_;
     std::int32_t shown_;
+    bool speechHeld_ = false;
+    std::int64_t told_;  // the value a screen reader was last sent
     QTimer blinkTimer_;
     int blinkPhasesLeft_ = 0;
     bool blinkedOff_ = false;
