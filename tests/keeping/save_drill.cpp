@@ -77,8 +77,8 @@ private:
         // A player in debt takes chips off, so the game does not stall on refused spins.
         const int inDebt = state.Balance1 < 0 ? 1 : state.Balance2 < 0 ? 2 : 0;
         if (inDebt != 0 || (action >= 4 && action <= 8)) {
-            if (const int spot = StakedSpot(state, inDebt != 0 ? inDebt : Pick(1, 2)); spot != 0)
-                ClickSpot(view, Qt::RightButton, spot);
+            const int player = inDebt != 0 ? inDebt : Pick(1, 2);
+            if (const int spot = StakedSpot(state, player); spot != 0) ClickSpot(view, Qt::RightButton, player, spot);
         } else if (action <= 1) {
             Say("playing");
             if (auto* play = window_.findChild<QAbstractButton*>(QLatin1String(names::kPlayButton))) play->click();
@@ -94,18 +94,17 @@ private:
         Print("shown", WindowPartsProbe::PartsOf(window_).session->State());
     }
 
-    // A layer index of one of the player's chips, 0 when there is none.
+    // A spot holding one of the player's chips (the zero line's too), 0 when there is none.
     int StakedSpot(const GameState& state, int player) {
         std::vector<int> staked;
-        for (int spot = 1; spot <= kSpotCount; ++spot)
-            if (state.Stake(player, spot) != 0) staked.push_back(LayerOfSpot(player, spot));
+        for (int spot = 1; spot <= kLayoutSpotCount; ++spot)
+            if (state.Stake(player, spot) != 0) staked.push_back(spot);
         return staked.empty() ? 0 : staked[static_cast<std::size_t>(Pick(0, static_cast<int>(staked.size()) - 1))];
     }
 
-    // The middle of the chip place of the spot of this layer, where a release takes it.
-    static void ClickSpot(TableView& view, Qt::MouseButton button, int layer) {
-        const int player = layer > Player2LayerOffset ? 2 : 1;
-        const PicturePoint p = AimPointOf(player, player == 2 ? layer - Player2LayerOffset : layer);
+    // The point a release on the player's spot aims at.
+    static void ClickSpot(TableView& view, Qt::MouseButton button, int player, int spot) {
+        const PicturePoint p = AimPointOf(player, spot);
         Click(view, button, p.x, p.y);
     }
 
